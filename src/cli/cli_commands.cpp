@@ -1,0 +1,2 @@
+#include "cli_commands.h"
+int runOrvelcal(const QStringList&, QTextStream&, QTextStream&) { return 0; }

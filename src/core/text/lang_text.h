@@ -1,0 +1,40 @@
+// The trilingual value type of the catalog: one value for each of the three interface languages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace LangCode {
+// The only three language codes the application produces; compared exactly.
+inline const QString enUS = QStringLiteral("en_US");
+inline const QString faIR = QStringLiteral("fa_IR");
+inline const QString ar = QStringLiteral("ar");
+
+inline bool isKnown(QStringView code) { return code == enUS || code == faIR || code == ar; }
+} // namespace LangCode
+
+// A value per language. A lookup of any code other than the three gives no value: the
+// catalog never falls back to English.
+template <typename T> struct PerLang
+{
+    T enUS;
+    T faIR;
+    T ar;
+
+    std::optional<T> lookup(QStringView code) const
+    {
+        if (code == LangCode::enUS)
+            return enUS;
+        if (code == LangCode::faIR)
+            return faIR;
+        if (code == LangCode::ar)
+            return ar;
+        return std::nullopt;
+    }
+
+    friend bool operator==(const PerLang&, const PerLang&) = default;
+};
+
+// A three-language text: the basic value of the catalog.
+using LangText = PerLang<QString>;
