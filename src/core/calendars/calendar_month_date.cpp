@@ -1,0 +1,148 @@
+#include "calendars/calendar_month_date.h"
+
+#include "calendars/orvel_date.h"
+#include "text/orvel_equivalent.h"
+
+#include <QLocale>
+
+QString kindLetter(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::g:
+        return QStringLiteral("g");
+    case CellKind::s:
+        return QStringLiteral("s");
+    case CellKind::m:
+        return QStringLiteral("m");
+    case CellKind::mp:
+        return QStringLiteral("mp");
+    }
+    Q_UNREACHABLE();
+}
+
+Grid CalendarDateBuilder::beforeLoop(QDate first, int count)
+{
+    Grid cells;
+    for (int i = 0; i < count; ++i) {
+        const QDate date = first.addDays(-(count - i));
+        cells.insert(date, CellRecord::filler(date));
+    }
+    return cells;
+}
+
+Grid CalendarDateBuilder::monthLoop(QDate first, int count, CellKind kind)
+{
+    Grid cells;
+    for (int i = 0; i < count; ++i) {
+        const QDate date = first.addDays(i);
+        cells.insert(date, {date, QString::number(i + 1), kind});
+    }
+    return cells;
+}
+
+Grid CalendarDateBuilder::monthPanjaLoop(QDate first, int count)
+{
+    Grid cells;
+    for (int i = 0; i < count; ++i) {
+        const QDate date = first.addDays(i);
+        if (i < 5)
+            cells.insert(date, {date, QString::number(i + 1), CellKind::mp});
+        else
+            cells.insert(date, {date, QString::number(i - 4), CellKind::m});
+    }
+    return cells;
+}
+
+Grid CalendarDateBuilder::afterLoop(QDate last, int count)
+{
+    Grid cells;
+    for (int i = 1; i <= count; ++i) {
+        const QDate date = last.addDays(i);
+        cells.insert(date, CellRecord::filler(date));
+    }
+    return cells;
+}
+
+std::optional<int> CalendarDateBuilder::getNumDayOdWeek(QStringView name)
+{
+    static constexpr QStringView names[] = {u"Sun", u"Mon", u"Tue", u"Wed",
+                                            u"Thu", u"Fri", u"Sat"};
+    for (int i = 0; i < 7; ++i) {
+        if (names[i] == name)
+            return i;
+    }
+    return std::nullopt;
+}
+
+int CalendarDateBuilder::weekdayOf(QDate date)
+{
+    return date.dayOfWeek() % 7; // Qt counts Monday 1 .. Sunday 7
+}
+
+Grid CalendarDateBuilder::frame(QDate first, QDate last, const Grid& days)
+{
+    Grid cells = beforeLoop(first, weekdayOf(first));
+    cells.insert(days);
+    cells.insert(afterLoop(last, 6 - weekdayOf(last)));
+    return cells;
+}
+
+Grid CalendarDateBuilder::greg(Data& data)
+{
+    const QDate s = *data.selected.date;
+    const QDate first(s.year(), s.month(), 1);
+    const QDate last(s.year(), s.month(), s.daysInMonth());
+    data.gregMonth.info = GregHeader{first, last, {s, s.day(), QStringLiteral("g")}};
+    return frame(first, last, monthLoop(first, last.day(), CellKind::g));
+}
+
+Grid CalendarDateBuilder::orvel(Data& data)
+{
+    const QDate s = *data.selected.date;
+    const OrvelDateRecord selected = OrvelDateBuilder::createOrvelDate(s);
+    // The extra days have no month of their own: they open a 35-day month with Qaina, whose
+    // header is that of Qaina (six days after any extra day lies in Qaina).
+    const QDate headerDate = selected.month == 13 ? s.addDays(6) : s;
+    const OrvelDateBuilder header(headerDate);
+    int length = 30;
+    int position = selected.day;
+    if (selected.month == 13) {
+        length = 35;
+    } else if (selected.month == 1) {
+        length = 35;
+        position = selected.day + 5;
+    }
+    const QDate first = s.addDays(-(position - 1));
+    const QDate last = first.addDays(length - 1);
+    data.orvelMonth.info = OrvelHeader{first,
+                                       last,
+                                       length,
+                                       header.month,
+                                       header.yahyaYear,
+                                       header.adamYear,
+                                       header.monthFaAr,
+                                       header.monthEn,
+                                       {s, header.day, QStringLiteral("m")}};
+    const Grid days = length == 35 ? monthPanjaLoop(first, 35) : monthLoop(first, 30, CellKind::m);
+    return frame(first, last, days);
+}
+
+Grid CalendarDateBuilder::shamsi(Data& data)
+{
+    const QDate s = *data.selected.date;
+    Q_ASSERT(JalaliDate::supports(s));
+    const JalaliDate j = *JalaliDate::fromGregorian(s);
+    const int length = j.monthLength();
+    const QDate first = s.addDays(-(j.day - 1));
+    const QDate last = first.addDays(length - 1);
+    data.shamsiMonth.info = ShamsiHeader{first,
+                                         last,
+                                         j,
+                                         length,
+                                         j.month,
+                                         j.year,
+                                         j.monthName(),
+                                         OrvelEqu::jalaliMonth(j.month),
+                                         {s, j.day, QStringLiteral("s")}};
+    return frame(first, last, monthLoop(first, length, CellKind::s));
+}

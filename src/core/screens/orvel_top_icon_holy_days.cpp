@@ -1,0 +1,71 @@
+#include "screens/orvel_top_icon_holy_days.h"
+
+#include "calendars/solar_hijri.h"
+#include "text/local_number.h"
+
+#include <algorithm>
+
+YearEntries OrvelHolyDaysDisplay::generateAllYearEventSol(int year)
+{
+    return SorlEvents::generateEventSol(year);
+}
+
+OccasionLists OrvelHolyDaysDisplay::createListEventsforYearGeo(int year, QStringView code)
+{
+    const YearEntries entries = SorlEvents::generateEventGeo(year);
+    return generateListEventsforYear(entries.events, entries.firsts, code, false);
+}
+
+OccasionLists OrvelHolyDaysDisplay::createListEventsforYearSol(int year, QStringView code)
+{
+    const YearEntries entries = generateAllYearEventSol(year);
+    return generateListEventsforYear(entries.events, entries.firsts, code, true);
+}
+
+OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& events,
+                                                              const FirstDayMarks& firsts,
+                                                              QStringView code, bool solar)
+{
+    OccasionLists lists;
+    for (const QDate& date : sortDate(firsts.keys())) {
+        const LangText& label = firsts.value(date).record;
+        lists[Firsts].append(findDateFormate(date, solar, code) + u' ' +
+                             label.lookup(code).value_or(QString()));
+    }
+    for (const QDate& date : sortDate(events.keys())) {
+        const QString dateText = findDateFormate(date, solar, code);
+        for (const DayItem& item : events.value(date)) {
+            // The English label tells the kinds apart.
+            const LangText& record = recordOf(item);
+            const QString text = record.lookup(code).value_or(QString());
+            if (record.enUS.contains(u"Major"))
+                lists[Major].append(dateText + QStringLiteral("  ") + text);
+            else if (record.enUS.contains(u"Minor"))
+                lists[Minor].append(dateText + QStringLiteral("  ") + text);
+            else
+                lists[Feasts].append(dateText + QStringLiteral("  ") + text.trimmed() + u' ');
+        }
+    }
+    return lists;
+}
+
+QString OrvelHolyDaysDisplay::findDateFormate(QDate date, bool solar, QStringView code)
+{
+    QString text;
+    if (solar) {
+        const JalaliDate j = *JalaliDate::fromGregorian(date);
+        text = QStringLiteral("%1/%2/%3")
+                   .arg(j.year, 4, 10, QLatin1Char('0'))
+                   .arg(j.month, 2, 10, QLatin1Char('0'))
+                   .arg(j.day, 2, 10, QLatin1Char('0'));
+    } else {
+        text = date.toString(u"yyyy/MM/dd");
+    }
+    return LocalNum::convertEntoFaAr(text, code);
+}
+
+QList<QDate> OrvelHolyDaysDisplay::sortDate(QList<QDate> dates)
+{
+    std::sort(dates.begin(), dates.end());
+    return dates;
+}

@@ -1,0 +1,54 @@
+// The two remembered settings, calendar order and interface language, in the platform's
+// preference store (QSettings), with defaults derived from the system locale.
+#pragma once
+
+#include "state/setter_getter.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class UserSetting
+{
+public:
+    // The key of the calendar order is "greg" for historical reasons: it names the key only.
+    static inline const QString _kCalendarChoose = QStringLiteral("greg");
+    static inline const QString _kLanguageCode = QStringLiteral("language");
+
+    // The text before the first "_" of a locale name ("fa" for "fa_IR"; "fa" for "fa").
+    static QString systemLanguageOf(const QString& localeName);
+    // The system language, taken once from the platform locale and then kept for the run.
+    static QString _systemLocale();
+
+    static QStringList defaultCalendar(const QString& systemLanguage);
+    static QString defaultLanguage(const QString& systemLanguage);
+
+    // What the store holds, or no value when nothing usable is stored: a value of another type,
+    // a calendar list with an unknown key or no key, a language that is not one of the three
+    // codes, or a store that could not be read. Reading never writes to the store.
+    static std::optional<QStringList> storedCalendar(const QSettings& store);
+    static std::optional<QString> storedLanguage(const QSettings& store);
+
+    // Sets kind.display to the stored order, or the default for the system language.
+    static void getCalendar(CalenderKind& kind);
+    static void getCalendar(CalenderKind& kind, const QSettings& store,
+                            const QString& systemLanguage);
+    // Sets lang.name to the stored language, or the one derived from the system language.
+    static void getDefaultLanguage(LocalLang& lang);
+    static void getDefaultLanguage(LocalLang& lang, const QSettings& store,
+                                   const QString& systemLanguage);
+
+    // Hands `update` (the screen's "run this, then rebuild" function) an action that sets
+    // lang.name to the stored language, or "en_US" when none is stored.
+    using Update = std::function<void(const std::function<void()>&)>;
+    static void getLanguage(const Update& update, LocalLang& lang);
+    static void getLanguage(const Update& update, LocalLang& lang, const QSettings& store);
+
+    // Store a value under its key; true when the store has written it.
+    static bool setCalendar(const QStringList& keys);
+    static bool setCalendar(const QStringList& keys, QSettings& store);
+    static bool setLanguage(const QString& code);
+    static bool setLanguage(const QString& code, QSettings& store);
+};

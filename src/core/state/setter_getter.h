@@ -1,0 +1,173 @@
+// The small shared state objects through which the screens, the month builders and the settings
+// exchange the language, the calendar order, the selected date and the month being shown.
+#pragma once
+
+#include "calendars/day_entry.h"
+#include "calendars/solar_hijri.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Calendar keys of the display order.
+namespace CalendarKey {
+inline const QString orvel = QStringLiteral("orvel");
+inline const QString greg = QStringLiteral("greg");
+inline const QString shamsi = QStringLiteral("shamsi");
+
+inline bool isKnown(QStringView key) { return key == orvel || key == greg || key == shamsi; }
+} // namespace CalendarKey
+
+struct LocalLang
+{
+    std::optional<QString> name; // "en_US", "fa_IR" or "ar"
+};
+
+struct DivecSize
+{
+    std::optional<double> width; // window width in logical pixels at the last home-screen build
+};
+
+class Event
+{
+public:
+    // The Gregorian year whose entries and first-day marks the home screen has loaded.
+    std::optional<int> year() const { return m_year; }
+    void setYear(int year) { m_year = year; }
+
+private:
+    std::optional<int> m_year;
+};
+
+struct CalenderKind
+{
+    std::optional<QStringList> display; // calendar keys, first display first
+};
+
+struct Selected
+{
+    std::optional<QDate> date;
+};
+
+// The selected date as a header names it: the date, its day number in that calendar and the
+// calendar's kind letter ("g", "m" or "s").
+struct SelectedDayRef
+{
+    QDate date;
+    int day = 0;
+    QString kind;
+    friend bool operator==(const SelectedDayRef&, const SelectedDayRef&) = default;
+};
+
+struct GregHeader
+{
+    QDate first;
+    QDate last;
+    SelectedDayRef selectedDay;
+    QString kind = CalendarKey::greg;
+    friend bool operator==(const GregHeader&, const GregHeader&) = default;
+};
+
+struct OrvelHeader
+{
+    QDate first; // for the 35-day month: the first of the five extra days
+    QDate last;
+    int dayInMonth = 0; // 30, or 35 for month 1 with the extra days before it
+    int month = 0;      // 1..12
+    int yahya = 0;
+    int adam = 0;
+    QString monthFaAr;
+    QString monthEn;
+    SelectedDayRef selectedDay;
+    QString kind = CalendarKey::orvel;
+    friend bool operator==(const OrvelHeader&, const OrvelHeader&) = default;
+};
+
+struct ShamsiHeader
+{
+    QDate first;
+    QDate last;
+    JalaliDate jalaliDay;
+    int dayInMonth = 0;
+    int month = 0;
+    int year = 0;
+    QString monthFaAr;
+    QString monthEn;
+    SelectedDayRef selectedDay;
+    QString kind = CalendarKey::shamsi;
+    friend bool operator==(const ShamsiHeader&, const ShamsiHeader&) = default;
+};
+
+// Header records of the month now shown in each calendar; empty until a grid is built.
+struct GregMonthInfo
+{
+    std::optional<GregHeader> info;
+};
+struct OrvelMonthInfo
+{
+    std::optional<OrvelHeader> info;
+};
+struct ShamsiMonthInfo
+{
+    std::optional<ShamsiHeader> info;
+};
+
+// References to the shared objects; every operation that needs the language, the selected date
+// or the month records reaches them through this bundle.
+struct Data
+{
+    LocalLang& lang;
+    DivecSize& divec;
+    Event& event;
+    CalenderKind& calenderKind;
+    Selected& selected;
+    std::optional<QDate> selectedDay; // the start-up date
+    OrvelMonthInfo& orvelMonth;
+    GregMonthInfo& gregMonth;
+    ShamsiMonthInfo& shamsiMonth;
+};
+
+// The application-wide state, created once and kept for the whole run. The start-up date is
+// fixed at first use and never changes, even when the application stays open past midnight.
+class AppState
+{
+public:
+    explicit AppState(QDateTime now = QDateTime::currentDateTime())
+        : todayNow(now), today(now.date()), selectedDay(today)
+    {
+    }
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    LocalLang lang;
+    DivecSize divec;
+    Event event;
+    CalenderKind calenderKind;
+    Selected selected;
+    OrvelMonthInfo orvelMonth;
+    GregMonthInfo gregMonth;
+    ShamsiMonthInfo shamsiMonth;
+    Data data{lang, divec, event, calenderKind, selected, std::nullopt, orvelMonth, gregMonth,
+              shamsiMonth};
+
+    const QDateTime todayNow;
+    const QDate today;
+    const QDate selectedDay;
+
+    std::optional<DayEntries> events;
+    std::optional<FirstDayMarks> holidays;
+
+    // What every build of the root screen does: empty the month records, show English until
+    // the home screen has read the stored language, and go back to the start-up date.
+    void resetForRootBuild()
+    {
+        gregMonth.info.reset();
+        orvelMonth.info.reset();
+        shamsiMonth.info.reset();
+        lang.name = QStringLiteral("en_US");
+        selected.date = selectedDay;
+        data.selectedDay = selectedDay;
+    }
+};

@@ -1,0 +1,187 @@
+// The remembered calendar order and language: defaults per system locale, stored values, and
+// stores holding values the application never wrote.
+#include "settings/user_set.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_count = 0;
+
+    // A fresh store file holding `content` verbatim (a new path each time, so no cached store
+    // is reused).
+    QString storeWith(const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("store%1.conf").arg(++m_count));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the store fixture");
+        file.write(content);
+        return path;
+    }
+
+private Q_SLOTS:
+    void defaultsFollowTheSystemLocale_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QStringList>("calendar");
+        QTest::addColumn<QString>("language");
+        const QStringList orvelGreg{QStringLiteral("orvel"), QStringLiteral("greg")};
+        const QStringList orvelShamsi{QStringLiteral("orvel"), QStringLiteral("shamsi")};
+        QTest::newRow("fa_IR") << QStringLiteral("fa_IR") << orvelShamsi << QStringLiteral("fa_IR");
+        QTest::newRow("fa without country") << QStringLiteral("fa") << orvelShamsi
+                                            << QStringLiteral("fa_IR");
+        QTest::newRow("ar_IQ") << QStringLiteral("ar_IQ") << orvelGreg << QStringLiteral("ar");
+        QTest::newRow("en_US") << QStringLiteral("en_US") << orvelGreg << QStringLiteral("en_US");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << orvelGreg << QStringLiteral("en_US");
+        QTest::newRow("C") << QStringLiteral("C") << orvelGreg << QStringLiteral("en_US");
+    }
+    void defaultsFollowTheSystemLocale()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(QStringList, calendar);
+        QFETCH(QString, language);
+        const QString system = UserSetting::systemLanguageOf(localeName);
+        const QSettings empty(storeWith({}), QSettings::IniFormat);
+
+        CalenderKind kind;
+        UserSetting::getCalendar(kind, empty, system);
+        QCOMPARE(kind.display, calendar);
+
+        LocalLang lang;
+        UserSetting::getDefaultLanguage(lang, empty, system);
+        QCOMPARE(lang.name, language);
+
+        // The home screen's own read falls back to English whatever the locale.
+        LocalLang homeLang;
+        bool rebuilt = false;
+        UserSetting::getLanguage(
+            [&](const std::function<void()>& action) {
+                action();
+                rebuilt = true;
+            },
+            homeLang, empty);
+        QVERIFY(rebuilt);
+        QCOMPARE(homeLang.name, QStringLiteral("en_US"));
+    }
+
+    // Stores as the INI backend writes them, including values no version of the application
+    // wrote. Whatever is unusable reads as nothing stored, so the defaults apply.
+    void storedValues_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("calendar"); // expected, system language "fa"
+        QTest::addColumn<QString>("language");
+        const QStringList fallback{QStringLiteral("orvel"), QStringLiteral("shamsi")};
+        QTest::newRow("one calendar") << QByteArray("[General]\ngreg=greg\n")
+                                      << QStringList{QStringLiteral("greg")}
+                                      << QStringLiteral("fa_IR");
+        QTest::newRow("three calendars, language ar")
+            << QByteArray("[General]\ngreg=shamsi, greg, orvel\nlanguage=ar\n")
+            << QStringList{QStringLiteral("shamsi"), QStringLiteral("greg"), QStringLiteral("orvel")}
+            << QStringLiteral("ar");
+        QTest::newRow("repeated key kept")
+            << QByteArray("[General]\ngreg=orvel, orvel\nlanguage=en_US\n")
+            << QStringList{QStringLiteral("orvel"), QStringLiteral("orvel")} << QStringLiteral("en_US");
+        QTest::newRow("unknown calendar key") << QByteArray("[General]\ngreg=orvel, julian\n")
+                                              << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("empty list") << QByteArray("[General]\ngreg=@Invalid()\n") << fallback
+                                    << QStringLiteral("fa_IR");
+        QTest::newRow("four keys") << QByteArray("[General]\ngreg=orvel, greg, shamsi, greg\n")
+                                   << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("calendar of another type")
+            << QByteArray("[General]\ngreg=@Rect(1 2 3 4)\nlanguage=@Size(3 4)\n") << fallback
+            << QStringLiteral("fa_IR");
+        QTest::newRow("unknown language") << QByteArray("[General]\nlanguage=de_DE\n") << fallback
+                                          << QStringLiteral("fa_IR");
+        QTest::newRow("language in the wrong case") << QByteArray("[General]\nlanguage=EN_us\n")
+                                                    << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("language stored as a list")
+            << QByteArray("[General]\nlanguage=ar, fa_IR\n") << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("garbage") << QByteArray("\x01\x02[[[\n=\"unterminated\ngreg=@Variant(\\0\\x7f)\n")
+                                 << fallback << QStringLiteral("fa_IR");
+    }
+    void storedValues()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, calendar);
+        QFETCH(QString, language);
+        const QString path = storeWith(content);
+        {
+            const QSettings store(path, QSettings::IniFormat);
+            CalenderKind kind;
+            UserSetting::getCalendar(kind, store, QStringLiteral("fa"));
+            QCOMPARE(kind.display, calendar);
+            LocalLang lang;
+            UserSetting::getDefaultLanguage(lang, store, QStringLiteral("fa"));
+            QCOMPARE(lang.name, language);
+        }
+        // Reading never rewrites the store, whatever it holds.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
+    void writtenValuesReadBackInANewStore_data()
+    {
+        QTest::addColumn<QStringList>("calendar");
+        QTest::newRow("one") << QStringList{QStringLiteral("shamsi")};
+        QTest::newRow("two") << QStringList{QStringLiteral("greg"), QStringLiteral("orvel")};
+        QTest::newRow("three") << QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi"),
+                                              QStringLiteral("greg")};
+    }
+    void writtenValuesReadBackInANewStore()
+    {
+        QFETCH(QStringList, calendar);
+        const QString path = storeWith({});
+        {
+            QSettings store(path, QSettings::IniFormat);
+            QVERIFY(UserSetting::setCalendar(calendar, store));
+            QVERIFY(UserSetting::setLanguage(QStringLiteral("ar"), store));
+        }
+        const QSettings store(path, QSettings::IniFormat);
+        QCOMPARE(UserSetting::storedCalendar(store), calendar);
+        QCOMPARE(UserSetting::storedLanguage(store), QStringLiteral("ar"));
+
+        LocalLang lang;
+        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, lang, store);
+        QCOMPARE(lang.name, QStringLiteral("ar"));
+    }
+
+    // The language read of the home screen changes nothing until the screen runs the action.
+    void languageReadGoesThroughTheUpdateFunction()
+    {
+        const QSettings store(storeWith("[General]\nlanguage=fa_IR\n"), QSettings::IniFormat);
+        LocalLang lang{QStringLiteral("en_US")};
+        std::function<void()> pending;
+        UserSetting::getLanguage([&](const std::function<void()>& action) { pending = action; },
+                                 lang, store);
+        QCOMPARE(lang.name, QStringLiteral("en_US"));
+        QVERIFY(pending);
+        pending();
+        QCOMPARE(lang.name, QStringLiteral("fa_IR"));
+    }
+
+    // A user's change replaces an unusable value and keeps the other, usable one.
+    void userChangeReplacesACorruptValue()
+    {
+        const QString path = storeWith("[General]\ngreg=orvel, shamsi\nlanguage=@Size(3 4)\n");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            QVERIFY(UserSetting::setLanguage(QStringLiteral("fa_IR"), store));
+        }
+        const QSettings store(path, QSettings::IniFormat);
+        QCOMPARE(UserSetting::storedLanguage(store), QStringLiteral("fa_IR"));
+        QCOMPARE(UserSetting::storedCalendar(store),
+                 (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
