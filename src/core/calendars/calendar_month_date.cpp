@@ -131,7 +131,7 @@ Grid CalendarDateBuilder::shamsi(Data& data)
 {
     const QDate s = *data.selected.date;
     Q_ASSERT(JalaliDate::supports(s));
-    const JalaliDate j = *JalaliDate::fromGregorian(s);
+    const JalaliDate j = *OrvelDateBuilder::jalaliDayForSelectedDay(s);
     const int length = j.monthLength();
     const QDate first = s.addDays(-(j.day - 1));
     const QDate last = first.addDays(length - 1);

@@ -3,8 +3,8 @@
 #include "calendars/orvel_date.h"
 
 #include "calendars/orvel_base.h"
+#include "calendars/solar_hijri.h"
 
-#include <QTimeZone>
 #include <cmath>
 
 OrvelDateBuilder::OrvelDateBuilder(QDate date)
@@ -76,4 +76,9 @@ QString OrvelDateBuilder::monthNameFa(int month)
 {
     const auto names = OrvelBaseDate::matchOrvelMonthName(month);
     return names ? names->at(1) : QString();
+}
+
+std::optional<JalaliDate> OrvelDateBuilder::jalaliDayForSelectedDay(QDate date)
+{
+    return JalaliDate::fromGregorian(date);
 }

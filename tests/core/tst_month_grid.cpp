@@ -1,0 +1,227 @@
+// Month grids around a selected date in the Orvel, Gregorian and Shamsi calendars.
+#include "calendars/orvel_date.h"
+#include "calendars/orvel_month_events.h"
+#include "calendars/solar_hijri.h"
+
+#include <QTest>
+
+namespace {
+QDate d(int y, int m, int day) { return QDate(y, m, day); }
+
+// The cells of a grid as text, one per date: "" for a filler, else "<day><kind>".
+QStringList cellTexts(const Grid& grid)
+{
+    QStringList texts;
+    for (const CellRecord& cell : grid)
+        texts.append(cell.isDayCell() ? cell.dayText + kindLetter(*cell.kind) : QString());
+    return texts;
+}
+
+QStringList run(const QString& text, int count)
+{
+    return QStringList(count, text);
+}
+
+QStringList numbered(int from, int to, const QString& kind)
+{
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        texts.append(QString::number(i) + kind);
+    return texts;
+}
+} // namespace
+
+class TestMonthGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void orvelMonth_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("dayInMonth");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("selectedDayNumber");
+        QTest::addColumn<QStringList>("cells");
+
+        const QStringList with35 = run(QString(), 3) + numbered(1, 5, QStringLiteral("mp")) +
+                                   numbered(1, 30, QStringLiteral("m")) + run(QString(), 4);
+        // An extra day selects the 35-day month and names the Qaina day six days later.
+        QTest::newRow("extra day 3") << d(2024, 3, 15) << d(2024, 3, 13) << d(2024, 4, 16) << 35
+                                     << 1 << 4 << with35;
+        QTest::newRow("Qaina 3") << d(2024, 3, 20) << d(2024, 3, 13) << d(2024, 4, 16) << 35 << 1
+                                 << 3 << with35;
+        QTest::newRow("first extra day") << d(2024, 3, 13) << d(2024, 3, 13) << d(2024, 4, 16)
+                                         << 35 << 1 << 2 << with35;
+        QTest::newRow("last day of Qaina") << d(2024, 4, 16) << d(2024, 3, 13) << d(2024, 4, 16)
+                                           << 35 << 1 << 30 << with35;
+        QTest::newRow("Daula") << d(2024, 7, 20) << d(2024, 7, 16) << d(2024, 8, 14) << 30 << 5
+                               << 5
+                               << run(QString(), 2) + numbered(1, 30, QStringLiteral("m")) +
+                                      run(QString(), 3);
+        QTest::newRow("Aria ending on a Tuesday")
+            << d(2026, 2, 10) << d(2026, 1, 12) << d(2026, 2, 10) << 30 << 11 << 30
+            << run(QString(), 1) + numbered(1, 30, QStringLiteral("m")) + run(QString(), 4);
+        QTest::newRow("Shombolta") << d(2024, 3, 12) << d(2024, 2, 12) << d(2024, 3, 12) << 30
+                                   << 12 << 30
+                                   << run(QString(), 1) + numbered(1, 30, QStringLiteral("m")) +
+                                          run(QString(), 4);
+    }
+    void orvelMonth()
+    {
+        QFETCH(QDate, selected);
+        AppState state;
+        state.selected.date = selected;
+        const Grid grid = CalendarDateBuilder::orvel(state.data);
+        const OrvelHeader& header = *state.orvelMonth.info;
+        QTEST(header.first, "first");
+        QTEST(header.last, "last");
+        QTEST(header.dayInMonth, "dayInMonth");
+        QTEST(header.month, "month");
+        QTEST(header.selectedDay.day, "selectedDayNumber");
+        QCOMPARE(header.selectedDay.date, selected);
+        QCOMPARE(header.selectedDay.kind, QStringLiteral("m"));
+        QCOMPARE(header.kind, QStringLiteral("orvel"));
+        QTEST(cellTexts(grid), "cells");
+    }
+
+    void headersOfTheThreeCalendars()
+    {
+        AppState state;
+        state.selected.date = d(2024, 3, 15);
+        const MonthGrids grids = OrvelGregShamsiInfo::dateBuilder(state.data);
+
+        const GregHeader& greg = *state.gregMonth.info;
+        QCOMPARE(greg.first, d(2024, 3, 1));
+        QCOMPARE(greg.last, d(2024, 3, 31));
+        QCOMPARE(greg.selectedDay, (SelectedDayRef{d(2024, 3, 15), 15, QStringLiteral("g")}));
+
+        const OrvelHeader& orvel = *state.orvelMonth.info;
+        // The header of the 35-day month is that of Qaina; the era years turn later in the year
+        // (Yahya at Hatia, Adam at Daula).
+        QCOMPARE(orvel.yahya, 2026);
+        QCOMPARE(orvel.adam, 445393);
+        QCOMPARE(orvel.monthEn, QStringLiteral("Qaina"));
+        QCOMPARE(orvel.monthFaAr, QStringLiteral("قینا"));
+
+        const ShamsiHeader& shamsi = *state.shamsiMonth.info;
+        QCOMPARE(shamsi.first, d(2024, 2, 20));
+        QCOMPARE(shamsi.last, d(2024, 3, 19));
+        QCOMPARE(shamsi.jalaliDay, (JalaliDate{1402, 12, 25}));
+        QCOMPARE(shamsi.dayInMonth, 29);
+        QCOMPARE(shamsi.month, 12);
+        QCOMPARE(shamsi.year, 1402);
+        QCOMPARE(shamsi.monthEn, QStringLiteral("Esfand"));
+        QCOMPARE(shamsi.monthFaAr, QStringLiteral("اسفند"));
+        QCOMPARE(shamsi.selectedDay, (SelectedDayRef{d(2024, 3, 15), 25, QStringLiteral("s")}));
+
+        QCOMPARE(grids.firstMin, d(2024, 2, 20));
+        QCOMPARE(grids.lastMax, d(2024, 4, 16));
+        QCOMPARE(OrvelGregShamsiInfo::getFirstMin(state.data), d(2024, 2, 20));
+        QCOMPARE(OrvelGregShamsiInfo::getLastMax(state.data), d(2024, 4, 16));
+
+        // A root build empties the records; the range is then unknown, not a stale one.
+        state.resetForRootBuild();
+        QVERIFY(!OrvelGregShamsiInfo::getFirstMin(state.data));
+    }
+
+    void gregorianGridSizes_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("Feb 2026 Sunday to Saturday") << d(2026, 2, 10) << 0 << 0;
+        QTest::newRow("Oct 2022 from a Saturday, 31 days") << d(2022, 10, 31) << 6 << 5;
+        QTest::newRow("Feb 2024 leap") << d(2024, 2, 29) << 4 << 2;
+    }
+    void gregorianGridSizes()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        AppState state;
+        state.selected.date = selected;
+        const QStringList cells = cellTexts(CalendarDateBuilder::greg(state.data));
+        const QStringList expected = run(QString(), before) +
+                                     numbered(1, selected.daysInMonth(), QStringLiteral("g")) +
+                                     run(QString(), after);
+        QCOMPARE(cells, expected);
+    }
+
+    void weekdayNames()
+    {
+        const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(CalendarDateBuilder::getNumDayOdWeek(QString::fromLatin1(names[i])), i);
+        QCOMPARE(CalendarDateBuilder::getNumDayOdWeek(u"sun"), std::nullopt);
+        QCOMPARE(CalendarDateBuilder::getNumDayOdWeek(u"Sunday"), std::nullopt);
+        QCOMPARE(CalendarDateBuilder::weekdayOf(d(2026, 2, 1)), 0);
+        QCOMPARE(CalendarDateBuilder::weekdayOf(d(2026, 2, 28)), 6);
+    }
+
+    // Every selected date of 1921-2121: each grid is whole weeks without gaps, holds the
+    // selected date as a day cell, and every day cell carries that date's day in its calendar.
+    void everyDateOfTheRange()
+    {
+        AppState state;
+        int checked = 0;
+        for (QDate s = d(1921, 1, 1); s <= d(2121, 12, 31); s = s.addDays(1)) {
+            state.selected.date = s;
+            const Grid grids[] = {CalendarDateBuilder::orvel(state.data),
+                                  CalendarDateBuilder::greg(state.data),
+                                  CalendarDateBuilder::shamsi(state.data)};
+            const QDate firsts[] = {state.orvelMonth.info->first, state.gregMonth.info->first,
+                                    state.shamsiMonth.info->first};
+            const QDate lasts[] = {state.orvelMonth.info->last, state.gregMonth.info->last,
+                                   state.shamsiMonth.info->last};
+            for (int g = 0; g < 3; ++g) {
+                const Grid& grid = grids[g];
+                const auto fail = [&](const char* what) {
+                    return QStringLiteral("%1 in grid %2 of %3")
+                        .arg(QLatin1String(what))
+                        .arg(g)
+                        .arg(s.toString(Qt::ISODate));
+                };
+                if (!(grid.size() == 28 || grid.size() == 35 || grid.size() == 42))
+                    QFAIL(qPrintable(fail("size")));
+                if (grid.firstKey().dayOfWeek() != 7 || grid.lastKey().dayOfWeek() != 6)
+                    QFAIL(qPrintable(fail("week frame")));
+                if (grid.firstKey().daysTo(grid.lastKey()) != grid.size() - 1)
+                    QFAIL(qPrintable(fail("gap")));
+                const auto sel = grid.constFind(s);
+                if (sel == grid.cend() || !sel->isDayCell())
+                    QFAIL(qPrintable(fail("selected date")));
+                if (s < firsts[g] || s > lasts[g])
+                    QFAIL(qPrintable(fail("header range")));
+                for (const CellRecord& cell : grid) {
+                    const bool inMonth = cell.date >= firsts[g] && cell.date <= lasts[g];
+                    if (cell.isDayCell() != inMonth)
+                        QFAIL(qPrintable(fail("filler placement")));
+                    if (!inMonth)
+                        continue;
+                    int expected = 0;
+                    CellKind kind = CellKind::g;
+                    if (g == 0) {
+                        const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(cell.date);
+                        expected = o.day;
+                        kind = o.month == 13 ? CellKind::mp : CellKind::m;
+                    } else if (g == 1) {
+                        expected = cell.date.day();
+                    } else {
+                        expected = JalaliDate::fromGregorian(cell.date)->day;
+                        kind = CellKind::s;
+                    }
+                    if (cell.dayText != QString::number(expected) || *cell.kind != kind)
+                        QFAIL(qPrintable(fail("day cell") + u' ' + cell.date.toString(Qt::ISODate)));
+                }
+            }
+            ++checked;
+        }
+        QCOMPARE(checked, 73414); // 201 years with 49 leap days
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMonthGrid)
+#include "tst_month_grid.moc"

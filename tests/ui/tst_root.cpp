@@ -1,0 +1,84 @@
+// The window and the root screen: title, start-up date, and what every root build resets.
+#include "orvel_calendar.h"
+#include "settings/user_set.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestRoot : public QObject
+{
+    Q_OBJECT
+
+    // The store lives in a directory of the test's own, never the user's.
+    QTemporaryDir m_config;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvel Calendar Test"));
+    }
+    void init() { QSettings().clear(); }
+    void cleanupTestCase() { QVERIFY(QSettings().fileName().startsWith(m_config.path())); }
+
+    void windowTitle()
+    {
+        AppState state;
+        OrvelCalendarWindow window(state);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvel Calendar"));
+        QCOMPARE(window.pages()->count(), 1);
+    }
+
+    // Start-up reads both settings before the first screen; the home screen then reads the
+    // language again, which is how a language chosen earlier survives a new root screen.
+    void storedLanguageComesBackOnEveryRootBuild()
+    {
+        QVERIFY(UserSetting::setLanguage(QStringLiteral("fa_IR")));
+        AppState state;
+        UserSetting::getDefaultLanguage(state.lang);
+        QCOMPARE(state.lang.name, QStringLiteral("fa_IR"));
+
+        OrvelCalendarWindow window(state);
+        QCOMPARE(state.lang.name, QStringLiteral("fa_IR"));
+        const auto* root = qobject_cast<OrvelCalendar*>(window.pages()->currentWidget());
+        QVERIFY(root);
+        QVERIFY(root->home()->findChild<QLabel*>()->text().contains(QStringLiteral("تقویم")));
+
+        QVERIFY(UserSetting::setLanguage(QStringLiteral("ar")));
+        window.openRoot();
+        QCOMPARE(window.pages()->count(), 2); // the page below stays
+        QCOMPARE(state.lang.name, QStringLiteral("ar"));
+    }
+
+    // With nothing stored the interface is English whatever the system locale.
+    void nothingStoredShowsEnglish()
+    {
+        AppState state;
+        state.lang.name = QStringLiteral("fa_IR"); // as start-up would derive from a Farsi locale
+        OrvelCalendarWindow window(state);
+        QCOMPARE(state.lang.name, QStringLiteral("en_US"));
+    }
+
+    void rootBuildReturnsToTheStartUpDate()
+    {
+        // Started a minute before midnight: the start-up date stays that day.
+        AppState state(QDateTime(QDate(2024, 3, 15), QTime(23, 59)));
+        OrvelCalendarWindow window(state);
+        QCOMPARE(state.selected.date, QDate(2024, 3, 15));
+        QCOMPARE(state.data.selectedDay, QDate(2024, 3, 15));
+
+        state.selected.date = QDate(2024, 6, 1);
+        state.gregMonth.info = GregHeader{QDate(2024, 6, 1), QDate(2024, 6, 30), {}};
+        window.openRoot();
+        QCOMPARE(state.selected.date, QDate(2024, 3, 15));
+        QVERIFY(!state.gregMonth.info && !state.orvelMonth.info && !state.shamsiMonth.info);
+        QCOMPARE(state.selectedDay, QDate(2024, 3, 15));
+    }
+};
+
+QTEST_MAIN(TestRoot)
+#include "tst_root.moc"
