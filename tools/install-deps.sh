@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth tzdata
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 
