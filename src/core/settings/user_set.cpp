@@ -4,6 +4,16 @@
 
 #include <QLocale>
 
+namespace {
+// Writes one value and reports whether the store has it on disk.
+bool write(QSettings& store, const QString& key, const QVariant& value)
+{
+    store.setValue(key, value);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+} // namespace
+
 QString UserSetting::systemLanguageOf(const QString& localeName)
 {
     return localeName.section(u'_', 0, 0);
@@ -112,9 +122,7 @@ bool UserSetting::setCalendar(const QStringList& keys)
 
 bool UserSetting::setCalendar(const QStringList& keys, QSettings& store)
 {
-    store.setValue(_kCalendarChoose, keys);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return write(store, _kCalendarChoose, keys);
 }
 
 bool UserSetting::setLanguage(const QString& code)
@@ -125,7 +133,5 @@ bool UserSetting::setLanguage(const QString& code)
 
 bool UserSetting::setLanguage(const QString& code, QSettings& store)
 {
-    store.setValue(_kLanguageCode, code);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return write(store, _kLanguageCode, code);
 }
