@@ -1,6 +1,6 @@
 #include "cli_commands.h"
 
-#include "calendars/orvel_base.h"
+#include "calendars/calendar_month_date.h"
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_events.h"
 #include "calendars/orvel_holidays.h"
@@ -120,7 +120,6 @@ int runTable(const QStringList& args, QTextStream& out)
         throw UsageError{QStringLiteral("--from %1 is after --to %2")
                              .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))};
 
-    static const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     out << "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
     // Entries come from the year placement the calendar screens use, one year at a time.
     int loadedYear = 0;
@@ -137,14 +136,9 @@ int runTable(const QStringList& args, QTextStream& out)
         QStringList items;
         for (const DayItem& item : entries.value(d))
             items.append(recordOf(item).enUS.trimmed());
-        out << d.toString(Qt::ISODate) << '\t' << weekdays[d.dayOfWeek() % 7] << '\t'
+        out << d.toString(Qt::ISODate) << '\t' << CalendarDateBuilder::weekdayNameEn(d) << '\t'
             << orvel.day << '\t' << orvel.month << '\t' << orvel.yahyaYear << '\t'
-            << orvel.adamYear << '\t'
-            << QStringLiteral("%1-%2-%3")
-                   .arg(shamsi.year, 4, 10, QLatin1Char('0'))
-                   .arg(shamsi.month, 2, 10, QLatin1Char('0'))
-                   .arg(shamsi.day, 2, 10, QLatin1Char('0'))
-            << '\t' << (firsts.contains(d) ? 1 : 0) << '\t' << items.join(QStringLiteral(" | "))
+            << orvel.adamYear << '\t' << shamsi.toString(u'-') << '\t' << (firsts.contains(d) ? 1 : 0) << '\t' << items.join(QStringLiteral(" | "))
             << '\n';
     }
     return 0;

@@ -63,15 +63,22 @@ Grid CalendarDateBuilder::afterLoop(QDate last, int count)
     return cells;
 }
 
+namespace {
+constexpr QStringView kWeekdayNames[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
+}
+
 std::optional<int> CalendarDateBuilder::getNumDayOdWeek(QStringView name)
 {
-    static constexpr QStringView names[] = {u"Sun", u"Mon", u"Tue", u"Wed",
-                                            u"Thu", u"Fri", u"Sat"};
     for (int i = 0; i < 7; ++i) {
-        if (names[i] == name)
+        if (kWeekdayNames[i] == name)
             return i;
     }
     return std::nullopt;
+}
+
+QString CalendarDateBuilder::weekdayNameEn(QDate date)
+{
+    return kWeekdayNames[weekdayOf(date)].toString();
 }
 
 int CalendarDateBuilder::weekdayOf(QDate date)

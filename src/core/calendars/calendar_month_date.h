@@ -49,6 +49,8 @@ public:
     static std::optional<int> getNumDayOdWeek(QStringView name);
     // Sunday 0 .. Saturday 6, in every language.
     static int weekdayOf(QDate date);
+    // "Sun" .. "Sat", the names getNumDayOdWeek reads.
+    static QString weekdayNameEn(QDate date);
 
     // The month's day cells framed by the fillers of its first and last weeks.
     static Grid frame(QDate first, QDate last, const Grid& days);

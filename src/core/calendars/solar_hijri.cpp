@@ -13,14 +13,20 @@ constexpr std::array<int, 20> kBreaks = {-61,  9,    38,   199,  426,  686,  756
 
 struct YearInfo
 {
-    int leap;        // 0 when the year is a leap year, else 1..4 (years since the last leap year)
-    int gregYear;    // the Gregorian year in which the Shamsi year begins
-    int marchDay;    // the day of March of that Gregorian year on which 1 Farvardin falls
+    int leap;     // 0 when the year is a leap year, else 1..4 (years since the last leap year)
+    int gregYear; // the Gregorian year in which the Shamsi year begins
+    int marchDay; // the day of March of that Gregorian year on which 1 Farvardin falls
 };
 
 // Integer division and remainder truncating toward zero, as in the published algorithm.
-constexpr int div(int a, int b) { return a / b; }
-constexpr int mod(int a, int b) { return a % b; }
+constexpr int div(int a, int b)
+{
+    return a / b;
+}
+constexpr int mod(int a, int b)
+{
+    return a % b;
+}
 
 // Precondition: kBreaks.front() <= jy < kBreaks.back().
 YearInfo yearInfo(int jy)
@@ -126,6 +132,14 @@ QDate JalaliDate::toGregorian() const
 std::optional<JalaliDate> JalaliDate::addDays(int n) const
 {
     return fromGregorian(toGregorian().addDays(n));
+}
+
+QString JalaliDate::toString(QChar separator) const
+{
+    const auto padded = [](int n, int width) {
+        return QString::number(n).rightJustified(width, u'0');
+    };
+    return padded(year, 4) + separator + padded(month, 2) + separator + padded(day, 2);
 }
 
 QString JalaliDate::persianMonthName(int month)

@@ -48,6 +48,8 @@ struct JalaliDate
     // The standard Persian name of the month, "فروردین" .. "اسفند".
     QString monthName() const { return persianMonthName(month); }
     static QString persianMonthName(int month);
+    // Year with at least four digits, month and day with two, ASCII digits: "1403/04/26".
+    QString toString(QChar separator) const;
 
     friend bool operator==(const JalaliDate&, const JalaliDate&) = default;
     friend auto operator<=>(const JalaliDate&, const JalaliDate&) = default;

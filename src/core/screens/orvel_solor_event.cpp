@@ -4,6 +4,17 @@
 #include "calendars/orvel_holidays.h"
 #include "calendars/solar_hijri.h"
 
+namespace {
+// The entries strictly between two dates.
+template <typename Map> Map between(const Map& map, QDate after, QDate before)
+{
+    Map kept;
+    for (auto it = map.upperBound(after); it != map.cend() && it.key() < before; ++it)
+        kept.insert(it.key(), it.value());
+    return kept;
+}
+} // namespace
+
 YearEntries SorlEvents::generateEventGeo(int year)
 {
     return {OrvelEventssBuilder::forWholeYear(year),
@@ -19,15 +30,5 @@ YearEntries SorlEvents::generateEventSol(int year)
     const YearEntries later = generateEventGeo(end.year());
     merged.events.insert(later.events);
     merged.firsts.insert(later.firsts);
-
-    YearEntries kept;
-    for (auto it = merged.events.cbegin(); it != merged.events.cend(); ++it) {
-        if (it.key() > start && it.key() < end)
-            kept.events.insert(it.key(), it.value());
-    }
-    for (auto it = merged.firsts.cbegin(); it != merged.firsts.cend(); ++it) {
-        if (it.key() > start && it.key() < end)
-            kept.firsts.insert(it.key(), it.value());
-    }
-    return kept;
+    return {between(merged.events, start, end), between(merged.firsts, start, end)};
 }

@@ -51,16 +51,8 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
 
 QString OrvelHolyDaysDisplay::findDateFormate(QDate date, bool solar, QStringView code)
 {
-    QString text;
-    if (solar) {
-        const JalaliDate j = *JalaliDate::fromGregorian(date);
-        text = QStringLiteral("%1/%2/%3")
-                   .arg(j.year, 4, 10, QLatin1Char('0'))
-                   .arg(j.month, 2, 10, QLatin1Char('0'))
-                   .arg(j.day, 2, 10, QLatin1Char('0'));
-    } else {
-        text = date.toString(u"yyyy/MM/dd");
-    }
+    const QString text = solar ? JalaliDate::fromGregorian(date)->toString(u'/')
+                               : date.toString(u"yyyy/MM/dd");
     return LocalNum::convertEntoFaAr(text, code);
 }
 

@@ -156,9 +156,6 @@ public:
     const QDate today;
     const QDate selectedDay;
 
-    std::optional<DayEntries> events;
-    std::optional<FirstDayMarks> holidays;
-
     // What every build of the root screen does: empty the month records, show English until
     // the home screen has read the stored language, and go back to the start-up date.
     void resetForRootBuild()
