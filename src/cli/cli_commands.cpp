@@ -5,6 +5,7 @@
 #include "calendars/orvel_events.h"
 #include "calendars/orvel_holidays.h"
 #include "calendars/solar_hijri.h"
+#include "calendars/year_events.h"
 #include "screens/orvel_top_icon_holy_days.h"
 #include "text/lang_text.h"
 
@@ -41,10 +42,10 @@ QString usage()
 {
     return kUsage.arg(JalaliDate::firstGregorian().toString(Qt::ISODate),
                       JalaliDate::lastGregorian().toString(Qt::ISODate))
-        .arg(OrvelHolyDaysDisplay::minGregorianYear)
-        .arg(OrvelHolyDaysDisplay::maxGregorianYear)
-        .arg(OrvelHolyDaysDisplay::minSolarYear)
-        .arg(OrvelHolyDaysDisplay::maxSolarYear);
+        .arg(FormRange::minGregorianYear)
+        .arg(FormRange::maxGregorianYear)
+        .arg(FormRange::minSolarYear)
+        .arg(FormRange::maxSolarYear);
 }
 
 struct UsageError
@@ -122,15 +123,12 @@ int runTable(const QStringList& args, QTextStream& out)
 
     out << "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
     // Entries come from the year placement the calendar screens use, one year at a time.
-    int loadedYear = 0;
-    DayEntries entries;
-    FirstDayMarks firsts;
+    YearEvents loaded;
     for (QDate d = from; d <= to; d = d.addDays(1)) {
-        if (d.year() != loadedYear) {
-            loadedYear = d.year();
-            entries = OrvelEventssBuilder::forWholeYear(loadedYear);
-            firsts = OrvelFirstDayOfMonthBuilder::find1stDayofMonth(loadedYear);
-        }
+        if (d.year() != loaded.year)
+            loaded = YearEvents::load(d.year());
+        const DayEntries& entries = loaded.entries;
+        const FirstDayMarks& firsts = loaded.firsts;
         const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(d);
         const JalaliDate shamsi = *JalaliDate::fromGregorian(d);
         QStringList items;
@@ -156,10 +154,10 @@ int runOccasions(const QStringList& args, QTextStream& out)
 
     static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
     const QString yearText = parsed.positional.first();
-    const int minYear = solar ? OrvelHolyDaysDisplay::minSolarYear
-                              : OrvelHolyDaysDisplay::minGregorianYear;
-    const int maxYear = solar ? OrvelHolyDaysDisplay::maxSolarYear
-                              : OrvelHolyDaysDisplay::maxGregorianYear;
+    const int minYear = solar ? FormRange::minSolarYear
+                              : FormRange::minGregorianYear;
+    const int maxYear = solar ? FormRange::maxSolarYear
+                              : FormRange::maxGregorianYear;
     const int year = digits.match(yearText).hasMatch() ? yearText.toInt() : -1;
     if (year < minYear || year > maxYear)
         throw UsageError{QStringLiteral("year %1: expected a %2 year from %3 to %4")
@@ -173,13 +171,11 @@ int runOccasions(const QStringList& args, QTextStream& out)
         throw UsageError{
             QStringLiteral("--lang %1: expected en_US, fa_IR or ar").arg(code)};
 
-    static const QStringList kinds = {QStringLiteral("feasts"), QStringLiteral("firsts"),
-                                      QStringLiteral("minor"), QStringLiteral("major")};
-    std::optional<qsizetype> onlyKind;
+    std::optional<OccasionKind> onlyKind;
     if (parsed.values.contains(QStringLiteral("--kind"))) {
         const QString kind = parsed.values.value(QStringLiteral("--kind"));
-        onlyKind = kinds.indexOf(kind);
-        if (*onlyKind < 0)
+        onlyKind = occasionKindFromName(kind);
+        if (!onlyKind)
             throw UsageError{
                 QStringLiteral("--kind %1: expected feasts, firsts, minor or major").arg(kind)};
     }
@@ -187,12 +183,12 @@ int runOccasions(const QStringList& args, QTextStream& out)
     const OccasionLists lists = solar
                                     ? OrvelHolyDaysDisplay::createListEventsforYearSol(year, code)
                                     : OrvelHolyDaysDisplay::createListEventsforYearGeo(year, code);
-    for (qsizetype k = 0; k < kinds.size(); ++k) {
+    for (OccasionKind k : kAllOccasionKinds) {
         if (onlyKind && *onlyKind != k)
             continue;
         if (!onlyKind)
-            out << "# " << kinds.at(k) << '\n';
-        for (const QString& line : lists.at(std::size_t(k)))
+            out << "# " << occasionKindName(k) << '\n';
+        for (const QString& line : lists[k])
             out << line << '\n';
     }
     return 0;

@@ -23,15 +23,15 @@ private:
             const QString date = OrvelHolyDaysDisplay::findDateFormate(x, solar, code);
             const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(x);
             if (o.day == 1 && o.month <= 12)
-                lists[Firsts].append(date + u' ' + *OrvelEqu::orvelFirstMonth().record.lookup(code));
+                lists[OccasionKind::Firsts].append(date + u' ' + *OrvelEqu::orvelFirstMonth().record.lookup(code));
             for (const DayItem& item : table.value(o.month).value(o.day)) {
                 const LangText& text = recordOf(item);
                 if (text == OrvelEqu::orvelHeavyMbattal().record)
-                    lists[Major].append(date + QStringLiteral("  ") + *text.lookup(code));
+                    lists[OccasionKind::Major].append(date + QStringLiteral("  ") + *text.lookup(code));
                 else if (text == OrvelEqu::orvelLightMbattal().record)
-                    lists[Minor].append(date + QStringLiteral("  ") + *text.lookup(code));
+                    lists[OccasionKind::Minor].append(date + QStringLiteral("  ") + *text.lookup(code));
                 else
-                    lists[Feasts].append(date + QStringLiteral("  ") + text.lookup(code)->trimmed() + u' ');
+                    lists[OccasionKind::Feasts].append(date + QStringLiteral("  ") + text.lookup(code)->trimmed() + u' ');
             }
         }
         return lists;
@@ -73,18 +73,18 @@ private Q_SLOTS:
         const OccasionLists lists =
             solar ? OrvelHolyDaysDisplay::createListEventsforYearSol(year, u"en_US")
                   : OrvelHolyDaysDisplay::createListEventsforYearGeo(year, u"en_US");
-        const QList<qsizetype> sizes{lists[0].size(), lists[1].size(), lists[2].size(),
-                                     lists[3].size()};
+        const QList<qsizetype> sizes{lists.lists[0].size(), lists.lists[1].size(),
+                                     lists.lists[2].size(), lists.lists[3].size()};
         QCOMPARE(sizes, (QList<qsizetype>{14, 12, 24, 8}));
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(lists[k].first(), firstLines.at(k));
-            QCOMPARE(lists[k].last(), lastLines.at(k));
+            QCOMPARE(lists.lists[k].first(), firstLines.at(k));
+            QCOMPARE(lists.lists[k].last(), lastLines.at(k));
         }
         if (solar)
-            QVERIFY(lists[Feasts].contains(QStringLiteral(
+            QVERIFY(lists[OccasionKind::Feasts].contains(QStringLiteral(
                 "1403/04/26  Dehva Raba feast (The Great feast) - Second day of Kersa ")));
         // Every feast line ends in exactly one blank, the small feast's stored one included.
-        for (const QString& line : lists[Feasts])
+        for (const QString& line : lists[OccasionKind::Feasts])
             QVERIFY2(line.endsWith(u' ') && !line.endsWith(QStringLiteral("  ")), qPrintable(line));
     }
 
@@ -92,9 +92,9 @@ private Q_SLOTS:
     {
         const OccasionLists fa = OrvelHolyDaysDisplay::createListEventsforYearGeo(2024, u"fa_IR");
         const QString eidBigFa = OrvelEqu::feastText(u"eidBig")->faIR.trimmed();
-        QVERIFY(fa[Feasts].contains(QStringLiteral("۲۰۲۴/۰۷/۱۶  ") + eidBigFa + u' '));
+        QVERIFY(fa[OccasionKind::Feasts].contains(QStringLiteral("۲۰۲۴/۰۷/۱۶  ") + eidBigFa + u' '));
         const OccasionLists ar = OrvelHolyDaysDisplay::createListEventsforYearSol(1403, u"ar");
-        QCOMPARE(ar[Major].first(),
+        QCOMPARE(ar[OccasionKind::Major].first(),
                  QStringLiteral("١٤٠٣/٠٢/٢٩  ") + OrvelEqu::orvelHeavyMbattal().record.ar);
     }
 
@@ -113,13 +113,13 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QFETCH(bool, feast);
         const OccasionLists lists = OrvelHolyDaysDisplay::createListEventsforYearGeo(2024, u"en_US");
-        const auto has = [&](int kind) {
+        const auto has = [&](OccasionKind kind) {
             return std::any_of(lists[kind].cbegin(), lists[kind].cend(),
                                [&](const QString& line) { return line.startsWith(date); });
         };
-        QVERIFY(has(Firsts));
-        QVERIFY(has(Minor));
-        QCOMPARE(has(Feasts), feast);
+        QVERIFY(has(OccasionKind::Firsts));
+        QVERIFY(has(OccasionKind::Minor));
+        QCOMPARE(has(OccasionKind::Feasts), feast);
     }
 
     void shamsiYearBounds()
@@ -142,14 +142,14 @@ private Q_SLOTS:
     // day by day.
     void everyYearOfTheScreen()
     {
-        for (int year = OrvelHolyDaysDisplay::minGregorianYear;
-             year <= OrvelHolyDaysDisplay::maxGregorianYear; ++year) {
+        for (int year = FormRange::minGregorianYear;
+             year <= FormRange::maxGregorianYear; ++year) {
             if (OrvelHolyDaysDisplay::createListEventsforYearGeo(year, u"en_US") !=
                 dayByDay(QDate(year, 1, 1), QDate(year, 12, 31), u"en_US", false))
                 QFAIL(qPrintable(QStringLiteral("Gregorian %1").arg(year)));
         }
-        for (int year = OrvelHolyDaysDisplay::minSolarYear;
-             year <= OrvelHolyDaysDisplay::maxSolarYear; ++year) {
+        for (int year = FormRange::minSolarYear;
+             year <= FormRange::maxSolarYear; ++year) {
             const QDate from = JalaliDate{year, 1, 1}.toGregorian();
             const QDate to = JalaliDate{year + 1, 1, 1}.toGregorian().addDays(-1);
             if (OrvelHolyDaysDisplay::createListEventsforYearSol(year, u"fa_IR") !=

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendars/solar_hijri.h"
+#include "screens/form_ranges.h"
 #include "text/orvel_mulwasha.h"
 
 #include <QDate>
@@ -60,10 +61,10 @@ public:
 
     // The typed year's range for each input calendar. Conversion is defined far beyond these;
     // they are the ranges the form accepts.
-    static constexpr int minGregorianYear = 1921;
-    static constexpr int maxGregorianYear = 2121;
-    static constexpr int minSolarYear = 1300;
-    static constexpr int maxSolarYear = 1500;
+    static constexpr int minGregorianYear = FormRange::minGregorianYear;
+    static constexpr int maxGregorianYear = FormRange::maxGregorianYear;
+    static constexpr int minSolarYear = FormRange::minSolarYear;
+    static constexpr int maxSolarYear = FormRange::maxSolarYear;
 
     const MulwashaLabel label;
     const QString lang;

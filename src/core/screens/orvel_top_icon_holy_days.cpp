@@ -29,7 +29,7 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
     OccasionLists lists;
     for (const QDate& date : sortDate(firsts.keys())) {
         const LangText& label = firsts.value(date).record;
-        lists[Firsts].append(findDateFormate(date, solar, code) + u' ' +
+        lists[OccasionKind::Firsts].append(findDateFormate(date, solar, code) + u' ' +
                              label.lookup(code).value_or(QString()));
     }
     for (const QDate& date : sortDate(events.keys())) {
@@ -39,11 +39,11 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
             const LangText& record = recordOf(item);
             const QString text = record.lookup(code).value_or(QString());
             if (record.enUS.contains(u"Major"))
-                lists[Major].append(dateText + QStringLiteral("  ") + text);
+                lists[OccasionKind::Major].append(dateText + QStringLiteral("  ") + text);
             else if (record.enUS.contains(u"Minor"))
-                lists[Minor].append(dateText + QStringLiteral("  ") + text);
+                lists[OccasionKind::Minor].append(dateText + QStringLiteral("  ") + text);
             else
-                lists[Feasts].append(dateText + QStringLiteral("  ") + text.trimmed() + u' ');
+                lists[OccasionKind::Feasts].append(dateText + QStringLiteral("  ") + text.trimmed() + u' ');
         }
     }
     return lists;

@@ -1,25 +1,27 @@
 // The rules of the holy-days screen: a year's occasions as display lines, one list per kind.
 #pragma once
 
+#include "screens/form_ranges.h"
+#include "screens/occasion_kind.h"
 #include "screens/orvel_solor_event.h"
 
 #include <QList>
 #include <QStringList>
 #include <array>
 
-// The lists in the order of the occasion drop-down (its items 1 to 4).
-enum OccasionKind { Feasts = 0, Firsts = 1, Minor = 2, Major = 3 };
-using OccasionLists = std::array<QStringList, 4>;
+// One list of display lines per kind, in the order of the occasion drop-down (its items 1 to 4).
+struct OccasionLists
+{
+    std::array<QStringList, 4> lists;
+
+    QStringList& operator[](OccasionKind kind) { return lists[std::size_t(kind)]; }
+    const QStringList& operator[](OccasionKind kind) const { return lists[std::size_t(kind)]; }
+    friend bool operator==(const OccasionLists&, const OccasionLists&) = default;
+};
 
 class OrvelHolyDaysDisplay
 {
 public:
-    // Supported years of the screen's year field.
-    static constexpr int minGregorianYear = 1921;
-    static constexpr int maxGregorianYear = 2121;
-    static constexpr int minSolarYear = 1300;
-    static constexpr int maxSolarYear = 1500;
-
     static YearEntries generateAllYearEventSol(int year);
     static OccasionLists createListEventsforYearGeo(int year, QStringView code);
     static OccasionLists createListEventsforYearSol(int year, QStringView code);

@@ -1,0 +1,21 @@
+#include "calendars/year_events.h"
+
+#include "calendars/orvel_events.h"
+#include "calendars/orvel_holidays.h"
+#include "text/orvel_equivalent.h"
+
+YearEvents YearEvents::load(int year)
+{
+    YearEvents loaded;
+    loaded.year = year;
+    loaded.firsts = OrvelFirstDayOfMonthBuilder::find1stDayofMonth(year);
+    // Only the first month start on or after 1 December / 1 January is added: the home screen
+    // has always marked just those two, and a table never reaches further into either month.
+    const OneRecordList label = OrvelEqu::orvelFirstMonth();
+    loaded.firsts.insert(OrvelFirstDayOfMonthBuilder::forMonthInYear(12, year - 1).date, label);
+    loaded.firsts.insert(OrvelFirstDayOfMonthBuilder::forMonthInYear(1, year + 1).date, label);
+    loaded.entries = OrvelEventssBuilder::forWholeYear(year);
+    loaded.entries.insert(OrvelEventssBuilder::forGivenMonth(12, year - 1));
+    loaded.entries.insert(OrvelEventssBuilder::forGivenMonth(1, year + 1));
+    return loaded;
+}

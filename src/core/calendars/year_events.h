@@ -1,0 +1,16 @@
+// The feasts, Mbattal days and first-of-month marks of one Gregorian year as the month view
+// shows them: the year itself plus December before it and January after it, so that month
+// tables reaching into the neighbouring years carry their marks too.
+#pragma once
+
+#include "calendars/day_entry.h"
+
+struct YearEvents
+{
+    int year = 0;
+    FirstDayMarks firsts; // first days of Orvel months, December of year - 1 to January of year + 1
+    DayEntries entries;   // day entries over the same span
+
+    // Precondition: 2 <= year (the neighbouring December must be a valid Gregorian month).
+    static YearEvents load(int year);
+};
