@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   xvfb xauth tzdata
+  python3-icalendar
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
 )
 
