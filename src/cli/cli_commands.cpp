@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 
 #include "calendars/calendar_month_date.h"
+#include "calendars/day_table.h"
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_events.h"
 #include "calendars/orvel_holidays.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -121,24 +123,13 @@ int runTable(const QStringList& args, QTextStream& out)
         throw UsageError{QStringLiteral("--from %1 is after --to %2")
                              .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))};
 
-    out << "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
-    // Entries come from the year placement the calendar screens use, one year at a time.
-    YearEvents loaded;
-    for (QDate d = from; d <= to; d = d.addDays(1)) {
-        if (d.year() != loaded.year)
-            loaded = YearEvents::load(d.year());
-        const DayEntries& entries = loaded.entries;
-        const FirstDayMarks& firsts = loaded.firsts;
-        const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(d);
-        const JalaliDate shamsi = *JalaliDate::fromGregorian(d);
-        QStringList items;
-        for (const DayItem& item : entries.value(d))
-            items.append(recordOf(item).enUS.trimmed());
-        out << d.toString(Qt::ISODate) << '\t' << CalendarDateBuilder::weekdayNameEn(d) << '\t'
-            << orvel.day << '\t' << orvel.month << '\t' << orvel.yahyaYear << '\t'
-            << orvel.adamYear << '\t' << shamsi.toString(u'-') << '\t' << (firsts.contains(d) ? 1 : 0) << '\t' << items.join(QStringLiteral(" | "))
-            << '\n';
-    }
+    // The table goes out as bytes; what the stream holds must reach stdout before it.
+    const bool written = DayTable::write(from, to, [&out](const char* data, std::size_t size) {
+        out.flush();
+        return std::fwrite(data, 1, size, stdout) == size;
+    });
+    if (!written)
+        return 1;
     return 0;
 }
 
