@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libbenchmark-dev
+  libbenchmark-dev ncal
   xvfb xauth tzdata
   python3-icalendar
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
