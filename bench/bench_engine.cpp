@@ -38,13 +38,9 @@ BENCHMARK(shamsiConversion);
 // The three grids without the trace line, as the month table rebuilds them.
 void threeMonthGrids(benchmark::State& st)
 {
-    AppState state;
     QDate date(2024, 3, 15);
     for (auto _ : st) {
-        state.selected.date = date;
-        benchmark::DoNotOptimize(CalendarDateBuilder::orvel(state.data));
-        benchmark::DoNotOptimize(CalendarDateBuilder::greg(state.data));
-        benchmark::DoNotOptimize(CalendarDateBuilder::shamsi(state.data));
+        benchmark::DoNotOptimize(MonthGrids::build(date));
         date = date.addDays(29);
         if (date.year() > 2121)
             date = QDate(1921, 1, 1);

@@ -2,11 +2,15 @@
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_month_events.h"
 #include "calendars/solar_hijri.h"
+#include "state/shared_months.h"
 
 #include <QTest>
 
 namespace {
-QDate d(int y, int m, int day) { return QDate(y, m, day); }
+QDate d(int y, int m, int day)
+{
+    return QDate(y, m, day);
+}
 
 // The cells of a grid as text, one per date: "" for a filler, else "<day><kind>".
 QStringList cellTexts(const Grid& grid)
@@ -49,41 +53,37 @@ private Q_SLOTS:
         const QStringList with35 = run(QString(), 3) + numbered(1, 5, QStringLiteral("mp")) +
                                    numbered(1, 30, QStringLiteral("m")) + run(QString(), 4);
         // An extra day selects the 35-day month and names the Qaina day six days later.
-        QTest::newRow("extra day 3") << d(2024, 3, 15) << d(2024, 3, 13) << d(2024, 4, 16) << 35
-                                     << 1 << 4 << with35;
+        QTest::newRow("extra day 3")
+            << d(2024, 3, 15) << d(2024, 3, 13) << d(2024, 4, 16) << 35 << 1 << 4 << with35;
         QTest::newRow("Qaina 3") << d(2024, 3, 20) << d(2024, 3, 13) << d(2024, 4, 16) << 35 << 1
                                  << 3 << with35;
-        QTest::newRow("first extra day") << d(2024, 3, 13) << d(2024, 3, 13) << d(2024, 4, 16)
-                                         << 35 << 1 << 2 << with35;
-        QTest::newRow("last day of Qaina") << d(2024, 4, 16) << d(2024, 3, 13) << d(2024, 4, 16)
-                                           << 35 << 1 << 30 << with35;
-        QTest::newRow("Daula") << d(2024, 7, 20) << d(2024, 7, 16) << d(2024, 8, 14) << 30 << 5
-                               << 5
+        QTest::newRow("first extra day")
+            << d(2024, 3, 13) << d(2024, 3, 13) << d(2024, 4, 16) << 35 << 1 << 2 << with35;
+        QTest::newRow("last day of Qaina")
+            << d(2024, 4, 16) << d(2024, 3, 13) << d(2024, 4, 16) << 35 << 1 << 30 << with35;
+        QTest::newRow("Daula") << d(2024, 7, 20) << d(2024, 7, 16) << d(2024, 8, 14) << 30 << 5 << 5
                                << run(QString(), 2) + numbered(1, 30, QStringLiteral("m")) +
                                       run(QString(), 3);
         QTest::newRow("Aria ending on a Tuesday")
             << d(2026, 2, 10) << d(2026, 1, 12) << d(2026, 2, 10) << 30 << 11 << 30
             << run(QString(), 1) + numbered(1, 30, QStringLiteral("m")) + run(QString(), 4);
-        QTest::newRow("Shombolta") << d(2024, 3, 12) << d(2024, 2, 12) << d(2024, 3, 12) << 30
-                                   << 12 << 30
-                                   << run(QString(), 1) + numbered(1, 30, QStringLiteral("m")) +
-                                          run(QString(), 4);
+        QTest::newRow("Shombolta")
+            << d(2024, 3, 12) << d(2024, 2, 12) << d(2024, 3, 12) << 30 << 12 << 30
+            << run(QString(), 1) + numbered(1, 30, QStringLiteral("m")) + run(QString(), 4);
     }
     void orvelMonth()
     {
         QFETCH(QDate, selected);
-        AppState state;
-        state.selected.date = selected;
-        const Grid grid = CalendarDateBuilder::orvel(state.data);
-        const OrvelHeader& header = *state.orvelMonth.info;
+        const OrvelMonth month = CalendarDateBuilder::orvel(selected);
+        const Grid& grid = month.grid;
+        const OrvelHeader& header = month.header;
         QTEST(header.first, "first");
         QTEST(header.last, "last");
         QTEST(header.dayInMonth, "dayInMonth");
         QTEST(header.month, "month");
         QTEST(header.selectedDay.day, "selectedDayNumber");
         QCOMPARE(header.selectedDay.date, selected);
-        QCOMPARE(header.selectedDay.kind, QStringLiteral("m"));
-        QCOMPARE(header.kind, QStringLiteral("orvel"));
+        QCOMPARE(header.selectedDay.kind, CellKind::m);
         QTEST(cellTexts(grid), "cells");
     }
 
@@ -91,12 +91,12 @@ private Q_SLOTS:
     {
         AppState state;
         state.selected.date = d(2024, 3, 15);
-        const MonthGrids grids = OrvelGregShamsiInfo::dateBuilder(state.data);
+        const MonthGrids grids = OrvelGregShamsiInfo::dateBuilder(state.data).value();
 
         const GregHeader& greg = *state.gregMonth.info;
         QCOMPARE(greg.first, d(2024, 3, 1));
         QCOMPARE(greg.last, d(2024, 3, 31));
-        QCOMPARE(greg.selectedDay, (SelectedDayRef{d(2024, 3, 15), 15, QStringLiteral("g")}));
+        QCOMPARE(greg.selectedDay, (SelectedDayRef{d(2024, 3, 15), 15, CellKind::g}));
 
         const OrvelHeader& orvel = *state.orvelMonth.info;
         // The header of the 35-day month is that of Qaina; the era years turn later in the year
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(shamsi.year, 1402);
         QCOMPARE(shamsi.monthEn, QStringLiteral("Esfand"));
         QCOMPARE(shamsi.monthFaAr, QStringLiteral("اسفند"));
-        QCOMPARE(shamsi.selectedDay, (SelectedDayRef{d(2024, 3, 15), 25, QStringLiteral("s")}));
+        QCOMPARE(shamsi.selectedDay, (SelectedDayRef{d(2024, 3, 15), 25, CellKind::s}));
 
         QCOMPARE(grids.firstMin, d(2024, 2, 20));
         QCOMPARE(grids.lastMax, d(2024, 4, 16));
@@ -141,9 +141,7 @@ private Q_SLOTS:
         QFETCH(QDate, selected);
         QFETCH(int, before);
         QFETCH(int, after);
-        AppState state;
-        state.selected.date = selected;
-        const QStringList cells = cellTexts(CalendarDateBuilder::greg(state.data));
+        const QStringList cells = cellTexts(CalendarDateBuilder::greg(selected).grid);
         const QStringList expected = run(QString(), before) +
                                      numbered(1, selected.daysInMonth(), QStringLiteral("g")) +
                                      run(QString(), after);
@@ -165,17 +163,16 @@ private Q_SLOTS:
     // selected date as a day cell, and every day cell carries that date's day in its calendar.
     void everyDateOfTheRange()
     {
-        AppState state;
         int checked = 0;
         for (QDate s = d(1921, 1, 1); s <= d(2121, 12, 31); s = s.addDays(1)) {
-            state.selected.date = s;
-            const Grid grids[] = {CalendarDateBuilder::orvel(state.data),
-                                  CalendarDateBuilder::greg(state.data),
-                                  CalendarDateBuilder::shamsi(state.data)};
-            const QDate firsts[] = {state.orvelMonth.info->first, state.gregMonth.info->first,
-                                    state.shamsiMonth.info->first};
-            const QDate lasts[] = {state.orvelMonth.info->last, state.gregMonth.info->last,
-                                   state.shamsiMonth.info->last};
+            const std::optional<MonthGrids> built = MonthGrids::build(s);
+            if (!built)
+                QFAIL(qPrintable(s.toString(Qt::ISODate)));
+            const Grid grids[] = {built->orvel.grid, built->greg.grid, built->shamsi.grid};
+            const QDate firsts[] = {built->orvel.header.first, built->greg.header.first,
+                                    built->shamsi.header.first};
+            const QDate lasts[] = {built->orvel.header.last, built->greg.header.last,
+                                   built->shamsi.header.last};
             for (int g = 0; g < 3; ++g) {
                 const Grid& grid = grids[g];
                 const auto fail = [&](const char* what) {
@@ -214,12 +211,42 @@ private Q_SLOTS:
                         kind = CellKind::s;
                     }
                     if (cell.dayText != QString::number(expected) || *cell.kind != kind)
-                        QFAIL(qPrintable(fail("day cell") + u' ' + cell.date.toString(Qt::ISODate)));
+                        QFAIL(
+                            qPrintable(fail("day cell") + u' ' + cell.date.toString(Qt::ISODate)));
                 }
             }
             ++checked;
         }
         QCOMPARE(checked, 73414); // 201 years with 49 leap days
+    }
+
+    // The grids exist only where all three months lie in the Solar Hijri range; the shared
+    // state is left as it was for a date outside it, instead of a grid built from no value.
+    void gridsStopAtTheEdgesOfTheRange_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<bool>("built");
+        const QDate first = JalaliDate::firstGregorian();
+        const QDate last = JalaliDate::lastGregorian();
+        QTest::newRow("first supported day") << first << false;
+        QTest::newRow("45 days in") << first.addDays(45) << true;
+        QTest::newRow("44 days in") << first.addDays(44) << false;
+        QTest::newRow("45 days before the end") << last.addDays(-45) << true;
+        QTest::newRow("last supported day") << last << false;
+        QTest::newRow("after the range") << last.addDays(1) << false;
+        QTest::newRow("invalid date") << QDate() << false;
+    }
+    void gridsStopAtTheEdgesOfTheRange()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(bool, built);
+        QCOMPARE(MonthGrids::build(selected).has_value(), built);
+        AppState state;
+        state.selected.date = selected;
+        QCOMPARE(OrvelGregShamsiInfo::dateBuilder(state.data).has_value(), built);
+        QCOMPARE(state.shamsiMonth.info.has_value(), built);
+        QCOMPARE(CalendarDateBuilder::shamsi(JalaliDate::lastGregorian().addDays(1)).has_value(),
+                 false);
     }
 };
 

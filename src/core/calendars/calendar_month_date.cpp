@@ -5,21 +5,6 @@
 
 #include <QLocale>
 
-QString kindLetter(CellKind kind)
-{
-    switch (kind) {
-    case CellKind::g:
-        return QStringLiteral("g");
-    case CellKind::s:
-        return QStringLiteral("s");
-    case CellKind::m:
-        return QStringLiteral("m");
-    case CellKind::mp:
-        return QStringLiteral("mp");
-    }
-    Q_UNREACHABLE();
-}
-
 Grid CalendarDateBuilder::beforeLoop(QDate first, int count)
 {
     Grid cells;
@@ -94,18 +79,16 @@ Grid CalendarDateBuilder::frame(QDate first, QDate last, const Grid& days)
     return cells;
 }
 
-Grid CalendarDateBuilder::greg(Data& data)
+GregMonth CalendarDateBuilder::greg(QDate s)
 {
-    const QDate s = *data.selected.date;
     const QDate first(s.year(), s.month(), 1);
     const QDate last(s.year(), s.month(), s.daysInMonth());
-    data.gregMonth.info = GregHeader{first, last, {s, s.day(), QStringLiteral("g")}};
-    return frame(first, last, monthLoop(first, last.day(), CellKind::g));
+    return {frame(first, last, monthLoop(first, last.day(), CellKind::g)),
+            GregHeader{first, last, {s, s.day(), CellKind::g}}};
 }
 
-Grid CalendarDateBuilder::orvel(Data& data)
+OrvelMonth CalendarDateBuilder::orvel(QDate s)
 {
-    const QDate s = *data.selected.date;
     const OrvelDateRecord selected = OrvelDateBuilder::createOrvelDate(s);
     // The extra days have no month of their own: they open a 35-day month with Qaina, whose
     // header is that of Qaina (six days after any extra day lies in Qaina).
@@ -121,35 +104,35 @@ Grid CalendarDateBuilder::orvel(Data& data)
     }
     const QDate first = s.addDays(-(position - 1));
     const QDate last = first.addDays(length - 1);
-    data.orvelMonth.info = OrvelHeader{first,
-                                       last,
-                                       length,
-                                       header.month,
-                                       header.yahyaYear,
-                                       header.adamYear,
-                                       header.monthFaAr,
-                                       header.monthEn,
-                                       {s, header.day, QStringLiteral("m")}};
     const Grid days = length == 35 ? monthPanjaLoop(first, 35) : monthLoop(first, 30, CellKind::m);
-    return frame(first, last, days);
+    return {frame(first, last, days), OrvelHeader{first,
+                                                  last,
+                                                  length,
+                                                  header.month,
+                                                  header.yahyaYear,
+                                                  header.adamYear,
+                                                  header.monthFaAr,
+                                                  header.monthEn,
+                                                  {s, header.day, CellKind::m}}};
 }
 
-Grid CalendarDateBuilder::shamsi(Data& data)
+std::optional<ShamsiMonth> CalendarDateBuilder::shamsi(QDate s)
 {
-    const QDate s = *data.selected.date;
-    Q_ASSERT(JalaliDate::supports(s));
-    const JalaliDate j = *OrvelDateBuilder::jalaliDayForSelectedDay(s);
+    const std::optional<JalaliDate> jalali = JalaliDate::fromGregorian(s);
+    if (!jalali)
+        return std::nullopt;
+    const JalaliDate& j = *jalali;
     const int length = j.monthLength();
     const QDate first = s.addDays(-(j.day - 1));
     const QDate last = first.addDays(length - 1);
-    data.shamsiMonth.info = ShamsiHeader{first,
-                                         last,
-                                         j,
-                                         length,
-                                         j.month,
-                                         j.year,
-                                         j.monthName(),
-                                         OrvelEqu::jalaliMonth(j.month),
-                                         {s, j.day, QStringLiteral("s")}};
-    return frame(first, last, monthLoop(first, length, CellKind::s));
+    return ShamsiMonth{frame(first, last, monthLoop(first, length, CellKind::s)),
+                       ShamsiHeader{first,
+                                    last,
+                                    j,
+                                    length,
+                                    j.month,
+                                    j.year,
+                                    j.monthName(),
+                                    OrvelEqu::jalaliMonth(j.month),
+                                    {s, j.day, CellKind::s}}};
 }

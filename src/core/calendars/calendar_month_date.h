@@ -2,17 +2,13 @@
 // whole weeks (Sunday to Saturday) and keyed by Gregorian date.
 #pragma once
 
-#include "state/setter_getter.h"
+#include "calendars/calendar_id.h"
+#include "calendars/solar_hijri.h"
 
 #include <QDate>
 #include <QMap>
 #include <QString>
 #include <optional>
-
-// The calendar of a day cell: Gregorian, Shamsi, Orvel month 1..12, or one of the extra days.
-enum class CellKind { g, s, m, mp };
-
-QString kindLetter(CellKind kind);
 
 // A filler cell has no day text and no kind; a day cell has both.
 struct CellRecord
@@ -29,15 +25,75 @@ struct CellRecord
 // Cells by Gregorian date, ascending and without gaps: 28, 35 or 42 of them.
 using Grid = QMap<QDate, CellRecord>;
 
+// The selected date as a header names it: the date, its day number in that calendar and the
+// calendar's kind of cell.
+struct SelectedDayRef
+{
+    QDate date;
+    int day = 0;
+    CellKind kind = CellKind::g;
+    friend bool operator==(const SelectedDayRef&, const SelectedDayRef&) = default;
+};
+
+// Header records: what the title row and the equivalent boxes need of the month shown.
+struct GregHeader
+{
+    static constexpr CalendarId calendar = CalendarId::Greg;
+    QDate first;
+    QDate last;
+    SelectedDayRef selectedDay;
+    friend bool operator==(const GregHeader&, const GregHeader&) = default;
+};
+
+struct OrvelHeader
+{
+    static constexpr CalendarId calendar = CalendarId::Orvel;
+    QDate first; // for the 35-day month: the first of the five extra days
+    QDate last;
+    int dayInMonth = 0; // 30, or 35 for month 1 with the extra days before it
+    int month = 0;      // 1..12
+    int yahya = 0;
+    int adam = 0;
+    QString monthFaAr;
+    QString monthEn;
+    SelectedDayRef selectedDay;
+    friend bool operator==(const OrvelHeader&, const OrvelHeader&) = default;
+};
+
+struct ShamsiHeader
+{
+    static constexpr CalendarId calendar = CalendarId::Shamsi;
+    QDate first;
+    QDate last;
+    JalaliDate jalaliDay;
+    int dayInMonth = 0;
+    int month = 0;
+    int year = 0;
+    QString monthFaAr;
+    QString monthEn;
+    SelectedDayRef selectedDay;
+    friend bool operator==(const ShamsiHeader&, const ShamsiHeader&) = default;
+};
+
+// A month grid together with its header record.
+template <typename Header> struct MonthOf
+{
+    Grid grid;
+    Header header;
+};
+using GregMonth = MonthOf<GregHeader>;
+using OrvelMonth = MonthOf<OrvelHeader>;
+using ShamsiMonth = MonthOf<ShamsiHeader>;
+
 class CalendarDateBuilder
 {
 public:
-    // Each builds the month of data.selected.date in its calendar, writes the month's header
-    // record into the matching month-info object of `data`, and returns the grid.
-    // Precondition: data.selected.date is set and JalaliDate::supports() it.
-    static Grid greg(Data& data);
-    static Grid orvel(Data& data);
-    static Grid shamsi(Data& data);
+    // Each builds the month around `selected` in its calendar. Precondition for greg and orvel:
+    // a valid date of Gregorian year 1 or later. shamsi gives no value for a date outside the
+    // Solar Hijri range (JalaliDate::supports).
+    static GregMonth greg(QDate selected);
+    static OrvelMonth orvel(QDate selected);
+    static std::optional<ShamsiMonth> shamsi(QDate selected);
 
     static Grid beforeLoop(QDate first, int count);
     static Grid monthLoop(QDate first, int count, CellKind kind);

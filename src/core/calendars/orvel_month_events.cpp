@@ -1,33 +1,25 @@
 #include "calendars/orvel_month_events.h"
 
 #include <algorithm>
-#include <cstdio>
 
-MonthGrids OrvelGregShamsiInfo::dateBuilder(Data& data)
+bool MonthGrids::supports(QDate selected)
 {
-    std::fputs("CALLBACK: _OrvelDateBuilder\n", stdout);
-    std::fflush(stdout);
-    MonthGrids grids;
-    grids.greg = CalendarDateBuilder::greg(data);
-    grids.orvel = CalendarDateBuilder::orvel(data);
-    grids.shamsi = CalendarDateBuilder::shamsi(data);
-    grids.firstMin = *getFirstMin(data);
-    grids.lastMax = *getLastMax(data);
+    return selected.isValid() && JalaliDate::supports(selected.addDays(-45)) &&
+           JalaliDate::supports(selected.addDays(45));
+}
+
+std::optional<MonthGrids> MonthGrids::build(QDate selected)
+{
+    if (!supports(selected))
+        return std::nullopt;
+    std::optional<ShamsiMonth> shamsi = CalendarDateBuilder::shamsi(selected);
+    if (!shamsi)
+        return std::nullopt;
+    MonthGrids grids{CalendarDateBuilder::orvel(selected), CalendarDateBuilder::greg(selected),
+                     std::move(*shamsi), QDate(), QDate()};
+    grids.firstMin =
+        std::min({grids.greg.header.first, grids.orvel.header.first, grids.shamsi.header.first});
+    grids.lastMax =
+        std::max({grids.greg.header.last, grids.orvel.header.last, grids.shamsi.header.last});
     return grids;
-}
-
-std::optional<QDate> OrvelGregShamsiInfo::getFirstMin(const Data& data)
-{
-    if (!data.gregMonth.info || !data.orvelMonth.info || !data.shamsiMonth.info)
-        return std::nullopt;
-    return std::min({data.gregMonth.info->first, data.orvelMonth.info->first,
-                     data.shamsiMonth.info->first});
-}
-
-std::optional<QDate> OrvelGregShamsiInfo::getLastMax(const Data& data)
-{
-    if (!data.gregMonth.info || !data.orvelMonth.info || !data.shamsiMonth.info)
-        return std::nullopt;
-    return std::max({data.gregMonth.info->last, data.orvelMonth.info->last,
-                     data.shamsiMonth.info->last});
 }

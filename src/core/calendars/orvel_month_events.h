@@ -1,4 +1,4 @@
-// The three month grids around the selected date, built together so that the selected date lies
+// The three month grids around a selected date, built together so that the selected date lies
 // inside the month of every grid, and the range of dates they cover.
 #pragma once
 
@@ -6,19 +6,16 @@
 
 struct MonthGrids
 {
-    Grid orvel;
-    Grid greg;
-    Grid shamsi;
+    OrvelMonth orvel;
+    GregMonth greg;
+    ShamsiMonth shamsi;
     QDate firstMin; // the earliest first day of the three months
     QDate lastMax;  // the latest last day of the three months
-};
 
-class OrvelGregShamsiInfo
-{
-public:
-    // Writes the trace line "CALLBACK: _OrvelDateBuilder" and the three header records.
-    static MonthGrids dateBuilder(Data& data);
-    // From the header records now stored in `data`; no value while any of them is empty.
-    static std::optional<QDate> getFirstMin(const Data& data);
-    static std::optional<QDate> getLastMax(const Data& data);
+    // Whether all three months around `selected`, with the filler weeks that frame them, lie in
+    // the Solar Hijri range. No month of any of the three calendars is longer than 35 days, and
+    // fillers add at most six days on each side, so 45 days either way is a safe bound.
+    static bool supports(QDate selected);
+    // No value unless supports(selected).
+    static std::optional<MonthGrids> build(QDate selected);
 };

@@ -2,23 +2,13 @@
 // exchange the language, the calendar order, the selected date and the month being shown.
 #pragma once
 
-#include "calendars/day_entry.h"
-#include "calendars/solar_hijri.h"
+#include "calendars/calendar_month_date.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// Calendar keys of the display order.
-namespace CalendarKey {
-inline const QString orvel = QStringLiteral("orvel");
-inline const QString greg = QStringLiteral("greg");
-inline const QString shamsi = QStringLiteral("shamsi");
-
-inline bool isKnown(QStringView key) { return key == orvel || key == greg || key == shamsi; }
-} // namespace CalendarKey
 
 struct LocalLang
 {
@@ -43,61 +33,12 @@ private:
 
 struct CalenderKind
 {
-    std::optional<QStringList> display; // calendar keys, first display first
+    std::optional<QList<CalendarId>> display; // first display first
 };
 
 struct Selected
 {
     std::optional<QDate> date;
-};
-
-// The selected date as a header names it: the date, its day number in that calendar and the
-// calendar's kind letter ("g", "m" or "s").
-struct SelectedDayRef
-{
-    QDate date;
-    int day = 0;
-    QString kind;
-    friend bool operator==(const SelectedDayRef&, const SelectedDayRef&) = default;
-};
-
-struct GregHeader
-{
-    QDate first;
-    QDate last;
-    SelectedDayRef selectedDay;
-    QString kind = CalendarKey::greg;
-    friend bool operator==(const GregHeader&, const GregHeader&) = default;
-};
-
-struct OrvelHeader
-{
-    QDate first; // for the 35-day month: the first of the five extra days
-    QDate last;
-    int dayInMonth = 0; // 30, or 35 for month 1 with the extra days before it
-    int month = 0;      // 1..12
-    int yahya = 0;
-    int adam = 0;
-    QString monthFaAr;
-    QString monthEn;
-    SelectedDayRef selectedDay;
-    QString kind = CalendarKey::orvel;
-    friend bool operator==(const OrvelHeader&, const OrvelHeader&) = default;
-};
-
-struct ShamsiHeader
-{
-    QDate first;
-    QDate last;
-    JalaliDate jalaliDay;
-    int dayInMonth = 0;
-    int month = 0;
-    int year = 0;
-    QString monthFaAr;
-    QString monthEn;
-    SelectedDayRef selectedDay;
-    QString kind = CalendarKey::shamsi;
-    friend bool operator==(const ShamsiHeader&, const ShamsiHeader&) = default;
 };
 
 // Header records of the month now shown in each calendar; empty until a grid is built.
@@ -149,8 +90,8 @@ public:
     OrvelMonthInfo orvelMonth;
     GregMonthInfo gregMonth;
     ShamsiMonthInfo shamsiMonth;
-    Data data{lang, divec, event, calenderKind, selected, std::nullopt, orvelMonth, gregMonth,
-              shamsiMonth};
+    Data data{lang,         divec,      event,     calenderKind, selected,
+              std::nullopt, orvelMonth, gregMonth, shamsiMonth};
 
     const QDateTime todayNow;
     const QDate today;

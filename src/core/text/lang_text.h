@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace LangCode {
 // The only three language codes the application produces; compared exactly.
@@ -11,7 +12,10 @@ inline const QString enUS = QStringLiteral("en_US");
 inline const QString faIR = QStringLiteral("fa_IR");
 inline const QString ar = QStringLiteral("ar");
 
-inline bool isKnown(QStringView code) { return code == enUS || code == faIR || code == ar; }
+inline bool isKnown(QStringView code)
+{
+    return code == enUS || code == faIR || code == ar;
+}
 } // namespace LangCode
 
 // A value per language. A lookup of any code other than the three gives no value: the
@@ -38,3 +42,21 @@ template <typename T> struct PerLang
 
 // A three-language text: the basic value of the catalog.
 using LangText = PerLang<QString>;
+
+// A list holding exactly one three-language text; the special-day labels have this form.
+struct OneRecordList
+{
+    LangText record;
+    friend bool operator==(const OneRecordList&, const OneRecordList&) = default;
+};
+
+// An item of a day: a three-language text, or a one-record list whose record is the item.
+using DayItem = std::variant<LangText, OneRecordList>;
+
+// The text of an item: the item itself, or the first record of a list.
+inline const LangText& recordOf(const DayItem& item)
+{
+    if (const auto* list = std::get_if<OneRecordList>(&item))
+        return list->record;
+    return std::get<LangText>(item);
+}

@@ -6,7 +6,6 @@
 // keep their punctuation in display order because the layout is never mirrored.
 #pragma once
 
-#include "calendars/day_entry.h"
 #include "text/lang_text.h"
 
 #include <QList>

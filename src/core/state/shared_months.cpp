@@ -1,0 +1,35 @@
+#include "state/shared_months.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::optional<MonthGrids> OrvelGregShamsiInfo::dateBuilder(Data& data)
+{
+    std::fputs("CALLBACK: _OrvelDateBuilder\n", stdout);
+    std::fflush(stdout);
+    if (!data.selected.date)
+        return std::nullopt;
+    std::optional<MonthGrids> grids = MonthGrids::build(*data.selected.date);
+    if (!grids)
+        return std::nullopt;
+    data.gregMonth.info = grids->greg.header;
+    data.orvelMonth.info = grids->orvel.header;
+    data.shamsiMonth.info = grids->shamsi.header;
+    return grids;
+}
+
+std::optional<QDate> OrvelGregShamsiInfo::getFirstMin(const Data& data)
+{
+    if (!data.gregMonth.info || !data.orvelMonth.info || !data.shamsiMonth.info)
+        return std::nullopt;
+    return std::min(
+        {data.gregMonth.info->first, data.orvelMonth.info->first, data.shamsiMonth.info->first});
+}
+
+std::optional<QDate> OrvelGregShamsiInfo::getLastMax(const Data& data)
+{
+    if (!data.gregMonth.info || !data.orvelMonth.info || !data.shamsiMonth.info)
+        return std::nullopt;
+    return std::max(
+        {data.gregMonth.info->last, data.orvelMonth.info->last, data.shamsiMonth.info->last});
+}
