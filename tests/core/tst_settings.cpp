@@ -35,8 +35,8 @@ private Q_SLOTS:
         const QStringList orvelGreg{QStringLiteral("orvel"), QStringLiteral("greg")};
         const QStringList orvelShamsi{QStringLiteral("orvel"), QStringLiteral("shamsi")};
         QTest::newRow("fa_IR") << QStringLiteral("fa_IR") << orvelShamsi << QStringLiteral("fa_IR");
-        QTest::newRow("fa without country") << QStringLiteral("fa") << orvelShamsi
-                                            << QStringLiteral("fa_IR");
+        QTest::newRow("fa without country")
+            << QStringLiteral("fa") << orvelShamsi << QStringLiteral("fa_IR");
         QTest::newRow("ar_IQ") << QStringLiteral("ar_IQ") << orvelGreg << QStringLiteral("ar");
         QTest::newRow("en_US") << QStringLiteral("en_US") << orvelGreg << QStringLiteral("en_US");
         QTest::newRow("de_DE") << QStringLiteral("de_DE") << orvelGreg << QStringLiteral("en_US");
@@ -52,7 +52,7 @@ private Q_SLOTS:
 
         CalenderKind kind;
         UserSetting::getCalendar(kind, empty, system);
-        QCOMPARE(kind.display, calendar);
+        QCOMPARE(calendarKeys(kind.display.value()), calendar);
 
         LocalLang lang;
         UserSetting::getDefaultLanguage(lang, empty, system);
@@ -79,32 +79,35 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("calendar"); // expected, system language "fa"
         QTest::addColumn<QString>("language");
         const QStringList fallback{QStringLiteral("orvel"), QStringLiteral("shamsi")};
-        QTest::newRow("one calendar") << QByteArray("[General]\ngreg=greg\n")
-                                      << QStringList{QStringLiteral("greg")}
-                                      << QStringLiteral("fa_IR");
+        QTest::newRow("one calendar")
+            << QByteArray("[General]\ngreg=greg\n") << QStringList{QStringLiteral("greg")}
+            << QStringLiteral("fa_IR");
         QTest::newRow("three calendars, language ar")
             << QByteArray("[General]\ngreg=shamsi, greg, orvel\nlanguage=ar\n")
-            << QStringList{QStringLiteral("shamsi"), QStringLiteral("greg"), QStringLiteral("orvel")}
+            << QStringList{QStringLiteral("shamsi"), QStringLiteral("greg"),
+                           QStringLiteral("orvel")}
             << QStringLiteral("ar");
         QTest::newRow("repeated key kept")
             << QByteArray("[General]\ngreg=orvel, orvel\nlanguage=en_US\n")
-            << QStringList{QStringLiteral("orvel"), QStringLiteral("orvel")} << QStringLiteral("en_US");
-        QTest::newRow("unknown calendar key") << QByteArray("[General]\ngreg=orvel, julian\n")
-                                              << fallback << QStringLiteral("fa_IR");
-        QTest::newRow("empty list") << QByteArray("[General]\ngreg=@Invalid()\n") << fallback
-                                    << QStringLiteral("fa_IR");
+            << QStringList{QStringLiteral("orvel"), QStringLiteral("orvel")}
+            << QStringLiteral("en_US");
+        QTest::newRow("unknown calendar key")
+            << QByteArray("[General]\ngreg=orvel, julian\n") << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("empty list")
+            << QByteArray("[General]\ngreg=@Invalid()\n") << fallback << QStringLiteral("fa_IR");
         QTest::newRow("four keys") << QByteArray("[General]\ngreg=orvel, greg, shamsi, greg\n")
                                    << fallback << QStringLiteral("fa_IR");
         QTest::newRow("calendar of another type")
             << QByteArray("[General]\ngreg=@Rect(1 2 3 4)\nlanguage=@Size(3 4)\n") << fallback
             << QStringLiteral("fa_IR");
-        QTest::newRow("unknown language") << QByteArray("[General]\nlanguage=de_DE\n") << fallback
-                                          << QStringLiteral("fa_IR");
-        QTest::newRow("language in the wrong case") << QByteArray("[General]\nlanguage=EN_us\n")
-                                                    << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("unknown language")
+            << QByteArray("[General]\nlanguage=de_DE\n") << fallback << QStringLiteral("fa_IR");
+        QTest::newRow("language in the wrong case")
+            << QByteArray("[General]\nlanguage=EN_us\n") << fallback << QStringLiteral("fa_IR");
         QTest::newRow("language stored as a list")
             << QByteArray("[General]\nlanguage=ar, fa_IR\n") << fallback << QStringLiteral("fa_IR");
-        QTest::newRow("garbage") << QByteArray("\x01\x02[[[\n=\"unterminated\ngreg=@Variant(\\0\\x7f)\n")
+        QTest::newRow("garbage") << QByteArray(
+                                        "\x01\x02[[[\n=\"unterminated\ngreg=@Variant(\\0\\x7f)\n")
                                  << fallback << QStringLiteral("fa_IR");
     }
     void storedValues()
@@ -117,7 +120,7 @@ private Q_SLOTS:
             const QSettings store(path, QSettings::IniFormat);
             CalenderKind kind;
             UserSetting::getCalendar(kind, store, QStringLiteral("fa"));
-            QCOMPARE(kind.display, calendar);
+            QCOMPARE(calendarKeys(kind.display.value()), calendar);
             LocalLang lang;
             UserSetting::getDefaultLanguage(lang, store, QStringLiteral("fa"));
             QCOMPARE(lang.name, language);
@@ -142,7 +145,7 @@ private Q_SLOTS:
         const QString path = storeWith({});
         {
             QSettings store(path, QSettings::IniFormat);
-            QVERIFY(UserSetting::setCalendar(calendar, store));
+            QVERIFY(UserSetting::setCalendar(calendarsFromKeys(calendar).value(), store));
             QVERIFY(UserSetting::setLanguage(QStringLiteral("ar"), store));
         }
         const QSettings store(path, QSettings::IniFormat);
@@ -150,7 +153,8 @@ private Q_SLOTS:
         QCOMPARE(UserSetting::storedLanguage(store), QStringLiteral("ar"));
 
         LocalLang lang;
-        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, lang, store);
+        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, lang,
+                                 store);
         QCOMPARE(lang.name, QStringLiteral("ar"));
     }
 
@@ -180,6 +184,80 @@ private Q_SLOTS:
         QCOMPARE(UserSetting::storedLanguage(store), QStringLiteral("fa_IR"));
         QCOMPARE(UserSetting::storedCalendar(store),
                  (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi")}));
+    }
+
+    // A damaged file (a broken section header, a stray line) is read the same way whichever
+    // setting is read first. Qt reports the parse error only to the first reader of a file, so a
+    // check of that error made the calendar order fall back to its default while the language
+    // came from the very same file when the language was read first.
+    void damagedFileReadsAlikeInEitherOrder_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("calendar");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("stray line")
+            << QByteArray("[General]\ngreg=greg, shamsi\nlanguage=ar\nstray\n")
+            << QStringList{u"greg"_qs, u"shamsi"_qs} << u"ar"_qs;
+        QTest::newRow("broken header after the values")
+            << QByteArray("[General]\ngreg=shamsi\nlanguage=fa_IR\n[Other\nx=1\n")
+            << QStringList{u"shamsi"_qs} << u"fa_IR"_qs;
+    }
+    void damagedFileReadsAlikeInEitherOrder()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, calendar);
+        QFETCH(QString, language);
+        for (const bool languageFirst : {true, false}) {
+            const QString path = storeWith(content);
+            CalenderKind kind;
+            LocalLang lang;
+            const auto readCalendar = [&] {
+                const QSettings store(path, QSettings::IniFormat);
+                UserSetting::getCalendar(kind, store, u"en"_qs);
+            };
+            const auto readLanguage = [&] {
+                const QSettings store(path, QSettings::IniFormat);
+                UserSetting::getDefaultLanguage(lang, store, u"en"_qs);
+            };
+            if (languageFirst) {
+                readLanguage();
+                readCalendar();
+            } else {
+                readCalendar();
+                readLanguage();
+            }
+            QCOMPARE(calendarKeys(kind.display.value()), calendar);
+            QCOMPARE(lang.name, language);
+        }
+    }
+
+    // A write reports success when the value is in the file, also in a file Qt found lines in
+    // that it could not parse (a comment line made the write report failure after writing), and
+    // writing one setting keeps the other.
+    void writeToAFileWithACommentSucceedsAndKeepsTheOther()
+    {
+        const QString path =
+            storeWith("; written by hand\n[General]\ngreg=orvel, shamsi\nlanguage=fa_IR\n");
+        {
+            QSettings store(path, QSettings::IniFormat);
+            QVERIFY(UserSetting::setLanguage(u"ar"_qs, store));
+        }
+        {
+            QSettings store(path, QSettings::IniFormat);
+            QVERIFY(UserSetting::setCalendar({CalendarId::Greg}, store));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY2(written.contains("language=ar"), written.constData());
+        QVERIFY2(written.contains("greg=greg"), written.constData());
+    }
+
+    // A store that cannot be written reports failure.
+    void writeToAReadOnlyPlaceFails()
+    {
+        QSettings store(u"/proc/orvel-cannot-write-here.conf"_qs, QSettings::IniFormat);
+        QVERIFY(!UserSetting::setLanguage(u"ar"_qs, store));
     }
 };
 

@@ -5,12 +5,25 @@
 #include <QLocale>
 
 namespace {
-// Writes one value and reports whether the store has it on disk.
+// Whether the store's values can be used. A format error means the file holds lines Qt could not
+// parse (a broken section header, a stray line); Qt keeps every entry it could parse, and it
+// reports the error only to the first reader of a file, later readers share its cached parse
+// and see no error. Reading what was parsed, in every reader alike, gives both settings the same
+// treatment whichever is read first; each value is still checked before it is used.
+bool readable(const QSettings& store)
+{
+    return store.status() != QSettings::AccessError;
+}
+
+// Writes one value and reports whether the store holds it on disk. The entries Qt parsed are
+// written back with it, so the other setting is kept. A format error left over from reading a
+// damaged file says nothing about this write (Qt writes the file all the same); only an access
+// error does.
 bool write(QSettings& store, const QString& key, const QVariant& value)
 {
     store.setValue(key, value);
     store.sync();
-    return store.status() == QSettings::NoError;
+    return store.status() != QSettings::AccessError && store.value(key) == value;
 }
 } // namespace
 
@@ -25,11 +38,11 @@ QString UserSetting::_systemLocale()
     return language;
 }
 
-QStringList UserSetting::defaultCalendar(const QString& systemLanguage)
+QList<CalendarId> UserSetting::defaultCalendar(const QString& systemLanguage)
 {
     if (systemLanguage == u"fa")
-        return {CalendarKey::orvel, CalendarKey::shamsi};
-    return {CalendarKey::orvel, CalendarKey::greg};
+        return {CalendarId::Orvel, CalendarId::Shamsi};
+    return {CalendarId::Orvel, CalendarId::Greg};
 }
 
 QString UserSetting::defaultLanguage(const QString& systemLanguage)
@@ -43,7 +56,7 @@ QString UserSetting::defaultLanguage(const QString& systemLanguage)
 
 std::optional<QStringList> UserSetting::storedCalendar(const QSettings& store)
 {
-    if (store.status() != QSettings::NoError)
+    if (!readable(store))
         return std::nullopt;
     const QVariant value = store.value(_kCalendarChoose);
     QStringList keys;
@@ -61,16 +74,14 @@ std::optional<QStringList> UserSetting::storedCalendar(const QSettings& store)
     // Up to three keys; a repeated key is allowed, the calendar-order screen may store one.
     if (keys.isEmpty() || keys.size() > 3)
         return std::nullopt;
-    for (const QString& key : keys) {
-        if (!CalendarKey::isKnown(key))
-            return std::nullopt;
-    }
+    if (!calendarsFromKeys(keys))
+        return std::nullopt;
     return keys;
 }
 
 std::optional<QString> UserSetting::storedLanguage(const QSettings& store)
 {
-    if (store.status() != QSettings::NoError)
+    if (!readable(store))
         return std::nullopt;
     const QVariant value = store.value(_kLanguageCode);
     if (value.typeId() != QMetaType::QString || !LangCode::isKnown(value.toString()))
@@ -87,7 +98,8 @@ void UserSetting::getCalendar(CalenderKind& kind)
 void UserSetting::getCalendar(CalenderKind& kind, const QSettings& store,
                               const QString& systemLanguage)
 {
-    kind.display = storedCalendar(store).value_or(defaultCalendar(systemLanguage));
+    const std::optional<QStringList> keys = storedCalendar(store);
+    kind.display = keys ? *calendarsFromKeys(*keys) : defaultCalendar(systemLanguage);
 }
 
 void UserSetting::getDefaultLanguage(LocalLang& lang)
@@ -114,15 +126,15 @@ void UserSetting::getLanguage(const Update& update, LocalLang& lang, const QSett
     update([&lang, code] { lang.name = code; });
 }
 
-bool UserSetting::setCalendar(const QStringList& keys)
+bool UserSetting::setCalendar(const QList<CalendarId>& calendars)
 {
     QSettings store;
-    return setCalendar(keys, store);
+    return setCalendar(calendars, store);
 }
 
-bool UserSetting::setCalendar(const QStringList& keys, QSettings& store)
+bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& store)
 {
-    return write(store, _kCalendarChoose, keys);
+    return write(store, _kCalendarChoose, calendarKeys(calendars));
 }
 
 bool UserSetting::setLanguage(const QString& code)

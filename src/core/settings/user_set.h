@@ -22,12 +22,13 @@ public:
     // The system language, taken once from the platform locale and then kept for the run.
     static QString _systemLocale();
 
-    static QStringList defaultCalendar(const QString& systemLanguage);
+    static QList<CalendarId> defaultCalendar(const QString& systemLanguage);
     static QString defaultLanguage(const QString& systemLanguage);
 
     // What the store holds, or no value when nothing usable is stored: a value of another type,
     // a calendar list with an unknown key or no key, a language that is not one of the three
-    // codes, or a store that could not be read. Reading never writes to the store.
+    // codes, or a store that could not be opened. A file with lines Qt cannot parse is read for
+    // what it could parse, by every reader alike. Reading never writes to the store.
     static std::optional<QStringList> storedCalendar(const QSettings& store);
     static std::optional<QString> storedLanguage(const QSettings& store);
 
@@ -47,8 +48,8 @@ public:
     static void getLanguage(const Update& update, LocalLang& lang, const QSettings& store);
 
     // Store a value under its key; true when the store has written it.
-    static bool setCalendar(const QStringList& keys);
-    static bool setCalendar(const QStringList& keys, QSettings& store);
+    static bool setCalendar(const QList<CalendarId>& calendars);
+    static bool setCalendar(const QList<CalendarId>& calendars, QSettings& store);
     static bool setLanguage(const QString& code);
     static bool setLanguage(const QString& code, QSettings& store);
 };
