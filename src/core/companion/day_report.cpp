@@ -1,0 +1,103 @@
+#include "companion/day_report.h"
+
+#include "companion/calendar_names.h"
+#include "companion/occasion_json.h"
+#include "text/orvel_equivalent.h"
+
+#include <QJsonArray>
+
+namespace {
+QString isoShamsi(const JalaliDate& date)
+{
+    return date.toString(u'-');
+}
+} // namespace
+
+DayFacts DayFacts::of(QDate date)
+{
+    return {date, OrvelDateBuilder::createOrvelDate(date), *JalaliDate::fromGregorian(date),
+            Occasions::on(date)};
+}
+
+QString DayReport::orvelText(const DayFacts& facts, QStringView code)
+{
+    using namespace CalendarNames;
+    // As the start page writes it: day and month, then the two eras, label before year.
+    return QStringLiteral("%1 %2   %3 %4   %5 %6")
+        .arg(number(facts.orvel.day, code), orvelMonth(facts.orvel.month, code), yahyaLabel(code),
+             number(facts.orvel.yahyaYear, code), adamLabel(code),
+             number(facts.orvel.adamYear, code));
+}
+
+QString DayReport::shamsiText(const DayFacts& facts, QStringView code)
+{
+    using namespace CalendarNames;
+    return QStringLiteral("%1 %2 %3")
+        .arg(number(facts.shamsi.day, code), shamsiMonth(facts.shamsi.month, code),
+             number(facts.shamsi.year, code));
+}
+
+QString DayReport::gregorianText(const DayFacts& facts, QStringView code)
+{
+    using namespace CalendarNames;
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(weekday(facts.date, code), number(facts.date.day(), code),
+             gregorianMonth(facts.date.month(), code), number(facts.date.year(), code));
+}
+
+QString DayReport::text(const DayFacts& facts, QStringView code)
+{
+    // The captions of the birth-date converter's result lines: Orvel, Gregorian, Solar.
+    const QStringList captions = OrvelEqu::convertDateLabel(code).value_or(QStringList());
+    const QStringList labels = {captions.value(0).trimmed(), captions.value(2).trimmed(),
+                                captions.value(1).trimmed()};
+    const QStringList values = {orvelText(facts, code), shamsiText(facts, code),
+                                gregorianText(facts, code)};
+    qsizetype width = 0;
+    for (const QString& label : labels)
+        width = std::max(width, label.size());
+
+    QString text;
+    for (int i = 0; i < 3; ++i)
+        text += labels.at(i).leftJustified(width + 2) + values.at(i) + u'\n';
+    if (!facts.items.isEmpty()) {
+        text += u'\n';
+        for (const Occasion& item : facts.items)
+            text += item.text.lookup(code).value_or(QString()).trimmed() + u'\n';
+    }
+    return text;
+}
+
+QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
+{
+    using namespace CalendarNames;
+    const QJsonObject orvel{{QStringLiteral("day"), facts.orvel.day},
+                            {QStringLiteral("month"), facts.orvel.month},
+                            {QStringLiteral("monthName"), orvelMonth(facts.orvel.month, code)},
+                            {QStringLiteral("yahyaYear"), facts.orvel.yahyaYear},
+                            {QStringLiteral("adamYear"), facts.orvel.adamYear},
+                            {QStringLiteral("text"), orvelText(facts, code)}};
+    const QJsonObject shamsi{{QStringLiteral("date"), isoShamsi(facts.shamsi)},
+                             {QStringLiteral("year"), facts.shamsi.year},
+                             {QStringLiteral("month"), facts.shamsi.month},
+                             {QStringLiteral("day"), facts.shamsi.day},
+                             {QStringLiteral("monthName"), shamsiMonth(facts.shamsi.month, code)},
+                             {QStringLiteral("text"), shamsiText(facts, code)}};
+    const QJsonObject gregorian{
+        {QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
+        {QStringLiteral("year"), facts.date.year()},
+        {QStringLiteral("month"), facts.date.month()},
+        {QStringLiteral("day"), facts.date.day()},
+        {QStringLiteral("monthName"), gregorianMonth(facts.date.month(), code)},
+        {QStringLiteral("weekday"), weekday(facts.date, code)},
+        {QStringLiteral("text"), gregorianText(facts, code)}};
+    QJsonArray items;
+    for (const Occasion& item : facts.items)
+        items.append(OccasionJson::of(item, code));
+    return {{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
+            {QStringLiteral("lang"), code.toString()},
+            {QStringLiteral("orvel"), orvel},
+            {QStringLiteral("shamsi"), shamsi},
+            {QStringLiteral("gregorian"), gregorian},
+            {QStringLiteral("items"), items}};
+}

@@ -1,0 +1,42 @@
+// One day in the three calendars with its occasions: the facts, and the text and JSON forms the
+// command-line companion prints for today or for a given date.
+#pragma once
+
+#include "calendars/orvel_date.h"
+#include "calendars/solar_hijri.h"
+#include "companion/occasions.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+struct DayFacts
+{
+    QDate date;
+    OrvelDateRecord orvel;
+    JalaliDate shamsi;
+    QList<Occasion> items; // first-of-month mark first, then the day entry as stored
+
+    // Precondition: JalaliDate::supports(date).
+    static DayFacts of(QDate date);
+};
+
+// Precondition for every function: LangCode::isKnown(code).
+class DayReport
+{
+public:
+    // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), then, after an empty
+    // line, one line per occasion. Numbers in the digits of the language; every line ends with
+    // a line break.
+    static QString text(const DayFacts& facts, QStringView code);
+
+    // The value parts of the three lines.
+    static QString orvelText(const DayFacts& facts, QStringView code);
+    static QString shamsiText(const DayFacts& facts, QStringView code);
+    static QString gregorianText(const DayFacts& facts, QStringView code);
+
+    // The same facts for scripts: keys in English, names in the language, numbers as JSON
+    // numbers, dates as YYYY-MM-DD.
+    static QJsonObject json(const DayFacts& facts, QStringView code);
+};

@@ -1,0 +1,172 @@
+#include "companion/ical_writer.h"
+
+#include "companion/calendar_names.h"
+#include "text/orvel_equivalent.h"
+#include "text/orvel_events_doc.h"
+
+#include <QTimeZone>
+#include <algorithm>
+
+const QString IcalWriter::prodId = QStringLiteral("-//Orvel Calendar//orvelcal//EN");
+
+namespace {
+// RFC 5545, 3.1: "Lines of text SHOULD NOT be longer than 75 octets, excluding the line break."
+constexpr qsizetype kMaxOctets = 75;
+
+bool isUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+void addLine(QByteArray& out, const QString& name, const QString& value)
+{
+    out += IcalWriter::foldLine((name + u':' + value).toUtf8());
+}
+
+QString dateValue(QDate date)
+{
+    return date.toString(u"yyyyMMdd");
+}
+} // namespace
+
+QString IcalWriter::escapeText(QStringView text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\' || c == u';' || c == u',') {
+            escaped += u'\\';
+            escaped += c;
+        } else if (c == u'\n') {
+            escaped += QStringLiteral("\\n");
+        } else if (c == u'\r') {
+            // CRLF and a lone CR are both one line break.
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            escaped += QStringLiteral("\\n");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray IcalWriter::foldLine(const QByteArray& line)
+{
+    QByteArray folded;
+    qsizetype start = 0;
+    // The first physical line holds 75 octets; each continuation holds a blank and 74.
+    qsizetype room = kMaxOctets;
+    while (line.size() - start > room) {
+        qsizetype end = start + room;
+        // Back up to the first byte of the character that would be cut.
+        while (end > start && isUtf8Continuation(line.at(end)))
+            --end;
+        folded += line.mid(start, end - start);
+        folded += "\r\n ";
+        start = end;
+        room = kMaxOctets - 1;
+    }
+    folded += line.mid(start);
+    folded += "\r\n";
+    return folded;
+}
+
+QByteArray IcalWriter::write(const IcalCalendar& calendar, const QDateTime& stamp)
+{
+    const QString stampValue = stamp.toTimeZone(QTimeZone::utc()).toString(u"yyyyMMdd'T'HHmmss'Z'");
+    QByteArray out;
+    out += "BEGIN:VCALENDAR\r\n";
+    addLine(out, QStringLiteral("VERSION"), QStringLiteral("2.0"));
+    addLine(out, QStringLiteral("PRODID"), prodId);
+    addLine(out, QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
+    addLine(out, QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
+    addLine(out, QStringLiteral("X-WR-CALNAME"), escapeText(calendar.name));
+    for (const IcalEvent& event : calendar.events) {
+        out += "BEGIN:VEVENT\r\n";
+        addLine(out, QStringLiteral("UID"), event.uid);
+        addLine(out, QStringLiteral("DTSTAMP"), stampValue);
+        addLine(out, QStringLiteral("DTSTART;VALUE=DATE"), dateValue(event.date));
+        addLine(out, QStringLiteral("DTEND;VALUE=DATE"), dateValue(event.date.addDays(1)));
+        addLine(out, QStringLiteral("SUMMARY"), escapeText(event.summary));
+        addLine(out, QStringLiteral("CATEGORIES"), escapeText(event.category));
+        if (event.description)
+            addLine(out, QStringLiteral("DESCRIPTION"), escapeText(*event.description));
+        addLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+        out += "END:VEVENT\r\n";
+    }
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+QString YearCalendarExport::uid(const Occasion& occasion)
+{
+    QString slug;
+    for (const QChar c : occasion.key().toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            slug += c;
+        else if (!slug.isEmpty() && !slug.endsWith(u'-'))
+            slug += u'-';
+    }
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    return QStringLiteral("%1-%2-%3@orvel-calendar")
+        .arg(dateValue(occasion.date), occasionKindName(occasion.kind), slug);
+}
+
+std::optional<QString> YearCalendarExport::description(const Occasion& occasion, QStringView code)
+{
+    if (occasion.kind == OccasionKind::Firsts)
+        return std::nullopt;
+    const std::optional<QString> document = OrvelEventsDoc::findEevent(occasion.key(), code);
+    if (!document)
+        return std::nullopt;
+    // Documents are laid out for the dialog: a blank first line, indented lines, a last line of
+    // blanks. A calendar program shows the text as it is, so only the layout goes.
+    QStringList lines = document->split(u'\n');
+    for (QString& line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype indent = -1;
+    for (const QString& line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype blanks =
+            std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c != u' '; }) -
+            line.cbegin();
+        indent = indent < 0 ? blanks : std::min(indent, blanks);
+    }
+    for (QString& line : lines)
+        line.remove(0, std::max<qsizetype>(indent, 0));
+    return lines.join(u'\n');
+}
+
+IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<OccasionKind>& kinds,
+                                       QStringView code)
+{
+    using namespace CalendarNames;
+    IcalCalendar calendar;
+    const QString title = OrvelEqu::calendarTitle().lookup(code).value_or(QString()).trimmed();
+    calendar.name =
+        QStringLiteral("%1 %2 %3")
+            .arg(title, number(year, code), solar ? shamsiLabel(code) : gregorianLabel(code));
+    // The drop-down items of the holy-days screen name the kinds: 1 feasts .. 4 major.
+    const QStringList kindNames = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
+    if (kinds.size() == 1)
+        calendar.name += QStringLiteral(" - ") + kindNames.value(1 + int(kinds.first())).trimmed();
+
+    for (const Occasion& occasion : Occasions::ofYear(year, solar)) {
+        if (!kinds.contains(occasion.kind))
+            continue;
+        calendar.events.append(
+            {uid(occasion), occasion.date, occasion.text.lookup(code).value_or(QString()).trimmed(),
+             kindNames.value(1 + int(occasion.kind)).trimmed(), description(occasion, code)});
+    }
+    return calendar;
+}

@@ -1,0 +1,72 @@
+// iCalendar (RFC 5545) files of all-day events, and the occasions of a year as such a file, so
+// that a year's feasts and special days can be imported into any calendar program.
+#pragma once
+
+#include "companion/occasions.h"
+#include "screens/occasion_kind.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One all-day event: it starts on `date` and ends (exclusively) on the day after.
+struct IcalEvent
+{
+    QString uid;
+    QDate date;
+    QString summary;
+    QString category;
+    std::optional<QString> description;
+    friend bool operator==(const IcalEvent&, const IcalEvent&) = default;
+};
+
+struct IcalCalendar
+{
+    QString name; // X-WR-CALNAME, the name calendar programs show for the imported calendar
+    QList<IcalEvent> events;
+};
+
+class IcalWriter
+{
+public:
+    // The product identifier every file carries (RFC 5545, 3.7.3).
+    static const QString prodId;
+
+    // The whole file: VCALENDAR with VERSION, PRODID, CALSCALE:GREGORIAN, METHOD:PUBLISH and
+    // X-WR-CALNAME, then one VEVENT per event with UID, DTSTAMP (`stamp` in UTC), DTSTART and
+    // DTEND as dates, SUMMARY, CATEGORIES, DESCRIPTION when there is one, and TRANSP:TRANSPARENT
+    // (a feast does not make the user busy). UTF-8, CRLF line ends, folded lines.
+    static QByteArray write(const IcalCalendar& calendar, const QDateTime& stamp);
+
+    // TEXT value escaping (RFC 5545, 3.3.11): backslash, semicolon and comma get a backslash, a
+    // line break becomes "\n"; a carriage return before a line break is dropped with it.
+    static QString escapeText(QStringView text);
+    // One content line as UTF-8 with its CRLF, folded (RFC 5545, 3.1): no physical line is
+    // longer than 75 octets, a continuation line starts with one blank, and no UTF-8 character
+    // is split. `line` holds no line break.
+    static QByteArray foldLine(const QByteArray& line);
+};
+
+// The occasions of a year as a calendar for one language.
+class YearCalendarExport
+{
+public:
+    // The occasions of the Gregorian (or, with `solar`, Solar Hijri) `year` whose kind is in
+    // `kinds`, one event per occurrence (the dates move against the Gregorian calendar, so no
+    // event repeats). Summaries and categories in the language of `code`; the description is
+    // the event's document where it has one.
+    // Precondition: a year of the forms' range (FormRange) and LangCode::isKnown(code).
+    static IcalCalendar build(int year, bool solar, const QList<OccasionKind>& kinds,
+                              QStringView code);
+
+    // Stable across languages and runs, so that importing the file again updates the events
+    // instead of adding copies: the date, the kind and the English text, as
+    // "20240716-feasts-dehva-raba-feast-the-great-feast-second-day-of-kersa@orvel-calendar".
+    static QString uid(const Occasion& occasion);
+    // The event's document without the blank first and last lines and the common indentation;
+    // no value for an occasion that has no document (the first days of months).
+    static std::optional<QString> description(const Occasion& occasion, QStringView code);
+};

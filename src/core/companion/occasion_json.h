@@ -1,0 +1,13 @@
+// One occasion as a JSON object: the form the command-line companion's --json outputs share.
+#pragma once
+
+#include "companion/occasions.h"
+
+#include <QJsonObject>
+
+namespace OccasionJson {
+// {"date": "YYYY-MM-DD" (Gregorian), "kind": "feasts" | "firsts" | "minor" | "major",
+//  "text": the text in the language, trimmed, "key": the English text, trimmed}.
+// Precondition: LangCode::isKnown(code).
+QJsonObject of(const Occasion& occasion, QStringView code);
+} // namespace OccasionJson
