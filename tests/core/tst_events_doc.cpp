@@ -336,10 +336,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QList<int>>("lineCounts");
         QTest::addColumn<int>("indent");
-        QTest::addColumn<bool>("rightToLeft");
         for (const auto& [shape, doc] : allDocuments())
-            QTest::newRow(shape.name) << doc << shape.heading << shape.lineCounts << shape.indent
-                                      << !QByteArray(shape.name).startsWith("en");
+            QTest::newRow(shape.name) << doc << shape.heading << shape.lineCounts << shape.indent;
     }
 
     void layout()
@@ -348,7 +346,6 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         QFETCH(QList<int>, lineCounts);
         QFETCH(int, indent);
-        QFETCH(bool, rightToLeft);
 
         QVERIFY(!doc.contains(u'\t'));
         const ParsedDoc parsed = parse(doc);
@@ -362,19 +359,14 @@ private Q_SLOTS:
             actualCounts << int(paragraph.size());
         QCOMPARE(actualCounts, lineCounts);
 
+        // Punctuation and direction marks at the ends of Farsi and Arabic lines are checked
+        // with the inline helps in tst_native_texts.
         const QString pad(indent, u' ');
         for (const QStringList& paragraph : parsed.paragraphs) {
             for (const QString& line : paragraph) {
                 QVERIFY2(line.size() > indent && line.startsWith(pad) && !line.at(indent).isSpace(),
                          qPrintable(line));
                 QVERIFY2(!line.back().isSpace(), qPrintable(line));
-                if (rightToLeft) {
-                    // A stop or bracket at either end of a right-to-left line would be drawn on
-                    // the wrong side in the left-to-right dialog.
-                    const QString text = line.mid(indent);
-                    QVERIFY2(text.front().isLetter(), qPrintable(text));
-                    QVERIFY2(text.back().isLetter() || text.back().isMark(), qPrintable(text));
-                }
             }
         }
     }
