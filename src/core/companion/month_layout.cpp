@@ -1,0 +1,284 @@
+#include "companion/month_layout.h"
+
+#include "companion/calendar_names.h"
+#include "companion/occasion_json.h"
+#include "text/lang_text.h"
+#include "text/orvel_equivalent.h"
+
+#include <QJsonArray>
+#include <algorithm>
+
+namespace {
+// A day column: the day number right-aligned in two places, then its mark.
+constexpr int kColumnWidth = 3;
+constexpr int kSheetWidth = 7 * kColumnWidth + 6;
+
+// Reverse video on, and back to normal (ECMA-48 SGR 7 and 27).
+const QString kHighlightOn = QStringLiteral("\x1b[7m");
+const QString kHighlightOff = QStringLiteral("\x1b[27m");
+
+QString rightTrimmed(QString line)
+{
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line;
+}
+
+QString centred(const QString& text, int width)
+{
+    const qsizetype pad = std::max<qsizetype>(0, (width - text.size()) / 2);
+    return QString(pad, u' ') + text;
+}
+
+// Rank of a kind for the one mark of a day; higher wins.
+int markRank(OccasionKind kind)
+{
+    switch (kind) {
+    case OccasionKind::Feasts:
+        return 3;
+    case OccasionKind::Major:
+        return 2;
+    case OccasionKind::Minor:
+        return 1;
+    case OccasionKind::Firsts:
+        return 0;
+    }
+    return 0;
+}
+} // namespace
+
+QDate MonthSheet::first() const
+{
+    return std::visit([](const auto& h) { return h.first; }, header);
+}
+
+QDate MonthSheet::last() const
+{
+    return std::visit([](const auto& h) { return h.last; }, header);
+}
+
+MonthSheet MonthSheet::around(QDate selected, CalendarId calendar)
+{
+    MonthSheet sheet;
+    sheet.calendar = calendar;
+    switch (calendar) {
+    case CalendarId::Greg: {
+        GregMonth month = CalendarDateBuilder::greg(selected);
+        sheet.grid = std::move(month.grid);
+        sheet.header = month.header;
+        break;
+    }
+    case CalendarId::Orvel: {
+        OrvelMonth month = CalendarDateBuilder::orvel(selected);
+        sheet.grid = std::move(month.grid);
+        sheet.header = month.header;
+        break;
+    }
+    case CalendarId::Shamsi: {
+        ShamsiMonth month = *CalendarDateBuilder::shamsi(selected);
+        sheet.grid = std::move(month.grid);
+        sheet.header = month.header;
+        break;
+    }
+    }
+    sheet.occasions = Occasions::between(sheet.first(), sheet.last());
+    return sheet;
+}
+
+QString MonthLayout::title(const MonthSheet& sheet, QStringView code)
+{
+    using namespace CalendarNames;
+    const bool english = code == LangCode::enUS;
+    if (const auto* orvel = std::get_if<OrvelHeader>(&sheet.header)) {
+        const QString name = english ? orvel->monthEn : orvel->monthFaAr;
+        return digits(
+            QStringLiteral("%1  %2 / %3")
+                .arg(name.trimmed(), QString::number(orvel->yahya), QString::number(orvel->adam)),
+            code);
+    }
+    if (const auto* shamsi = std::get_if<ShamsiHeader>(&sheet.header)) {
+        const QString name = english ? shamsi->monthEn : shamsi->monthFaAr;
+        return digits(QStringLiteral("%1  %2").arg(name.trimmed(), QString::number(shamsi->year)),
+                      code);
+    }
+    const QDate first = sheet.first();
+    return gregorianMonth(first.month(), code) + u' ' + number(first.year(), code);
+}
+
+QChar MonthLayout::markOf(OccasionKind kind)
+{
+    switch (kind) {
+    case OccasionKind::Feasts:
+        return u'*';
+    case OccasionKind::Firsts:
+        return u'+';
+    case OccasionKind::Minor:
+        return u'~';
+    case OccasionKind::Major:
+        return u'!';
+    }
+    return u' ';
+}
+
+std::optional<OccasionKind> MonthLayout::markedKind(const QList<Occasion>& day)
+{
+    std::optional<OccasionKind> marked;
+    for (const Occasion& occasion : day) {
+        if (!marked || markRank(occasion.kind) > markRank(*marked))
+            marked = occasion.kind;
+    }
+    return marked;
+}
+
+QString MonthLayout::dayName(const MonthSheet& sheet, QDate date, QStringView code)
+{
+    using namespace CalendarNames;
+    const CellRecord cell = sheet.grid.value(date);
+    QString month;
+    if (sheet.calendar == CalendarId::Greg)
+        month = gregorianMonth(date.month(), code);
+    else if (sheet.calendar == CalendarId::Shamsi)
+        month = shamsiMonth(std::get<ShamsiHeader>(sheet.header).month, code);
+    else
+        month = orvelMonth(
+            cell.kind == CellKind::mp ? 13 : std::get<OrvelHeader>(sheet.header).month, code);
+    return digits(cell.dayText, code) + u' ' + month;
+}
+
+QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::optional<QDate> highlight)
+{
+    const bool english = code == LangCode::enUS;
+    const QList<CellRecord> cells = sheet.grid.values();
+    QStringList lines;
+    lines.append(centred(title(sheet, code), kSheetWidth));
+
+    QList<qsizetype> order = {0, 1, 2, 3, 4, 5, 6};
+    if (!english)
+        std::reverse(order.begin(), order.end());
+
+    QStringList heading;
+    for (qsizetype i : order)
+        heading.append(CalendarNames::weekdayHeading(cells.at(i).date, code)
+                           .rightJustified(2)
+                           .leftJustified(kColumnWidth));
+    lines.append(heading.join(u' '));
+
+    QSet<OccasionKind> usedMarks;
+    for (qsizetype week = 0; week + 7 <= cells.size(); week += 7) {
+        QStringList row;
+        for (qsizetype i : order) {
+            const CellRecord& cell = cells.at(week + i);
+            if (!cell.isDayCell()) {
+                row.append(QString(kColumnWidth, u' '));
+                continue;
+            }
+            QString number = CalendarNames::digits(cell.dayText, code).rightJustified(2);
+            if (highlight == cell.date)
+                number = kHighlightOn + number + kHighlightOff;
+            QChar mark = u' ';
+            if (const auto kind = markedKind(sheet.occasions.value(cell.date))) {
+                mark = markOf(*kind);
+                usedMarks.insert(*kind);
+            }
+            row.append(number + mark);
+        }
+        lines.append(row.join(u' '));
+    }
+
+    if (!usedMarks.isEmpty()) {
+        // The legend names the kinds as the holy-days drop-down does (its items 1 to 4).
+        const QStringList names = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
+        lines.append(QString());
+        for (OccasionKind kind : kAllOccasionKinds) {
+            if (usedMarks.contains(kind))
+                lines.append(markOf(kind) + u' ' + names.value(1 + int(kind)).trimmed());
+        }
+    }
+
+    if (!sheet.occasions.isEmpty()) {
+        lines.append(QString());
+        qsizetype width = 0;
+        for (auto it = sheet.occasions.keyBegin(); it != sheet.occasions.keyEnd(); ++it)
+            width = std::max(width, dayName(sheet, *it, code).size());
+        // The day is named on its first line only.
+        for (auto it = sheet.occasions.cbegin(); it != sheet.occasions.cend(); ++it) {
+            QString day = dayName(sheet, it.key(), code);
+            for (const Occasion& occasion : it.value()) {
+                lines.append(day.leftJustified(width + 2) +
+                             occasion.text.lookup(code).value_or(QString()).trimmed());
+                day.clear();
+            }
+        }
+    }
+
+    QString text;
+    for (const QString& line : std::as_const(lines))
+        text += rightTrimmed(line) + u'\n';
+    return text;
+}
+
+QJsonObject MonthLayout::json(const MonthSheet& sheet, QStringView code)
+{
+    using namespace CalendarNames;
+    QJsonObject month;
+    if (const auto* orvel = std::get_if<OrvelHeader>(&sheet.header)) {
+        month = {{QStringLiteral("month"), orvel->month},
+                 {QStringLiteral("monthName"), orvelMonth(orvel->month, code)},
+                 {QStringLiteral("yahyaYear"), orvel->yahya},
+                 {QStringLiteral("adamYear"), orvel->adam},
+                 {QStringLiteral("days"), orvel->dayInMonth}};
+    } else if (const auto* shamsi = std::get_if<ShamsiHeader>(&sheet.header)) {
+        month = {{QStringLiteral("month"), shamsi->month},
+                 {QStringLiteral("monthName"), shamsiMonth(shamsi->month, code)},
+                 {QStringLiteral("year"), shamsi->year},
+                 {QStringLiteral("days"), shamsi->dayInMonth}};
+    } else {
+        const QDate first = sheet.first();
+        month = {{QStringLiteral("month"), first.month()},
+                 {QStringLiteral("monthName"), gregorianMonth(first.month(), code)},
+                 {QStringLiteral("year"), first.year()},
+                 {QStringLiteral("days"), first.daysInMonth()}};
+    }
+
+    QJsonArray weekdays;
+    QJsonArray weeks;
+    QJsonArray week;
+    for (const CellRecord& cell : sheet.grid) {
+        if (weekdays.size() < 7)
+            weekdays.append(weekday(cell.date, code));
+        QJsonObject object{{QStringLiteral("date"), cell.date.toString(Qt::ISODate)},
+                           {QStringLiteral("inMonth"), cell.isDayCell()}};
+        if (cell.isDayCell()) {
+            object.insert(QStringLiteral("day"), cell.dayText.toInt());
+            object.insert(QStringLiteral("extraDay"), cell.kind == CellKind::mp);
+            QJsonArray kinds;
+            for (const Occasion& occasion : sheet.occasions.value(cell.date))
+                kinds.append(occasionKindName(occasion.kind));
+            object.insert(QStringLiteral("kinds"), kinds);
+        }
+        week.append(object);
+        if (week.size() == 7) {
+            weeks.append(week);
+            week = QJsonArray();
+        }
+    }
+
+    QJsonArray occasions;
+    for (const QList<Occasion>& day : sheet.occasions) {
+        for (const Occasion& occasion : day) {
+            QJsonObject object = OccasionJson::of(occasion, code);
+            object.insert(QStringLiteral("day"), dayName(sheet, occasion.date, code));
+            occasions.append(object);
+        }
+    }
+
+    return {{QStringLiteral("calendar"), calendarKey(sheet.calendar)},
+            {QStringLiteral("lang"), code.toString()},
+            {QStringLiteral("title"), title(sheet, code)},
+            {QStringLiteral("first"), sheet.first().toString(Qt::ISODate)},
+            {QStringLiteral("last"), sheet.last().toString(Qt::ISODate)},
+            {QStringLiteral("month"), month},
+            {QStringLiteral("weekdays"), weekdays},
+            {QStringLiteral("weeks"), weeks},
+            {QStringLiteral("occasions"), occasions}};
+}

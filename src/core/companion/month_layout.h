@@ -1,0 +1,60 @@
+// The month around a date in one calendar as a terminal sheet: a title, the weekday heading and
+// the weeks of the month grid, a mark after each day that has occasions, the legend of the
+// marks, then the month's occasions by day. Also its JSON form.
+#pragma once
+
+#include "calendars/calendar_month_date.h"
+#include "companion/occasions.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+#include <optional>
+#include <variant>
+
+struct MonthSheet
+{
+    CalendarId calendar = CalendarId::Greg;
+    Grid grid; // Sunday to Saturday, 28 to 42 cells
+    std::variant<GregHeader, OrvelHeader, ShamsiHeader> header;
+    QMap<QDate, QList<Occasion>> occasions; // of the month's days only, not of the fillers
+
+    QDate first() const;
+    QDate last() const;
+
+    // The month of `calendar` around `selected`, as the month view builds it.
+    // Precondition: JalaliDate::supports(selected).
+    static MonthSheet around(QDate selected, CalendarId calendar);
+};
+
+// Precondition for every function: LangCode::isKnown(code).
+class MonthLayout
+{
+public:
+    // The title of the month table: "July 2024", "Tir  1403", "Daula  2027 / 445394", in the
+    // language with its digits.
+    static QString title(const MonthSheet& sheet, QStringView code);
+
+    // The mark written after the day number of a day with occasions. One character per day:
+    // a feast outranks a major Mbattal day, which outranks a minor one, which outranks a month
+    // start (the list under the sheet names them all).
+    static QChar markOf(OccasionKind kind);
+    static std::optional<OccasionKind> markedKind(const QList<Occasion>& day);
+
+    // The sheet. Weeks run from Sunday at the left in English and from Saturday at the left in
+    // Farsi and Arabic, as the month table lays them out. The day numbers of `highlight` (if it
+    // is one of the month's days) are shown in reverse video; pass it only when the output is a
+    // terminal. Every line ends with a line break and none with a blank.
+    static QString text(const MonthSheet& sheet, QStringView code,
+                        std::optional<QDate> highlight = std::nullopt);
+
+    // The day of a date in the sheet's calendar as the list under the sheet names it: day
+    // number and month name ("16 July", "3 Panja", "26 Tir").
+    static QString dayName(const MonthSheet& sheet, QDate date, QStringView code);
+
+    // The same facts for scripts: the calendar, title, first and last day, the weeks Sunday
+    // first (each cell with its Gregorian date and, for the month's days, the day number and
+    // the kinds of its occasions), and the occasions.
+    static QJsonObject json(const MonthSheet& sheet, QStringView code);
+};
