@@ -235,3 +235,23 @@ QString MyMulwashalPageState::shamsiDisplay() const
 {
     return LocalNum::convertEntoFaAr(shamsiText, lang);
 }
+
+int MyMulwashalPageState::periodEndHour(int hour)
+{
+    const int end = hour + 2;
+    return end > 24 ? end - 24 : end;
+}
+
+std::optional<SecondTimeLine> MyMulwashalPageState::secondTimeLine() const
+{
+    if (atAfterIndex != 2 || !timeText)
+        return std::nullopt;
+    bool ok = false;
+    const int hour = LocalNum::convertFatoEn(timeText->section(u':', 0, 0), lang).toInt(&ok);
+    if (!ok || hour < 1 || hour > 24)
+        return std::nullopt;
+    const QString gap = QStringLiteral("  ");
+    const QString end = u' ' + QString::number(periodEndHour(hour)) + QStringLiteral(":00  ");
+    return SecondTimeLine{gap + label.birthTimeSelectorName.before + gap,
+                          LocalNum::convertEntoFaAr(end, lang)};
+}

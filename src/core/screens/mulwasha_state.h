@@ -53,6 +53,15 @@ struct OrvelDisplayLines
     QString second;
 };
 
+// The second line of the time row while "after" is picked: the word in front of the end of the
+// two-hour period, and that end (" 10:00  ") with the language's digits.
+struct SecondTimeLine
+{
+    QString before;
+    QString end;
+    friend bool operator==(const SecondTimeLine&, const SecondTimeLine&) = default;
+};
+
 class MyMulwashalPageState
 {
 public:
@@ -125,6 +134,13 @@ public:
     OrvelDisplayLines orvelDisplay() const;
     // The Shamsi result with the digits of the language.
     QString shamsiDisplay() const;
+
+    // Shown once "after" and an hour are picked; no value otherwise. The hour is read from the
+    // picked text (Persian digits in Farsi and Arabic), as the user sees it.
+    std::optional<SecondTimeLine> secondTimeLine() const;
+    // The end of the two-hour period that starts at `hour` (2..24), on a 24-hour dial that
+    // shows midnight as 24: 22 gives 24, 24 gives 2.
+    static int periodEndHour(int hour);
 
 private:
     bool selectionComplete() const;

@@ -1,0 +1,82 @@
+// The holy-days screen's rules (see holy_days_state.h).
+#include "screens/holy_days_state.h"
+
+#include "screens/form_ranges.h"
+#include "text/orvel_equivalent.h"
+
+namespace {
+// The year as typed: 1 to 4 ASCII digits. Persian and Arabic-Indic digits are refused like the
+// field's filter refuses them (QChar::isDigit would accept them).
+std::optional<int> yearNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    return text.toInt();
+}
+} // namespace
+
+HolyDaysState::HolyDaysState(MulwashaLabel label, QObject* parent)
+    : ScreenState(parent), label(std::move(label)), lang(this->label.code)
+{
+}
+
+int HolyDaysState::minYear() const
+{
+    return calendar == SingingYear::geo ? FormRange::minGregorianYear : FormRange::minSolarYear;
+}
+
+int HolyDaysState::maxYear() const
+{
+    return calendar == SingingYear::geo ? FormRange::maxGregorianYear : FormRange::maxSolarYear;
+}
+
+std::optional<QString> HolyDaysState::validateYY(const QString& text)
+{
+    if (!text.isEmpty())
+        lastYearText = text;
+    const std::optional<int> year = yearNumber(lastYearText);
+    if (year && *year >= minYear() && *year <= maxYear()) {
+        acceptedYear = year;
+        return std::nullopt;
+    }
+    return QString::number(minYear()) + u'-' + QString::number(maxYear());
+}
+
+std::optional<QString> HolyDaysState::validateYear(const QString& fieldText)
+{
+    const std::optional<QString> error = validateYY(fieldText);
+    if (error) {
+        lists = errorLines();
+        return error;
+    }
+    const bool showingErrors = lists && std::holds_alternative<OccasionErrorLines>(*lists);
+    if (!lists || showingErrors || *acceptedYear != shownYear) {
+        shownYear = *acceptedYear;
+        lists = calendar == SingingYear::geo
+                    ? OrvelHolyDaysDisplay::createListEventsforYearGeo(shownYear, lang)
+                    : OrvelHolyDaysDisplay::createListEventsforYearSol(shownYear, lang);
+        ++m_listBuilds;
+    }
+    return std::nullopt;
+}
+
+OccasionErrorLines HolyDaysState::errorLines() const
+{
+    const QString& rules =
+        calendar == SingingYear::geo ? label.alertConvertMsg.g : label.alertConvertMsg.s;
+    return {{label.alertTtitle, OrvelEqu::selectOccasion(lang).value_or(QString()),
+             rules.section(u'\n', 0, 0)}};
+}
+
+std::optional<ShownOccasionLines> HolyDaysState::shownLines() const
+{
+    if (!occasion || !lists)
+        return std::nullopt;
+    if (const auto* errors = std::get_if<OccasionErrorLines>(&*lists))
+        return ShownOccasionLines{QStringList(errors->lines.begin(), errors->lines.end()), true};
+    return ShownOccasionLines{std::get<OccasionLists>(*lists)[*occasion], false};
+}
