@@ -1,10 +1,22 @@
-#include "cli_commands.h"
-#include <QCoreApplication>
-#include <cstdio>
+// orvelcal's entry point. The arguments are read from argv as they are: no application object
+// takes options out of them, and every one reaches the command parser.
+#include "cli.h"
+
+#include <csignal>
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return runOrvelcal(app.arguments().mid(1), out, err);
+    // A closed pipe must be an error the program reports (EPIPE), not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromUtf8(argv[i]));
+
+    Output out(STDOUT_FILENO);
+    Output err(STDERR_FILENO);
+    const QDateTime now = QDateTime::currentDateTime();
+    Context context{out, now.date(), now, isatty(STDOUT_FILENO) == 1};
+    return runOrvelcal(args, context, err);
 }

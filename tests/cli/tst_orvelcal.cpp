@@ -1,29 +1,65 @@
-// orvelcal as a script sees it: whole outputs, exit statuses and error lines.
+// orvelcal as a script sees it: whole outputs, exit statuses, error lines, JSON read back, the
+// iCalendar file read by an independent parser, and failed writes.
+#include "companion/day_report.h"
+#include "companion/ical_writer.h"
+#include "text/lang_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(OccasionKind)
 
 namespace {
 struct Result
 {
     int status = -1;
-    QString out;
+    QByteArray out;
     QString err;
+
+    QString text() const { return QString::fromUtf8(out); }
 };
 
-Result orvelcal(const QStringList& args)
+Result run(const QString& program, const QStringList& args, const QString& stdoutFile = {})
 {
     QProcess process;
-    process.start(QStringLiteral(ORVELCAL_PATH), args);
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    process.start(program, args);
     if (!process.waitForFinished(120000))
-        qFatal("orvelcal did not finish");
+        qFatal("%s did not finish", qPrintable(program));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Result orvelcal(const QStringList& args, const QString& stdoutFile = {})
+{
+    return run(QStringLiteral(ORVELCAL_PATH), args, stdoutFile);
 }
 
 QStringList args(const char* line)
 {
     return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+QJsonObject json(const Result& r)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(r.out, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
+// A file without its DTSTAMP lines: two runs differ only there.
+QByteArray withoutStamps(QByteArray file)
+{
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
+    return lines.join('\n');
 }
 } // namespace
 
@@ -32,23 +68,168 @@ class TestOrvelcal : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Whole outputs of the commands that print for people.
+    void wholeOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("date, English")
+            << args("date 2024-07-16")
+            << QStringLiteral("Orvel Date:      1 Daula   Yahyaiee 2027   Adam 445394\n"
+                              "Solar Date:      26 Tir 1403\n"
+                              "Gregorian Date:  Tuesday 16 July 2024\n"
+                              "\n"
+                              "First day of Orvelic Month\n"
+                              "Dehva Raba feast (The Great feast) - Second day of Kersa\n"
+                              "Minor Mbattal Day\n");
+        QTest::newRow("Shamsi date, Farsi")
+            << args("date --shamsi 1403-04-26 --lang fa_IR")
+            << QStringLiteral(
+                   "تاریخ اورفل:   ۱ دولا   ح یحیی ۲۰۲۷   ح آدم ۴۴۵۳۹۴\n"
+                   "تاریخ شمسی:    ۲۶ تیر ۱۴۰۳\n"
+                   "تاریخ میلادی:  سه‌شنبه ۱۶ ژوئیهٔ ۲۰۲۴\n"
+                   "\n"
+                   "اول ماه اورفل\n"
+                   "دهوا ربا (عید بزرگ) - روز دوم كراصا\n"
+                   "روز أمبطل سبک\n");
+        // 30 Esfand exists in 1403, a leap year: 20 March 2025, a Thursday.
+        QTest::newRow("last day of a leap year, Arabic")
+            << args("date --lang ar --shamsi 1403-12-30")
+            << QStringLiteral("التاريخ الاورفل:   ٣ قینا   ن یحیی ٢٠٢٧   ن آدم ٤٤٥٣٩٤\n"
+                              "التاريخ الشمسية:   ٣٠ اسفند ١٤٠٣\n"
+                              "التاريخ المیلادی:  الخميس ٢٠ آذار ٢٠٢٥\n");
+        // Daula 2027 runs from Tuesday 16 July to 14 August 2024; no terminal, no highlight.
+        QTest::newRow("month, Orvel, English")
+            << args("month 2024-07-20")
+            << QStringLiteral("   Daula  2027 / 445394\n"
+                              "Su  Mo  Tu  We  Th  Fr  Sa\n"
+                              "         1*  2*  3~  4~  5~\n"
+                              " 6*  7*  8~  9~ 10~ 11~ 12~\n"
+                              "13~ 14~ 15  16  17  18  19\n"
+                              "20  21  22~ 23  24  25  26\n"
+                              "27  28  29  30\n"
+                              "\n"
+                              "* Religious Holy Days\n"
+                              "~ Minor Mbattal Day\n"
+                              "\n"
+                              "1 Daula   First day of Orvelic Month\n"
+                              "          Dehva Raba feast (The Great feast) - Second day of Kersa\n"
+                              "          Minor Mbattal Day\n"
+                              "2 Daula   Dehva Raba feast - End of Kersa\n"
+                              "          Minor Mbattal Day\n"
+                              "3 Daula   Minor Mbattal Day\n"
+                              "4 Daula   Minor Mbattal Day\n"
+                              "5 Daula   Minor Mbattal Day\n"
+                              "6 Daula   Dehva Sheshian feast - Day 1\n"
+                              "          Major Mbattal Day\n"
+                              "7 Daula   Dehva Sheshian feast - Day 2\n"
+                              "          Major Mbattal Day\n"
+                              "8 Daula   Minor Mbattal Day\n"
+                              "9 Daula   Minor Mbattal Day\n"
+                              "10 Daula  Minor Mbattal Day\n"
+                              "11 Daula  Minor Mbattal Day\n"
+                              "12 Daula  Minor Mbattal Day\n"
+                              "13 Daula  Minor Mbattal Day\n"
+                              "14 Daula  Minor Mbattal Day\n"
+                              "22 Daula  Minor Mbattal Day\n");
+        // Farvardin 1404 (21 March to 20 April 2025) in Farsi: Saturday at the left, no
+        // occasion but the month start of Arqawa on 17 April (28 Farvardin).
+        QTest::newRow("month, Shamsi, Farsi")
+            << args("month 2025-04 --calendar shamsi --lang fa_IR")
+            << QStringLiteral("       فروردین  ۱۴۰۴\n"
+                              " ش   ج   پ   چ   س   د   ی\n"
+                              " ۲   ۱\n"
+                              " ۹   ۸   ۷   ۶   ۵   ۴   ۳\n"
+                              "۱۶  ۱۵  ۱۴  ۱۳  ۱۲  ۱۱  ۱۰\n"
+                              "۲۳  ۲۲  ۲۱  ۲۰  ۱۹  ۱۸  ۱۷\n"
+                              "۳۰  ۲۹  ۲۸+ ۲۷  ۲۶  ۲۵  ۲۴\n"
+                              "                        ۳۱\n"
+                              "\n"
+                              "+ اول ماه اورفل\n"
+                              "\n"
+                              "۲۸ فروردین  اول ماه اورفل\n");
+        // The worked examples of the Mulwasha rule.
+        QTest::newRow("mulwasha, male, by position")
+            << args("mulwasha --gender male --mother 2 --month 2 --time 6:00 --after")
+            << QStringLiteral("Talea: bull\n\nAdam Zahrone  _Bar_  Sharat\n");
+        QTest::newRow("mulwasha, female, names in any case, Farsi")
+            << args("mulwasha --gender female --mother sharat --month ARIA --time 08:00 --after "
+                    "--lang fa_IR")
+            << QStringLiteral("طالع : خوشه گندم\n\nمدلل   پث  شارت\n");
+        QTest::newRow("mulwasha, two names, Arabic")
+            << QStringList{QStringLiteral("mulwasha"),    QStringLiteral("--gender"),
+                           QStringLiteral("female"),      QStringLiteral("--mother"),
+                           QStringLiteral("Narges"),      QStringLiteral("--month"),
+                           QStringLiteral("panja day 3"), QStringLiteral("--time"),
+                           QStringLiteral("18:00"),       QStringLiteral("--at"),
+                           QStringLiteral("--lang"),      QStringLiteral("ar")}
+            << QStringLiteral("طالع : سمك\n\n:اختر واحدة\nملیحه   پث  نرگس\nنرگس   پث  نرگس\n");
+        QTest::newRow("mulwasha, month without its dot")
+            << args("mulwasha --gender male --mother Mahnash --month selmi --time 24:00 --at")
+            << QStringLiteral("Talea: Fish\n\nBahram  _Bar_  Mahnash\n");
+        QTest::newRow("occasions of one kind")
+            << args("occasions 2024 --kind major")
+            << QStringLiteral("2024/03/08   Major Mbattal Day \n"
+                              "2024/03/09   Major Mbattal Day \n"
+                              "2024/03/10   Major Mbattal Day \n"
+                              "2024/03/11   Major Mbattal Day \n"
+                              "2024/03/12   Major Mbattal Day \n"
+                              "2024/05/18   Major Mbattal Day \n"
+                              "2024/07/21   Major Mbattal Day \n"
+                              "2024/07/22   Major Mbattal Day \n");
+    }
+    void wholeOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Result r = orvelcal(arguments);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.text(), expected);
+    }
+
+    // Without a command, or with options only, orvelcal shows today, as date would.
+    void todayIsTheDefault()
+    {
+        for (const QStringList& line :
+             {QStringList(), args("today"), args("--lang ar"), args("today --json")}) {
+            const QDate today = QDate::currentDate();
+            const Result r = orvelcal(line);
+            QStringList asDate = line;
+            asDate.removeAll(QStringLiteral("today"));
+            asDate.prepend(today.toString(Qt::ISODate));
+            asDate.prepend(QStringLiteral("date"));
+            const Result d = orvelcal(asDate);
+            if (QDate::currentDate() != today)
+                QSKIP("the date changed during the test; run it again");
+            QCOMPARE(r.status, 0);
+            QCOMPARE(r.out, d.out);
+        }
+    }
+
     // The days around the extra days of 2024 and the Shamsi new year 1403, checked by hand.
     void tableAroundTheExtraDays()
     {
         const Result r = orvelcal(args("table --from 2024-03-10 --to 2024-03-20"));
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
-        QCOMPARE(r.out,
+        QCOMPARE(r.text(),
                  QStringLiteral(
-                     "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n"
+                     "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_"
+                     "month\titems\n"
                      "2024-03-10\tSun\t28\t12\t2026\t445393\t1402-12-20\t0\tMajor Mbattal Day\n"
                      "2024-03-11\tMon\t29\t12\t2026\t445393\t1402-12-21\t0\tMajor Mbattal Day\n"
                      "2024-03-12\tTue\t30\t12\t2026\t445393\t1402-12-22\t0\tMajor Mbattal Day\n"
-                     "2024-03-13\tWed\t1\t13\t2026\t445393\t1402-12-23\t0\tParwanaiia (Panja) Feast - Day 1\n"
-                     "2024-03-14\tThu\t2\t13\t2026\t445393\t1402-12-24\t0\tParwanaiia (Panja) Feast - Day 2\n"
-                     "2024-03-15\tFri\t3\t13\t2026\t445393\t1402-12-25\t0\tParwanaiia (Panja) Feast - Day 3\n"
-                     "2024-03-16\tSat\t4\t13\t2026\t445393\t1402-12-26\t0\tParwanaiia (Panja) Feast - Day 4\n"
-                     "2024-03-17\tSun\t5\t13\t2026\t445393\t1402-12-27\t0\tParwanaiia (Panja) Feast - Day 5\n"
+                     "2024-03-13\tWed\t1\t13\t2026\t445393\t1402-12-23\t0\tParwanaiia (Panja) "
+                     "Feast - Day 1\n"
+                     "2024-03-14\tThu\t2\t13\t2026\t445393\t1402-12-24\t0\tParwanaiia (Panja) "
+                     "Feast - Day 2\n"
+                     "2024-03-15\tFri\t3\t13\t2026\t445393\t1402-12-25\t0\tParwanaiia (Panja) "
+                     "Feast - Day 3\n"
+                     "2024-03-16\tSat\t4\t13\t2026\t445393\t1402-12-26\t0\tParwanaiia (Panja) "
+                     "Feast - Day 4\n"
+                     "2024-03-17\tSun\t5\t13\t2026\t445393\t1402-12-27\t0\tParwanaiia (Panja) "
+                     "Feast - Day 5\n"
                      "2024-03-18\tMon\t1\t1\t2026\t445393\t1402-12-28\t1\tMinor Mbattal Day\n"
                      "2024-03-19\tTue\t2\t1\t2026\t445393\t1402-12-29\t0\t\n"
                      "2024-03-20\tWed\t3\t1\t2026\t445393\t1403-01-01\t0\t\n"));
@@ -58,7 +239,7 @@ private Q_SLOTS:
     {
         const Result r = orvelcal(args("table --from 2024-07-16 --to 2024-07-16"));
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out.split(u'\n').at(1),
+        QCOMPARE(r.text().split(u'\n').at(1),
                  QStringLiteral("2024-07-16\tTue\t1\t5\t2027\t445394\t1403-04-26\t1\t"
                                 "Dehva Raba feast (The Great feast) - Second day of Kersa | "
                                 "Minor Mbattal Day"));
@@ -69,32 +250,21 @@ private Q_SLOTS:
     {
         const Result r = orvelcal(args("table --from 1921-01-01 --to 2121-12-31"));
         QCOMPARE(r.status, 0);
-        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = r.text().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 73414);
-        QCOMPARE(lines.at(1), QStringLiteral("1921-01-01\tSat\t24\t9\t1923\t445290\t1299-10-11\t0\t"));
-        QVERIFY(lines.contains(QStringLiteral("2058-03-21\tThu\t12\t1\t2060\t445427\t1437-01-01\t0\t")));
-        QCOMPARE(lines.last(), QStringLiteral("2121-12-31\tWed\t12\t11\t2124\t445491\t1500-10-10\t0\t"));
-    }
-
-    void occasionsOfOneKind()
-    {
-        const Result r = orvelcal(args("occasions 2024 --kind major"));
-        QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("2024/03/08   Major Mbattal Day \n"
-                                       "2024/03/09   Major Mbattal Day \n"
-                                       "2024/03/10   Major Mbattal Day \n"
-                                       "2024/03/11   Major Mbattal Day \n"
-                                       "2024/03/12   Major Mbattal Day \n"
-                                       "2024/05/18   Major Mbattal Day \n"
-                                       "2024/07/21   Major Mbattal Day \n"
-                                       "2024/07/22   Major Mbattal Day \n"));
+        QCOMPARE(lines.at(1),
+                 QStringLiteral("1921-01-01\tSat\t24\t9\t1923\t445290\t1299-10-11\t0\t"));
+        QVERIFY(lines.contains(
+            QStringLiteral("2058-03-21\tThu\t12\t1\t2060\t445427\t1437-01-01\t0\t")));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("2121-12-31\tWed\t12\t11\t2124\t445491\t1500-10-10\t0\t"));
     }
 
     void occasionsOfASolarYearInFarsi()
     {
         const Result r = orvelcal(args("occasions 1403 --solar --lang fa_IR"));
         QCOMPARE(r.status, 0);
-        const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = r.text().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4 + 14 + 12 + 24 + 8);
         QCOMPARE(lines.first(), QStringLiteral("# feasts"));
         QCOMPARE(lines.indexOf(QStringLiteral("# firsts")), 15);
@@ -103,62 +273,393 @@ private Q_SLOTS:
         QCOMPARE(lines.at(14), QStringLiteral("۱۴۰۳/۱۲/۲۷  پروانایا (پنجه) روز پنجم "));
     }
 
+    // The JSON documents read back with Qt's reader.
+    void jsonOfADay()
+    {
+        const Result r = orvelcal(args("date 2024-03-15 --json --lang ar"));
+        QCOMPARE(r.status, 0);
+        const QJsonObject day = json(r);
+        QCOMPARE(day.value(u"date").toString(), QStringLiteral("2024-03-15"));
+        QCOMPARE(day.value(u"lang").toString(), QStringLiteral("ar"));
+        QCOMPARE(day.value(u"orvel").toObject().value(u"month").toInt(), 13);
+        QCOMPARE(day.value(u"orvel").toObject().value(u"day").toInt(), 3);
+        QCOMPARE(day.value(u"shamsi").toObject().value(u"date").toString(),
+                 QStringLiteral("1402-12-25"));
+        QCOMPARE(day.value(u"gregorian").toObject().value(u"weekday").toString(),
+                 QStringLiteral("الجمعة"));
+        const QJsonArray items = day.value(u"items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value(u"kind").toString(), QStringLiteral("feasts"));
+        QCOMPARE(items.at(0).toObject().value(u"text").toString(),
+                 QStringLiteral("بروانایا (البنجه) یوم ثالث"));
+    }
+
+    void jsonOfAMonth()
+    {
+        const Result r = orvelcal(args("month 2024-12 --calendar greg --json"));
+        QCOMPARE(r.status, 0);
+        const QJsonObject month = json(r);
+        QCOMPARE(month.value(u"calendar").toString(), QStringLiteral("greg"));
+        QCOMPARE(month.value(u"first").toString(), QStringLiteral("2024-12-01"));
+        QCOMPARE(month.value(u"last").toString(), QStringLiteral("2024-12-31"));
+        QCOMPARE(month.value(u"title").toString(), QStringLiteral("December 2024"));
+        const QJsonArray weeks = month.value(u"weeks").toArray();
+        QCOMPARE(weeks.size(), 5); // Sunday 1 December to Saturday 4 January
+        QCOMPARE(weeks.last().toArray().last().toObject().value(u"date").toString(),
+                 QStringLiteral("2025-01-04"));
+        // 13 December: Ashorieh and the month start of Sartana; 21 and 27: minor Mbattal days.
+        QStringList days;
+        for (const QJsonValue& occasion : month.value(u"occasions").toArray())
+            days.append(occasion.toObject().value(u"date").toString() + u' ' +
+                        occasion.toObject().value(u"kind").toString());
+        QCOMPARE(
+            days,
+            (QStringList{QStringLiteral("2024-12-13 firsts"), QStringLiteral("2024-12-13 feasts"),
+                         QStringLiteral("2024-12-21 minor"), QStringLiteral("2024-12-27 minor")}));
+    }
+
+    void jsonOfOccasions()
+    {
+        const Result r = orvelcal(args("occasions 1403 --solar --json --lang fa_IR"));
+        QCOMPARE(r.status, 0);
+        const QJsonObject document = json(r);
+        QCOMPARE(document.value(u"year").toInt(), 1403);
+        QCOMPARE(document.value(u"calendar").toString(), QStringLiteral("shamsi"));
+        const QJsonArray occasions = document.value(u"occasions").toArray();
+        QCOMPARE(occasions.size(), 14 + 12 + 24 + 8);
+        // By kind, then by date, as the text lists.
+        QCOMPARE(occasions.first().toObject().value(u"kind").toString(), QStringLiteral("feasts"));
+        QCOMPARE(occasions.last().toObject().value(u"kind").toString(), QStringLiteral("major"));
+        const QJsonObject last = occasions.at(13).toObject();
+        QCOMPARE(last.value(u"date").toString(), QStringLiteral("2025-03-17"));
+        QCOMPARE(last.value(u"shamsi").toString(), QStringLiteral("1403-12-27"));
+        QCOMPARE(last.value(u"text").toString(), QStringLiteral("پروانایا (پنجه) روز پنجم"));
+        QCOMPARE(last.value(u"key").toString(), QStringLiteral("Parwanaiia (Panja) Feast - Day 5"));
+        const Result one = orvelcal(args("occasions 2024 --json --kind firsts"));
+        QCOMPARE(json(one).value(u"occasions").toArray().size(), 12);
+    }
+
+    // The file read by Debian's python3-icalendar (Debian's own interpreter: another python3
+    // earlier on the PATH may lack the package): the calendar properties, one event per
+    // occurrence on the right date with the texts of the language intact after unfolding and
+    // unescaping, short lines, CRLF only.
+    void icsReadByAnIndependentParser_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<bool>("solar");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("counts");
+        const QList<int> usual{14, 12, 24, 8};
+        QTest::newRow("2024 en") << 2024 << false << LangCode::enUS << QString() << usual;
+        QTest::newRow("2024 fa") << 2024 << false << LangCode::faIR << QString() << usual;
+        QTest::newRow("2024 ar") << 2024 << false << LangCode::ar << QStringLiteral("all") << usual;
+        QTest::newRow("1403 fa") << 1403 << true << LangCode::faIR << QString() << usual;
+        QTest::newRow("1403 ar minor")
+            << 1403 << true << LangCode::ar << QStringLiteral("minor") << QList<int>{0, 0, 24, 0};
+        QTest::newRow("1952 en feasts") << 1952 << false << LangCode::enUS
+                                        << QStringLiteral("feasts") << QList<int>{15, 0, 0, 0};
+    }
+    void icsReadByAnIndependentParser()
+    {
+        QFETCH(int, year);
+        QFETCH(bool, solar);
+        QFETCH(QString, code);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, counts);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("year.ics"));
+        QStringList line{QStringLiteral("ics"),    QString::number(year),
+                         QStringLiteral("--lang"), code,
+                         QStringLiteral("-o"),     path};
+        if (solar)
+            line.append(QStringLiteral("--solar"));
+        if (!kind.isEmpty())
+            line << QStringLiteral("--kind") << kind;
+        const Result r = orvelcal(line);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray()); // the file went to -o
+
+        const QString script = QFINDTESTDATA("ics_check.py");
+        QVERIFY(!script.isEmpty());
+        const Result parsed = run(QStringLiteral("/usr/bin/python3"), {script, path});
+        QVERIFY2(parsed.status == 0,
+                 qPrintable(QStringLiteral("python3-icalendar could not read the file "
+                                           "(is it installed? tools/install-deps.sh): ") +
+                            parsed.err));
+        const QJsonObject file = json(parsed);
+        QCOMPARE(file.value(u"version").toString(), QStringLiteral("2.0"));
+        QCOMPARE(file.value(u"prodid").toString(), IcalWriter::prodId);
+        QCOMPARE(file.value(u"calscale").toString(), QStringLiteral("GREGORIAN"));
+        QCOMPARE(file.value(u"method").toString(), QStringLiteral("PUBLISH"));
+        QCOMPARE(file.value(u"errors").toArray(), QJsonArray());
+        QVERIFY(file.value(u"crlfOnly").toBool());
+        QVERIFY(file.value(u"maxOctets").toInt() <= 75);
+
+        // What the file should hold, from the engine.
+        QList<OccasionKind> kinds;
+        for (OccasionKind k : kAllOccasionKinds) {
+            if (counts.at(int(k)) > 0)
+                kinds.append(k);
+        }
+        const IcalCalendar expected = YearCalendarExport::build(year, solar, kinds, code);
+        QCOMPARE(file.value(u"name").toString(), expected.name);
+        const QJsonArray events = file.value(u"events").toArray();
+        QCOMPARE(events.size(), expected.events.size());
+        QList<int> perKind{0, 0, 0, 0};
+        QSet<QString> uids;
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const QJsonObject event = events.at(i).toObject();
+            const IcalEvent& want = expected.events.at(i);
+            QCOMPARE(event.value(u"uid").toString(), want.uid);
+            uids.insert(want.uid);
+            QCOMPARE(event.value(u"start").toString(), want.date.toString(Qt::ISODate));
+            QCOMPARE(event.value(u"end").toString(), want.date.addDays(1).toString(Qt::ISODate));
+            QVERIFY(event.value(u"startIsDate").toBool());
+            QVERIFY(event.value(u"stampUtc").toBool());
+            QCOMPARE(event.value(u"summary").toString(), want.summary);
+            QCOMPARE(event.value(u"categories").toArray(), QJsonArray{want.category});
+            QCOMPARE(event.value(u"description").toVariant().toString(),
+                     want.description.value_or(QString()));
+            QCOMPARE(event.value(u"description").isNull(), !want.description.has_value());
+            QCOMPARE(event.value(u"transp").toString(), QStringLiteral("TRANSPARENT"));
+            QCOMPARE(event.value(u"rrule").toBool(), false);
+            QCOMPARE(event.value(u"errors").toArray(), QJsonArray());
+            for (OccasionKind k : kAllOccasionKinds) {
+                if (want.uid.contains(u'-' + occasionKindName(k) + u'-'))
+                    ++perKind[int(k)];
+            }
+            if (solar) {
+                // Every date inside the Shamsi year.
+                QCOMPARE(JalaliDate::fromGregorian(want.date)->year, year);
+            } else {
+                QCOMPARE(want.date.year(), year);
+            }
+        }
+        QCOMPARE(perKind, counts);
+        QCOMPARE(uids.size(), events.size());
+    }
+
+    // Standard output, -o - and -o FILE give the same file; a second export replaces the file.
+    void icsDestinations()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("feasts.ics"));
+        const Result toStdout = orvelcal(args("ics 2024 --kind feasts"));
+        const Result dash = orvelcal(args("ics 2024 --kind feasts -o -"));
+        QCOMPARE(
+            orvelcal({QStringLiteral("ics"), QStringLiteral("2023"), QStringLiteral("-o"), path})
+                .status,
+            0);
+        QCOMPARE(orvelcal({QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("--kind"),
+                           QStringLiteral("feasts"), QStringLiteral("-o"), path})
+                     .status,
+                 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(toStdout.out.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(withoutStamps(dash.out), withoutStamps(toStdout.out));
+        QCOMPARE(withoutStamps(file.readAll()), withoutStamps(toStdout.out));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("feasts.ics")});
+    }
+
+    // Each bad argument: status 2, one line on standard error naming it with a hint, nothing on
+    // standard output.
     void badInput_data()
     {
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no command") << QString() << QStringLiteral("missing command");
-        QTest::newRow("unknown command") << QStringLiteral("export") << QStringLiteral("unknown command export");
-        QTest::newRow("impossible date") << QStringLiteral("table --from 2023-02-29 --to 2023-03-01")
-                                         << QStringLiteral("--from 2023-02-29: no such date");
-        QTest::newRow("badly written date") << QStringLiteral("table --from 2023-3-1 --to 2023-03-01")
-                                            << QStringLiteral("expected a date written YYYY-MM-DD");
-        QTest::newRow("from after to") << QStringLiteral("table --from 2024-03-02 --to 2024-03-01")
-                                       << QStringLiteral("is after --to");
-        QTest::newRow("missing option") << QStringLiteral("table --from 2024-03-02")
-                                        << QStringLiteral("missing option --to");
-        QTest::newRow("option without value") << QStringLiteral("table --from 2024-03-02 --to")
-                                              << QStringLiteral("option --to needs a value");
-        QTest::newRow("unknown option") << QStringLiteral("table --from 2024-03-02 --to 2024-03-03 --csv")
-                                        << QStringLiteral("unknown option --csv");
-        QTest::newRow("before the supported range") << QStringLiteral("table --from 0600-01-01 --to 2024-03-03")
-                                                    << QStringLiteral("outside the supported dates");
-        QTest::newRow("after the supported range") << QStringLiteral("table --from 2024-01-01 --to 9999-12-31")
-                                                   << QStringLiteral("outside the supported dates");
-        QTest::newRow("Gregorian year too early") << QStringLiteral("occasions 1920")
-                                                  << QStringLiteral("year 1920: expected a Gregorian year from 1921 to 2121");
-        QTest::newRow("Solar year too late") << QStringLiteral("occasions 1501 --solar")
-                                             << QStringLiteral("year 1501: expected a Solar Hijri year from 1300 to 1500");
-        QTest::newRow("year not a number") << QStringLiteral("occasions 20x4")
-                                           << QStringLiteral("year 20x4");
-        QTest::newRow("missing year") << QStringLiteral("occasions --solar") << QStringLiteral("missing YEAR");
-        QTest::newRow("unknown language") << QStringLiteral("occasions 2024 --lang fa")
-                                          << QStringLiteral("--lang fa: expected en_US, fa_IR or ar");
-        QTest::newRow("unknown kind") << QStringLiteral("occasions 2024 --kind feast")
-                                      << QStringLiteral("--kind feast: expected feasts, firsts, minor or major");
+        const auto row = [](const char* name, QStringList arguments, const char* message) {
+            QTest::newRow(name) << arguments << QString::fromUtf8(message);
+        };
+        row("unknown command", args("export"),
+            "orvelcal: unknown command 'export' (try orvelcal --help)");
+        row("unknown help topic", args("help export"), "orvelcal: help: unknown command 'export'");
+        row("impossible date", args("table --from 2023-02-29 --to 2023-03-01"),
+            "orvelcal: table: --from '2023-02-29': no such date (see orvelcal table --help)");
+        row("badly written date", args("table --from 2023-3-1 --to 2023-03-01"),
+            "--from '2023-3-1': expected a date written YYYY-MM-DD");
+        row("from after to", args("table --from 2024-03-02 --to 2024-03-01"),
+            "--from 2024-03-02 is after --to 2024-03-01");
+        row("missing option", args("table --from 2024-03-02"), "missing option --to");
+        row("option without value", args("table --from 2024-03-02 --to"),
+            "option --to needs a value");
+        row("option as value", args("table --from --to 2024-03-02"), "option --from needs a value");
+        row("option twice", args("occasions 2024 --lang ar --lang fa_IR"),
+            "option --lang is given twice");
+        row("unknown option", args("table --from 2024-03-02 --to 2024-03-03 --csv"),
+            "unknown option '--csv'");
+        row("before the supported range", args("date 0600-01-01"),
+            "'0600-01-01': outside the supported dates 0622-03-22 to 3799-03-19");
+        row("after the supported range", args("table --from 2024-01-01 --to 9999-12-31"),
+            "--to '9999-12-31': outside the supported dates");
+        row("Gregorian year too early", args("occasions 1920"),
+            "year '1920': expected a Gregorian year from 1921 to 2121");
+        row("Solar year too late", args("ics 1501 --solar"),
+            "year '1501': expected a Solar Hijri year from 1300 to 1500");
+        row("year not a number", args("occasions 20x4"), "year '20x4'");
+        row("year in Persian digits", args("occasions ۲۰۲۴"), "year '۲۰۲۴'");
+        row("missing year", args("ics --solar"), "orvelcal: ics: missing YEAR");
+        row("unknown language", args("occasions 2024 --lang fa"),
+            "--lang 'fa': expected en_US, fa_IR or ar");
+        row("unknown kind", args("occasions 2024 --kind all"),
+            "--kind 'all': expected feasts, firsts, minor or major");
+        row("unknown kind for ics", args("ics 2024 --kind feast"),
+            "--kind 'feast': expected feasts, firsts, minor, major or all");
+        row("extra argument", args("date 2024-01-01 2024-01-02"),
+            "unexpected argument '2024-01-02'");
+        row("date missing", args("date --json"), "missing the date YYYY-MM-DD");
+        row("no such Shamsi date", args("date --shamsi 1402-12-30"),
+            "'1402-12-30': no such Shamsi date");
+        row("Shamsi month 13", args("date --shamsi 1402-13-01"),
+            "'1402-13-01': no such Shamsi date");
+        row("Shamsi year of the converter", args("date --shamsi 1299-12-29"),
+            "'1299-12-29': expected a Solar Hijri year from 1300 to 1500");
+        row("no such month", args("month 2024-13"), "'2024-13': no such month");
+        row("badly written month", args("month 2024-1"),
+            "'2024-1': expected a month written YYYY-MM or a date written YYYY-MM-DD");
+        row("unknown calendar", args("month --calendar jalali"),
+            "--calendar 'jalali': expected orvel, greg or shamsi");
+        row("gender", args("mulwasha --gender boy --mother 1 --month 1 --time 6:00 --at"),
+            "--gender 'boy': expected female or male");
+        row("mother", args("mulwasha --gender male --mother Eve --month 1 --time 6:00 --at"),
+            "--mother 'Eve': expected a name of the list or a number from 1 to 13");
+        row("month 18", args("mulwasha --gender male --mother 1 --month 18 --time 6:00 --at"),
+            "--month '18': expected a name of the list or a number from 1 to 17");
+        row("odd hour", args("mulwasha --gender male --mother 1 --month 1 --time 7:00 --at"),
+            "--time '7:00': expected an even hour written HH:00, from 2:00 to 24:00");
+        row("hour with minutes",
+            args("mulwasha --gender male --mother 1 --month 1 --time 6:30 --at"), "--time '6:30'");
+        row("at and after",
+            args("mulwasha --gender male --mother 1 --month 1 --time 6:00 --at --after"),
+            "--at and --after exclude each other");
+        row("neither at nor after", args("mulwasha --gender male --mother 1 --month 1 --time 6:00"),
+            "missing --at or --after");
+        row("empty file name",
+            QStringList{QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("-o"),
+                        QString()},
+            "-o '': expected a file name");
+
+        // The four classes of fault a hostile reading found. A line break inside an argument
+        // is escaped, not echoed: the message stays one line.
+        row("line break inside",
+            QStringList{QStringLiteral("date"), QStringLiteral("2024-01\n-01")},
+            "'2024-01\\n-01': expected a date written YYYY-MM-DD");
+        // A trailing line break is not ignored.
+        row("trailing line break in a date",
+            QStringList{QStringLiteral("date"), QStringLiteral("2024-01-01\n")},
+            "'2024-01-01\\n': expected a date written YYYY-MM-DD");
+        row("trailing line break in a language",
+            QStringList{QStringLiteral("today"), QStringLiteral("--lang"), QStringLiteral("ar\n")},
+            "--lang 'ar\\n': expected en_US, fa_IR or ar");
+        row("trailing line break in a kind",
+            QStringList{QStringLiteral("occasions"), QStringLiteral("2024"),
+                        QStringLiteral("--kind"), QStringLiteral("major\n")},
+            "--kind 'major\\n'");
+        row("trailing line break in a year",
+            QStringList{QStringLiteral("occasions"), QStringLiteral("2024\n")}, "year '2024\\n'");
+        // Options an application object would take for itself reach the parser: they are
+        // unknown here, and the word after them is not lost.
+        row("-platform", args("occasions 2024 -platform offscreen"), "unknown option '-platform'");
+        row("-style", args("table --from 2024-01-01 --to 2024-01-02 -style fusion"),
+            "unknown option '-style'");
+        row("-reverse", args("today -reverse"), "unknown option '-reverse'");
+        row("-qmljsdebugger", args("date 2024-01-01 -qmljsdebugger=port:1234"),
+            "unknown option '-qmljsdebugger=port:1234'");
+        row("-session", args("occasions -session x 2024"), "unknown option '-session'");
+        // Terminal escapes and direction overrides are shown as code points, long arguments cut.
+        row("escape sequence", QStringList{QStringLiteral("date"), QStringLiteral("\x1b[2J\u202e")},
+            "'\\u{001b}[2J\\u{202e}': expected a date");
+        row("very long argument", QStringList{QStringLiteral("date"), QString(5000, u'9')},
+            "'9999999999999999999999999999999999999999...': expected a date written YYYY-MM-DD");
+        row("huge number", args("occasions 99999999999999999999999"), "year '9999999999999999");
     }
     void badInput()
     {
-        QFETCH(QString, line);
+        QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Result r = orvelcal(line.split(u' ', Qt::SkipEmptyParts));
+        const Result r = orvelcal(arguments);
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.out, QString());
+        QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(QStringLiteral("orvelcal: ")) && r.err.contains(message),
                  qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY(r.err.endsWith(u'\n'));
+        QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
+        QVERIFY(!r.err.contains(u'\x1b'));
     }
 
+    // A failed write is an error: status 1 and a message, for every way standard output can
+    // fail: a full disk, a pipe closed by the reader, a closed descriptor.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QString>("shell");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk, table")
+            << QStringLiteral("\"$0\" table --from 2024-01-01 --to 2024-12-31 >/dev/full")
+            << QStringLiteral("No space left on device");
+        QTest::newRow("full disk, short output") << QStringLiteral("\"$0\" today >/dev/full")
+                                                 << QStringLiteral("No space left on device");
+        QTest::newRow("full disk, help") << QStringLiteral("\"$0\" --help >/dev/full")
+                                         << QStringLiteral("No space left on device");
+        QTest::newRow("full disk, ics -o") << QStringLiteral("\"$0\" ics 2024 -o /dev/full")
+                                           << QStringLiteral("cannot write '/dev/full'");
+        QTest::newRow("closed pipe")
+            << QStringLiteral("\"$0\" table --from 1921-01-01 --to 2121-12-31 | head -n 1 "
+                              ">/dev/null; exit ${PIPESTATUS[0]}")
+            << QStringLiteral("Broken pipe");
+        QTest::newRow("closed descriptor")
+            << QStringLiteral("\"$0\" month >&-") << QStringLiteral("Bad file descriptor");
+    }
+    void failedWrites()
+    {
+        QFETCH(QString, shell);
+        QFETCH(QString, reason);
+        const Result r = run(QStringLiteral("/bin/bash"),
+                             {QStringLiteral("-c"), shell, QStringLiteral(ORVELCAL_PATH)});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("orvelcal: ")) && r.err.contains(reason),
+                 qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("--help") << args("--help") << QStringLiteral("Usage: orvelcal [COMMAND]");
+        QTest::newRow("help") << args("help") << QStringLiteral("Usage: orvelcal [COMMAND]");
+        for (const char* command :
+             {"today", "date", "month", "occasions", "table", "ics", "mulwasha"}) {
+            const QString name = QString::fromUtf8(command);
+            const QString usage = name == u"today" ? QStringLiteral("Usage: orvelcal [today]")
+                                                   : QStringLiteral("Usage: orvelcal ") + name;
+            QTest::addRow("%s --help", command)
+                << QStringList{name, QStringLiteral("--help")} << usage;
+            QTest::addRow("help %s", command) << QStringList{QStringLiteral("help"), name} << usage;
+            // Help wins over any other argument, good or bad.
+            QTest::addRow("%s x -h", command)
+                << QStringList{name, QStringLiteral("x"), QStringLiteral("-h")} << usage;
+        }
+    }
     void help()
     {
-        const Result r = orvelcal(args("--help"));
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+        const Result r = orvelcal(arguments);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
-        for (const char* word : {"table --from YYYY-MM-DD --to YYYY-MM-DD", "occasions YEAR",
-                                 "--solar", "--kind", "--lang", "0622-03-22", "3799-03-19"})
-            QVERIFY2(r.out.contains(QString::fromUtf8(word)), word);
-        QCOMPARE(orvelcal(args("table --help")).out, r.out);
+        QVERIFY2(r.text().startsWith(usage), qPrintable(r.text()));
+    }
+
+    void overallHelpNamesEveryCommand()
+    {
+        const QString text = orvelcal(args("--help")).text();
+        for (const char* word : {"today", "date", "month", "occasions", "table", "ics", "mulwasha",
+                                 "--lang", "--json", "Exit status"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
 };
 

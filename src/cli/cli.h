@@ -1,0 +1,133 @@
+// orvelcal's own plumbing, shared by the command files: the run context, standard output with
+// write-error detection, the argument parser, and the parsers of the values several commands
+// take (dates, years, languages).
+#pragma once
+
+#include "screens/occasion_kind.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+
+// A bad argument: the message names it (quoted), the command adds the hint. Exit status 2.
+struct UsageError
+{
+    QString message;
+};
+
+// Output that could not be written (a file given with -o). Exit status 1.
+struct OutputError
+{
+    QString message;
+};
+
+// Bytes for a file descriptor, collected and written in large pieces. The first failed write
+// (a full disk, a closed pipe, a closed descriptor) is kept and everything after it dropped, so
+// the command can finish and report it.
+class Output
+{
+public:
+    explicit Output(int fd) : m_fd(fd) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void write(const char* data, std::size_t size);
+    void write(const QByteArray& bytes) { write(bytes.constData(), std::size_t(bytes.size())); }
+    void write(const QString& text) { write(text.toUtf8()); }
+    // Writes what is collected; false once any write has failed.
+    bool flush();
+    bool failed() const { return m_error != 0; }
+    // The reason of the failed write, as the system words it.
+    QString errorText() const;
+
+private:
+    bool writeAll(const char* data, std::size_t size);
+
+    int m_fd;
+    QByteArray m_pending;
+    int m_error = 0;
+};
+
+struct Context
+{
+    Output& out;
+    QDate today;                // the local date, read once at start
+    QDateTime now;              // the same moment, for time stamps
+    bool outIsTerminal = false; // standard output is a terminal: highlighting is welcome
+};
+
+// "--name value" options and "--flag" options, matched as whole arguments; every other
+// argument that starts with "-" is an error, the rest are positional.
+struct ParsedArgs
+{
+    QHash<QString, QString> values;
+    QSet<QString> flags;
+    QStringList positional;
+
+    bool has(const QString& option) const
+    {
+        return values.contains(option) || flags.contains(option);
+    }
+    std::optional<QString> value(const QString& option) const;
+};
+
+namespace Cli {
+// An argument as an error message shows it: in single quotes, with control characters,
+// invisible format characters, quotes and backslashes escaped (so a message stays one line and
+// shows what was typed), and cut to its first 40 characters with "..." when longer.
+QString quote(const QString& argument);
+
+ParsedArgs parse(const QStringList& args, const QStringList& valueOptions,
+                 const QStringList& flagOptions);
+// At most `max` positional arguments; the first extra one is an error.
+void expectPositional(const ParsedArgs& parsed, qsizetype max);
+// At most one of the given flags.
+void expectOneOf(const ParsedArgs& parsed, const QStringList& flags);
+
+// "--lang" if given, else en_US; exact match of en_US, fa_IR or ar.
+QString language(const ParsedArgs& parsed);
+// YYYY-MM-DD with ASCII digits, a real Gregorian date inside the supported range
+// (0622-03-22 to 3799-03-19). `what` names the argument in messages.
+QDate gregorianDate(const QString& what, const QString& text);
+// A year of the forms' range: Gregorian 1921-2121, or with `solar` Solar Hijri 1300-1500.
+int formYear(const QString& text, bool solar);
+// The kinds --kind selects: one of them, or all of them without the option (or with "all"
+// where `allowAll`).
+QList<OccasionKind> kinds(const ParsedArgs& parsed, bool allowAll);
+
+// A whole number written with 1 to `maxDigits` ASCII digits and nothing else.
+std::optional<int> number(const QString& text, int maxDigits);
+} // namespace Cli
+
+// The commands, one source file each. Each runs on its arguments (without the command name)
+// and returns the exit status, or throws UsageError before anything is written.
+int runToday(const QStringList& args, Context& context);
+int runDate(const QStringList& args, Context& context);
+int runMonth(const QStringList& args, Context& context);
+int runOccasions(const QStringList& args, Context& context);
+int runTable(const QStringList& args, Context& context);
+int runIcs(const QStringList& args, Context& context);
+int runMulwasha(const QStringList& args, Context& context);
+
+extern const QString kTodayHelp;
+extern const QString kDateHelp;
+extern const QString kMonthHelp;
+extern const QString kOccasionsHelp;
+extern const QString kTableHelp;
+extern const QString kIcsHelp;
+extern const QString kMulwashaHelp;
+
+// The day form that today and date share: text or, with --json, one JSON document.
+void printDay(QDate date, const ParsedArgs& parsed, Context& context);
+
+// Runs orvelcal on its arguments (without the program name). Returns the exit status: 0 on
+// success, 2 after a one-line error on `err` about a bad argument (nothing on standard output),
+// 1 after a one-line error when the output could not be written.
+int runOrvelcal(const QStringList& args, Context& context, Output& err);

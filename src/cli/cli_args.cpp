@@ -1,0 +1,181 @@
+#include "cli.h"
+
+#include "calendars/solar_hijri.h"
+#include "screens/form_ranges.h"
+#include "text/lang_text.h"
+
+namespace {
+// Longer arguments are cut in messages: a message stays one readable line.
+constexpr qsizetype kQuotedMax = 40;
+
+bool isOptionLike(const QString& arg)
+{
+    return arg.size() > 1 && arg.startsWith(u'-');
+}
+
+QString supportedRange()
+{
+    return QStringLiteral("%1 to %2")
+        .arg(JalaliDate::firstGregorian().toString(Qt::ISODate),
+             JalaliDate::lastGregorian().toString(Qt::ISODate));
+}
+} // namespace
+
+std::optional<QString> ParsedArgs::value(const QString& option) const
+{
+    const auto it = values.constFind(option);
+    if (it == values.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QString Cli::quote(const QString& argument)
+{
+    const QList<uint> points = argument.toUcs4();
+    QString quoted = QStringLiteral("'");
+    qsizetype shown = 0;
+    for (const uint point : points) {
+        if (shown == kQuotedMax) {
+            quoted += QStringLiteral("...");
+            break;
+        }
+        ++shown;
+        const char32_t c = point;
+        if (c == U'\n')
+            quoted += QStringLiteral("\\n");
+        else if (c == U'\r')
+            quoted += QStringLiteral("\\r");
+        else if (c == U'\t')
+            quoted += QStringLiteral("\\t");
+        else if (c == U'\\' || c == U'\'')
+            quoted += u'\\' + QString(QChar(c));
+        else if (QChar::category(c) == QChar::Other_Control ||
+                 QChar::category(c) == QChar::Other_Format ||
+                 QChar::category(c) == QChar::Separator_Line ||
+                 QChar::category(c) == QChar::Separator_Paragraph ||
+                 QChar::category(c) == QChar::Other_Surrogate)
+            // Escapes, bidirectional overrides and other invisible characters could rewrite the
+            // terminal line; show them as code points.
+            quoted += QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QChar(u'0'));
+        else
+            quoted += QString::fromUcs4(&c, 1);
+    }
+    return quoted + u'\'';
+}
+
+ParsedArgs Cli::parse(const QStringList& args, const QStringList& valueOptions,
+                      const QStringList& flagOptions)
+{
+    ParsedArgs parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (valueOptions.contains(arg)) {
+            if (i + 1 >= args.size() || isOptionLike(args.at(i + 1)))
+                throw UsageError{QStringLiteral("option %1 needs a value").arg(arg)};
+            if (parsed.values.contains(arg))
+                throw UsageError{QStringLiteral("option %1 is given twice").arg(arg)};
+            parsed.values.insert(arg, args.at(++i));
+        } else if (flagOptions.contains(arg)) {
+            if (parsed.flags.contains(arg))
+                throw UsageError{QStringLiteral("option %1 is given twice").arg(arg)};
+            parsed.flags.insert(arg);
+        } else if (isOptionLike(arg)) {
+            throw UsageError{QStringLiteral("unknown option %1").arg(quote(arg))};
+        } else {
+            parsed.positional.append(arg);
+        }
+    }
+    return parsed;
+}
+
+void Cli::expectPositional(const ParsedArgs& parsed, qsizetype max)
+{
+    if (parsed.positional.size() > max)
+        throw UsageError{
+            QStringLiteral("unexpected argument %1").arg(quote(parsed.positional.at(max)))};
+}
+
+void Cli::expectOneOf(const ParsedArgs& parsed, const QStringList& flags)
+{
+    QStringList given;
+    for (const QString& flag : flags) {
+        if (parsed.flags.contains(flag))
+            given.append(flag);
+    }
+    if (given.size() > 1)
+        throw UsageError{
+            QStringLiteral("%1 and %2 exclude each other").arg(given.at(0), given.at(1))};
+}
+
+QString Cli::language(const ParsedArgs& parsed)
+{
+    const std::optional<QString> code = parsed.value(QStringLiteral("--lang"));
+    if (!code)
+        return LangCode::enUS;
+    if (!LangCode::isKnown(*code))
+        throw UsageError{
+            QStringLiteral("--lang %1: expected en_US, fa_IR or ar").arg(quote(*code))};
+    return *code;
+}
+
+std::optional<int> Cli::number(const QString& text, int maxDigits)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        // Only ASCII digits: QChar::isDigit() would take Persian digits, and toInt() a sign or
+        // blanks.
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QDate Cli::gregorianDate(const QString& what, const QString& text)
+{
+    const QString prefix = what.isEmpty() ? quote(text) : what + u' ' + quote(text);
+    const QStringList parts = text.split(u'-');
+    const bool written = parts.size() == 3 && parts.at(0).size() == 4 && parts.at(1).size() == 2 &&
+                         parts.at(2).size() == 2;
+    const std::optional<int> year = written ? number(parts.at(0), 4) : std::nullopt;
+    const std::optional<int> month = written ? number(parts.at(1), 2) : std::nullopt;
+    const std::optional<int> day = written ? number(parts.at(2), 2) : std::nullopt;
+    if (!year || !month || !day)
+        throw UsageError{QStringLiteral("%1: expected a date written YYYY-MM-DD").arg(prefix)};
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
+        throw UsageError{QStringLiteral("%1: no such date").arg(prefix)};
+    if (!JalaliDate::supports(date))
+        throw UsageError{
+            QStringLiteral("%1: outside the supported dates %2").arg(prefix, supportedRange())};
+    return date;
+}
+
+int Cli::formYear(const QString& text, bool solar)
+{
+    const int minYear = solar ? FormRange::minSolarYear : FormRange::minGregorianYear;
+    const int maxYear = solar ? FormRange::maxSolarYear : FormRange::maxGregorianYear;
+    const std::optional<int> year = number(text, 4);
+    if (!year || *year < minYear || *year > maxYear)
+        throw UsageError{QStringLiteral("year %1: expected a %2 year from %3 to %4")
+                             .arg(quote(text), solar ? QStringLiteral("Solar Hijri")
+                                                     : QStringLiteral("Gregorian"))
+                             .arg(minYear)
+                             .arg(maxYear)};
+    return *year;
+}
+
+QList<OccasionKind> Cli::kinds(const ParsedArgs& parsed, bool allowAll)
+{
+    const QList<OccasionKind> all(kAllOccasionKinds.begin(), kAllOccasionKinds.end());
+    const std::optional<QString> name = parsed.value(QStringLiteral("--kind"));
+    if (!name || (allowAll && *name == u"all"))
+        return all;
+    if (const std::optional<OccasionKind> kind = occasionKindFromName(*name))
+        return {*kind};
+    const QString expected = allowAll ? QStringLiteral("feasts, firsts, minor, major or all")
+                                      : QStringLiteral("feasts, firsts, minor or major");
+    throw UsageError{QStringLiteral("--kind %1: expected %2").arg(quote(*name), expected)};
+}

@@ -1,0 +1,22 @@
+// The day form shared by today and date.
+#include "cli.h"
+
+#include "calendars/solar_hijri.h"
+#include "companion/day_report.h"
+
+#include <QJsonDocument>
+
+void printDay(QDate date, const ParsedArgs& parsed, Context& context)
+{
+    const QString code = Cli::language(parsed);
+    // Only the clock can give a date outside the range; arguments are checked where they enter.
+    if (!JalaliDate::supports(date))
+        throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")
+                             .arg(date.toString(Qt::ISODate))};
+    const DayFacts facts = DayFacts::of(date);
+    if (parsed.flags.contains(QStringLiteral("--json")))
+        context.out.write(
+            QJsonDocument(DayReport::json(facts, code)).toJson(QJsonDocument::Indented));
+    else
+        context.out.write(DayReport::text(facts, code));
+}

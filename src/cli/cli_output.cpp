@@ -1,0 +1,48 @@
+#include "cli.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+// Pieces of this size go to the descriptor; the table of two centuries is several megabytes.
+constexpr qsizetype kChunk = 64 * 1024;
+} // namespace
+
+void Output::write(const char* data, std::size_t size)
+{
+    if (failed())
+        return;
+    m_pending.append(data, qsizetype(size));
+    if (m_pending.size() >= kChunk)
+        flush();
+}
+
+bool Output::flush()
+{
+    if (!failed() && !m_pending.isEmpty())
+        writeAll(m_pending.constData(), std::size_t(m_pending.size()));
+    m_pending.clear();
+    return !failed();
+}
+
+bool Output::writeAll(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = errno;
+            return false;
+        }
+        data += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+QString Output::errorText() const
+{
+    return QString::fromLocal8Bit(std::strerror(m_error));
+}

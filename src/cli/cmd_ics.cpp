@@ -1,0 +1,69 @@
+// orvelcal ics: a year's occasions as an iCalendar file.
+#include "cli.h"
+
+#include "companion/ical_writer.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <sys/stat.h>
+
+const QString kIcsHelp = QStringLiteral(
+    "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
+    "                    [--lang en_US|fa_IR|ar] [-o FILE]\n"
+    "\n"
+    "The occasions of a Gregorian year (1921-2121) or, with --solar, of a Solar Hijri year\n"
+    "(1300-1500) as an iCalendar file (RFC 5545) to import into a calendar program: one\n"
+    "all-day event per occurrence (the dates move against the Gregorian calendar, so nothing\n"
+    "repeats), with the text in the language, the kind as its category, and the feast's\n"
+    "document as its description. Each event has a fixed identifier made of its date and\n"
+    "occasion, so importing a file again updates the events instead of doubling them.\n"
+    "\n"
+    "  --kind KIND   only feasts, firsts (first days of Orvel months), minor or major\n"
+    "                (Mbattal days); all four by default\n"
+    "  --lang CODE   English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
+    "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    const QString name = Cli::quote(path);
+    struct stat info;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: never replaced.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
+        return;
+    }
+    // A regular file is replaced only once the whole calendar is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
+}
+} // namespace
+
+int runIcs(const QStringList& args, Context& context)
+{
+    const ParsedArgs parsed =
+        Cli::parse(args, {QStringLiteral("--kind"), QStringLiteral("--lang"), QStringLiteral("-o")},
+                   {QStringLiteral("--solar")});
+    if (parsed.positional.isEmpty())
+        throw UsageError{QStringLiteral("missing YEAR")};
+    Cli::expectPositional(parsed, 1);
+    const bool solar = parsed.flags.contains(QStringLiteral("--solar"));
+    const int year = Cli::formYear(parsed.positional.first(), solar);
+    const QString code = Cli::language(parsed);
+    const QList<OccasionKind> kinds = Cli::kinds(parsed, true);
+    const std::optional<QString> path = parsed.value(QStringLiteral("-o"));
+    if (path && path->isEmpty())
+        throw UsageError{QStringLiteral("-o '': expected a file name")};
+
+    const QByteArray file =
+        IcalWriter::write(YearCalendarExport::build(year, solar, kinds, code), context.now);
+    if (path && *path != u"-")
+        writeFile(*path, file);
+    else
+        context.out.write(file);
+    return 0;
+}

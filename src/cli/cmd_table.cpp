@@ -1,0 +1,40 @@
+// orvelcal table: one tab-separated line per Gregorian day, for scripts and for checking long
+// ranges.
+#include "cli.h"
+
+#include "calendars/day_table.h"
+
+const QString kTableHelp = QStringLiteral(
+    "Usage: orvelcal table --from YYYY-MM-DD --to YYYY-MM-DD\n"
+    "\n"
+    "One tab-separated line per Gregorian day, after a header line:\n"
+    "gregorian, weekday, orvel_day, orvel_month (13 = the five extra days), yahya, adam,\n"
+    "shamsi (Solar Hijri, YYYY-MM-DD), first_of_month (1 on day 1 of an Orvel month 1-12),\n"
+    "items (the day's feasts and Mbattal days in English, joined by \" | \").\n"
+    "Supported dates: 0622-03-22 to 3799-03-19. The texts are always English.\n");
+
+int runTable(const QStringList& args, Context& context)
+{
+    const ParsedArgs parsed =
+        Cli::parse(args, {QStringLiteral("--from"), QStringLiteral("--to")}, {});
+    Cli::expectPositional(parsed, 0);
+    for (const QString& option : {QStringLiteral("--from"), QStringLiteral("--to")}) {
+        if (!parsed.values.contains(option))
+            throw UsageError{QStringLiteral("missing option %1").arg(option)};
+    }
+    const QDate from =
+        Cli::gregorianDate(QStringLiteral("--from"), parsed.values.value(QStringLiteral("--from")));
+    const QDate to =
+        Cli::gregorianDate(QStringLiteral("--to"), parsed.values.value(QStringLiteral("--to")));
+    if (from > to)
+        throw UsageError{QStringLiteral("--from %1 is after --to %2")
+                             .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))};
+
+    Output& out = context.out;
+    // A failed write stops the table at once; the caller reports it.
+    DayTable::write(from, to, [&out](const char* data, std::size_t size) {
+        out.write(data, size);
+        return !out.failed();
+    });
+    return 0;
+}

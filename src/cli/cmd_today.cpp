@@ -1,0 +1,24 @@
+// orvelcal today: today's date in the three calendars and today's occasions.
+#include "cli.h"
+
+const QString kTodayHelp = QStringLiteral(
+    "Usage: orvelcal [today] [--lang en_US|fa_IR|ar] [--json]\n"
+    "\n"
+    "Today's date in the three calendars: the Orvel day and month with the Yahya and Adam\n"
+    "years, the Shamsi (Solar Hijri) date and the Gregorian date with its weekday; then\n"
+    "today's occasions (feasts, the first day of an Orvel month, Mbattal days), one a line.\n"
+    "This is what orvelcal does without a command.\n"
+    "\n"
+    "  --lang CODE   names and digits in English (en_US, the default), Farsi (fa_IR) or\n"
+    "                Arabic (ar)\n"
+    "  --json        the same facts as one JSON document: keys in English, names in the\n"
+    "                language, numbers as numbers, dates as YYYY-MM-DD\n");
+
+int runToday(const QStringList& args, Context& context)
+{
+    const ParsedArgs parsed =
+        Cli::parse(args, {QStringLiteral("--lang")}, {QStringLiteral("--json")});
+    Cli::expectPositional(parsed, 0);
+    printDay(context.today, parsed, context);
+    return 0;
+}
