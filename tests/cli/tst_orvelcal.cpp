@@ -207,6 +207,31 @@ private Q_SLOTS:
         }
     }
 
+    // Today is highlighted (reverse video) on a terminal only: not in a pipe or a file.
+    void todayHighlightedOnATerminalOnly()
+    {
+        const QString today = QString::number(QDate::currentDate().day()).rightJustified(2);
+        const Result piped = orvelcal(args("month --calendar greg"));
+        QCOMPARE(piped.status, 0);
+        QVERIFY(!piped.out.contains('\x1b'));
+        if (!QFile::exists(QStringLiteral("/usr/bin/script")))
+            QSKIP("no /usr/bin/script to give orvelcal a terminal");
+        // script(1) runs the command on a new pseudo-terminal and copies what it shows.
+        const Result terminal =
+            run(QStringLiteral("/usr/bin/script"),
+                {QStringLiteral("-qec"),
+                 QStringLiteral(ORVELCAL_PATH) + QStringLiteral(" month --calendar greg"),
+                 QStringLiteral("/dev/null")});
+        QCOMPARE(terminal.status, 0);
+        const QString shown = terminal.text();
+        QCOMPARE(shown.count(QStringLiteral("\x1b[7m")), 1);
+        QVERIFY2(shown.contains(QStringLiteral("\x1b[7m") + today + QStringLiteral("\x1b[27m")),
+                 qPrintable(shown));
+        QString plain = shown;
+        plain.remove(QStringLiteral("\x1b[7m")).remove(QStringLiteral("\x1b[27m")).remove(u'\r');
+        QCOMPARE(plain, piped.text());
+    }
+
     // The days around the extra days of 2024 and the Shamsi new year 1403, checked by hand.
     void tableAroundTheExtraDays()
     {
