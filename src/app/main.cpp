@@ -1,5 +1,5 @@
 // Orvel Calendar: reads the two remembered settings, then opens the calendar window.
-#include "orvel_calendar.h"
+#include "orvel_calendar_window.h"
 #include "settings/user_set.h"
 
 #include <QApplication>

@@ -1,0 +1,326 @@
+#include "screens/home_state.h"
+
+#include "screens/orvel_scrolling_text.h"
+#include "settings/user_set.h"
+#include "state/shared_months.h"
+#include "text/my_functions.h"
+
+#include <cstdio>
+
+namespace {
+// The month view's trace: one line on standard output per handler run.
+void trace(const char* line)
+{
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+CellRecord recordOfSelected(const SelectedDayRef& ref)
+{
+    return {ref.date, QString::number(ref.day), ref.kind};
+}
+} // namespace
+
+MyHomePageState::MyHomePageState(AppState& app, Clock clock, QObject* parent)
+    : ScreenState(parent), m_app(app), m_clock(std::move(clock))
+{
+}
+
+void MyHomePageState::start()
+{
+    getMonthDate();
+    runHolidaysEvents(selectedDate().year());
+    const CellRecord gregSelected = recordOfSelected(m_grids->greg.header.selectedDay);
+    m_dateEquivalent = gregSelected;
+    m_yearEquivalent = gregSelected;
+    m_selectedEvents = todayHolidayEvents(selectedDate());
+    // Last: the store's answer re-renders the screen, which needs everything above.
+    UserSetting::getLanguage([this](const std::function<void()>& action) { apply(action); },
+                             m_app.lang);
+}
+
+QString MyHomePageState::lang() const
+{
+    const std::optional<QString>& name = m_app.lang.name;
+    return name && LangCode::isKnown(*name) ? *name : LangCode::enUS;
+}
+
+bool MyHomePageState::readsRightToLeft() const
+{
+    const QString code = lang();
+    return code == LangCode::faIR || code == LangCode::ar;
+}
+
+QList<CalendarId> MyHomePageState::display() const
+{
+    return m_app.calenderKind.display.value_or(QList<CalendarId>{});
+}
+
+const Grid& MyHomePageState::grid(CalendarId calendar) const
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return m_grids->orvel.grid;
+    case CalendarId::Shamsi:
+        return m_grids->shamsi.grid;
+    case CalendarId::Greg:
+        break;
+    }
+    return m_grids->greg.grid;
+}
+
+QList<LangText> MyHomePageState::itemsOf(QDate date) const
+{
+    return todayHolidayEvents(date);
+}
+
+// --- grids -------------------------------------------------------------------------------------
+
+void MyHomePageState::getMonthDate()
+{
+    // The selected date is bounded wherever it is set, so the grids always exist for it.
+    std::optional<MonthGrids> built = OrvelGregShamsiInfo::dateBuilder(m_app.data);
+    if (built)
+        m_grids = std::move(built);
+}
+
+void MyHomePageState::keepGridsCurrent()
+{
+    const QDate s = selectedDate();
+    const Data& d = m_app.data;
+    const auto outside = [&](const auto& info) {
+        return !info || s < info->first || s > info->last;
+    };
+    if (!m_grids || outside(d.gregMonth.info) || outside(d.orvelMonth.info) ||
+        outside(d.shamsiMonth.info))
+        getMonthDate();
+}
+
+// --- navigation -------------------------------------------------------------------------------
+
+void MyHomePageState::onVisibleOrvelRight()
+{
+    trace("CALLBACK: _onVisibleOrvelMonthRight");
+    const OrvelHeader& h = *m_app.orvelMonth.info;
+    const QDate next = h.last.addDays(1);
+    // The month before month 2 is the 35-day month that opens with the five Panja days.
+    const QDate previous = h.first.addDays(h.month == 2 ? -35 : -30);
+    _onVisibleMonth(previous, next, CellKind::m);
+}
+
+void MyHomePageState::onVisibleOrvelLeft()
+{
+    trace("CALLBACK: _onVisibleOrvelMonthLeft");
+    const OrvelHeader& h = *m_app.orvelMonth.info;
+    const QDate next = h.last.addDays(1);
+    const QDate previous = h.first.addDays(h.month == 2 ? -35 : -30);
+    _onVisibleMonth(next, previous, CellKind::m);
+}
+
+namespace {
+QDate previousShamsiMonth(const ShamsiHeader& h)
+{
+    const JalaliDate& j = h.jalaliDay;
+    const int length = j.month == 1 ? JalaliDate::monthLength(j.year - 1, 12)
+                                    : JalaliDate::monthLength(j.year, j.month - 1);
+    return h.first.addDays(-length);
+}
+} // namespace
+
+void MyHomePageState::onVisibleShamsiRight()
+{
+    trace("CALLBACK: _onVisibleShamsiMonthRight");
+    const ShamsiHeader& h = *m_app.shamsiMonth.info;
+    _onVisibleMonth(previousShamsiMonth(h), h.last.addDays(1), CellKind::s);
+}
+
+void MyHomePageState::onVisibleShamsiLeft()
+{
+    trace("CALLBACK: _onVisibleShamsiMonthLeft");
+    const ShamsiHeader& h = *m_app.shamsiMonth.info;
+    _onVisibleMonth(h.last.addDays(1), previousShamsiMonth(h), CellKind::s);
+}
+
+namespace {
+QDate firstOfNextMonth(QDate d)
+{
+    return QDate(d.year(), d.month(), 1).addMonths(1);
+}
+QDate firstOfPreviousMonth(QDate d)
+{
+    return QDate(d.year(), d.month(), 1).addMonths(-1);
+}
+} // namespace
+
+void MyHomePageState::onVisibleGregRight()
+{
+    trace("CALLBACK: _onVisibleMonthRight");
+    const QDate s = selectedDate();
+    _onVisibleMonth(firstOfPreviousMonth(s), firstOfNextMonth(s), CellKind::g);
+}
+
+void MyHomePageState::onVisibleGregLeft()
+{
+    trace("CALLBACK: _onVisibleMonthLeft");
+    const QDate s = selectedDate();
+    _onVisibleMonth(firstOfNextMonth(s), firstOfPreviousMonth(s), CellKind::g);
+}
+
+void MyHomePageState::onVisibleRight(CalendarId calendar)
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return onVisibleOrvelRight();
+    case CalendarId::Shamsi:
+        return onVisibleShamsiRight();
+    case CalendarId::Greg:
+        return onVisibleGregRight();
+    }
+}
+
+void MyHomePageState::onVisibleLeft(CalendarId calendar)
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return onVisibleOrvelLeft();
+    case CalendarId::Shamsi:
+        return onVisibleShamsiLeft();
+    case CalendarId::Greg:
+        return onVisibleGregLeft();
+    }
+}
+
+void MyHomePageState::pageMonth(CalendarId calendar, bool forward)
+{
+    // The right arrow goes forward in English and back in Farsi and Arabic.
+    if (forward != readsRightToLeft())
+        onVisibleRight(calendar);
+    else
+        onVisibleLeft(calendar);
+}
+
+void MyHomePageState::_onVisibleMonth(QDate a, QDate b, CellKind kind)
+{
+    trace("CALLBACK: _onVisibleMonth");
+    const QDate date = readsRightToLeft() ? a : b;
+    if (!MonthGrids::supports(date))
+        return;
+    m_app.selected.date = date;
+    getMonthDate();
+    m_selectedEvents = todayHolidayEvents(date);
+    m_dateEquivalent = {date, QString(), kind};
+    m_listOfEventsForYear.enUS.clear();
+    if (date.year() != m_app.event.year())
+        runHolidaysEvents(date.year());
+}
+
+void MyHomePageState::swipe(double velocityX)
+{
+    if (velocityX < 0)
+        onVisibleGregRight();
+    else if (velocityX > 0)
+        onVisibleGregLeft();
+}
+
+// --- days -----------------------------------------------------------------------------------
+
+void MyHomePageState::runHolidaysEvents(int year)
+{
+    m_app.event.setYear(year);
+    m_loaded = YearEvents::load(year);
+    // The header records follow the selected date again (the grids are kept current at the
+    // next table build).
+    getMonthDate();
+    m_listOfEventsForYear = ScrollingTextBuilder::generateEventsforScroll(
+        m_loaded.entries, ScrollingTextBuilder::targetMonth(m_clock()));
+}
+
+void MyHomePageState::onDayTap(const CellRecord& record)
+{
+    trace("CALLBACK: _onDayTap");
+    if (!record.isDayCell() || !MonthGrids::supports(record.date))
+        return;
+    if (record.date.year() != selectedDate().year())
+        runHolidaysEvents(record.date.year());
+    m_app.selected.date = record.date;
+    keepGridsCurrent();
+    onDaySelected(record);
+}
+
+void MyHomePageState::onDaySelected(const CellRecord& record)
+{
+    m_yearEquivalent = record;
+    m_dateEquivalent = record;
+    m_selectedEvents = todayHolidayEvents(record.date);
+}
+
+QList<LangText> MyHomePageState::_todayHoliday(QDate date) const
+{
+    QList<LangText> texts;
+    if (const auto it = m_loaded.firsts.constFind(date); it != m_loaded.firsts.cend())
+        texts.append(it->record);
+    return texts;
+}
+
+QList<LangText> MyHomePageState::_todayEvents(QDate date) const
+{
+    QList<LangText> texts;
+    if (const auto it = m_loaded.entries.constFind(date); it != m_loaded.entries.cend()) {
+        for (const DayItem& item : *it)
+            texts.append(recordOf(item));
+    }
+    return texts;
+}
+
+QList<LangText> MyHomePageState::todayHolidayEvents(QDate date) const
+{
+    return _todayHoliday(date) + _todayEvents(date);
+}
+
+std::optional<QString> MyHomePageState::onDayLongPressed(QDate date) const
+{
+    trace("CALLBACK: _onDayLogPressed");
+    const QList<LangText> texts = _todayEvents(date);
+    if (texts.isEmpty())
+        return std::nullopt;
+    DayEntry items;
+    for (const LangText& text : texts)
+        items.append(text);
+    return Functions::eventsDoc(items, lang());
+}
+
+// --- keyboard ---------------------------------------------------------------------------------
+
+void MyHomePageState::selectDate(QDate date, CalendarId calendar)
+{
+    if (!MonthGrids::supports(date))
+        return;
+    // The record the date's cell carries in that calendar's table, as a tap would pass it.
+    const std::optional<MonthGrids> around = MonthGrids::build(date);
+    const Grid& g = calendar == CalendarId::Orvel    ? around->orvel.grid
+                    : calendar == CalendarId::Shamsi ? around->shamsi.grid
+                                                     : around->greg.grid;
+    onDayTap(g.value(date));
+}
+
+void MyHomePageState::moveSelection(int days, CalendarId calendar)
+{
+    selectDate(selectedDate().addDays(days), calendar);
+}
+
+void MyHomePageState::goToStartupDate(CalendarId calendar)
+{
+    selectDate(startupDate(), calendar);
+}
+
+// --- title bar --------------------------------------------------------------------------------
+
+void MyHomePageState::switchLanguage(const QString& code)
+{
+    if (!LangCode::isKnown(code))
+        return;
+    m_app.lang.name = code;
+    // Stored for the next start; a store that cannot be written keeps the choice for this run.
+    UserSetting::setLanguage(code);
+}

@@ -1,0 +1,111 @@
+// The rules of the home screen (the month view) as a plain class: the month shown in each
+// calendar, the selected day and its items, the two equivalent boxes, the year's marks and
+// entries, the ticker texts, and every operation a control of the screen runs. The widgets read
+// this state and forward input to it; they hold none of their own.
+#pragma once
+
+#include "calendars/orvel_month_events.h"
+#include "calendars/year_events.h"
+#include "screens/screen_state.h"
+#include "state/setter_getter.h"
+
+#include <QDate>
+#include <QList>
+#include <functional>
+#include <optional>
+
+class MyHomePageState : public ScreenState
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<QDate()>;
+    // `clock` gives the ticker its month ("next month" follows the real date, not the shown one).
+    explicit MyHomePageState(AppState& app, Clock clock = &QDate::currentDate,
+                             QObject* parent = nullptr);
+
+    // The first steps of a new home screen: the stored language (through apply(), so the view
+    // re-renders in it), the grids around the selected date, the year's marks and entries, the
+    // equivalent boxes on the selected date's Gregorian record and its items.
+    void start();
+
+    // --- reading the state -------------------------------------------------------------------
+    Data& data() { return m_app.data; }
+    const Data& data() const { return m_app.data; }
+    // The current language code; English until a stored one is read.
+    QString lang() const;
+    bool readsRightToLeft() const;
+    // The calendars shown, first display first.
+    QList<CalendarId> display() const;
+    QDate selectedDate() const { return *m_app.selected.date; }
+    QDate startupDate() const { return m_app.selectedDay; }
+    const MonthGrids& grids() const { return *m_grids; }
+    const Grid& grid(CalendarId calendar) const;
+    const YearEvents& loaded() const { return m_loaded; }
+    // What a cell shows: the first-of-month mark, then the feasts and Mbattal days.
+    QList<LangText> itemsOf(QDate date) const;
+    const QList<LangText>& selectedEvents() const { return m_selectedEvents; }
+    const CellRecord& dateEquivalent() const { return m_dateEquivalent; }
+    const CellRecord& yearEquivalent() const { return m_yearEquivalent; }
+    // Ticker texts by language; the ticker shows while the English one is not empty.
+    const LangText& listOfEventsForYear() const { return m_listOfEventsForYear; }
+    bool tickerVisible() const { return !m_listOfEventsForYear.enUS.isEmpty(); }
+
+    // --- month navigation: the arrows of each table (right goes forward in English) --------
+    void onVisibleOrvelRight();
+    void onVisibleOrvelLeft();
+    void onVisibleShamsiRight();
+    void onVisibleShamsiLeft();
+    void onVisibleGregRight();
+    void onVisibleGregLeft();
+    void onVisibleRight(CalendarId calendar);
+    void onVisibleLeft(CalendarId calendar);
+    // Takes candidate A in Farsi and Arabic, B in English. A candidate outside the supported
+    // range leaves everything as it is: the arrows stop at the first and last month.
+    void _onVisibleMonth(QDate a, QDate b, CellKind kind);
+    // The end of a horizontal drag: leftward runs onVisibleGregRight, rightward
+    // onVisibleGregLeft, no speed nothing.
+    void swipe(double velocityX);
+    // The next (forward) or previous month of a calendar, in reading order whatever the
+    // language: the arrow that goes that way.
+    void pageMonth(CalendarId calendar, bool forward);
+
+    // --- days ---------------------------------------------------------------------------------
+    void runHolidaysEvents(int year);
+    // A tap on a cell of a table: a day cell becomes the selected date (reloading the year when
+    // it lies in another Gregorian year); a filler changes nothing.
+    void onDayTap(const CellRecord& record);
+    void onDaySelected(const CellRecord& record);
+    // The feast documents of a day's feasts and Mbattal days, or no value when it has none (a
+    // first-of-month mark alone opens nothing).
+    std::optional<QString> onDayLongPressed(QDate date) const;
+    QList<LangText> todayHolidayEvents(QDate date) const;
+    QList<LangText> _todayHoliday(QDate date) const;
+    QList<LangText> _todayEvents(QDate date) const;
+
+    // --- keyboard -------------------------------------------------------------------------
+    // Selects the day `days` after the selected one (before, when negative) as a tap on its
+    // cell in `calendar`'s table would; nothing outside the supported range.
+    void moveSelection(int days, CalendarId calendar);
+    // Back to the start-up date, as a tap on its cell in `calendar`'s table.
+    void goToStartupDate(CalendarId calendar);
+
+    // --- title bar --------------------------------------------------------------------------
+    // The language switch: sets the language and stores it for the next start.
+    void switchLanguage(const QString& code);
+
+    // Rebuilds the grids when the selected date has left the month of any of the three.
+    void keepGridsCurrent();
+    void getMonthDate();
+
+private:
+    void selectDate(QDate date, CalendarId calendar);
+
+    AppState& m_app;
+    Clock m_clock;
+    std::optional<MonthGrids> m_grids;
+    YearEvents m_loaded;
+    QList<LangText> m_selectedEvents;
+    CellRecord m_dateEquivalent;
+    CellRecord m_yearEquivalent;
+    LangText m_listOfEventsForYear;
+};

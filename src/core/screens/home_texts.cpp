@@ -1,0 +1,247 @@
+#include "screens/home_texts.h"
+
+#include "calendars/orvel_date.h"
+#include "text/local_number.h"
+#include "text/orvel_equivalent.h"
+
+#include <QLocale>
+
+namespace {
+QLocale localeOf(QStringView lang)
+{
+    if (lang == LangCode::faIR)
+        return QLocale(QLocale::Persian, QLocale::Iran);
+    if (lang == LangCode::ar)
+        return QLocale(QLocale::Arabic);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString digits(const QString& text, QStringView lang)
+{
+    return LocalNum::convertEntoFaAr(text, lang);
+}
+
+// Catalog lookups for a known code: the three codes have every entry, so a missing one is a
+// fault of the catalog, shown as an empty text rather than a wrong language.
+QString pick(const std::optional<QString>& text)
+{
+    return text.value_or(QString());
+}
+
+QString arabicMonth(QDate date)
+{
+    const QString en = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, u"MMMM");
+    return OrvelEqu::changeMonthFormate(en).value_or(en);
+}
+
+int langIndex(QStringView lang)
+{
+    return lang == LangCode::enUS ? 0 : lang == LangCode::faIR ? 1 : 2;
+}
+
+const Grid& gridOf(CalendarId calendar, const MonthGrids& grids)
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return grids.orvel.grid;
+    case CalendarId::Shamsi:
+        return grids.shamsi.grid;
+    case CalendarId::Greg:
+        break;
+    }
+    return grids.greg.grid;
+}
+} // namespace
+
+HomeLabels HomeLabels::forLanguage(QStringView lang)
+{
+    HomeLabels labels;
+    labels.title = OrvelEqu::calendarTitle().lookup(lang).value_or(QString());
+    labels.ok = pick(OrvelEqu::alertOk(lang));
+    labels.menu = OrvelEqu::menuDrop(langIndex(lang));
+    labels.legend = {pick(OrvelEqu::orvelFeastName().record.lookup(lang)),
+                     pick(OrvelEqu::orvelLightMbattal().record.lookup(lang)),
+                     pick(OrvelEqu::orvelFirstMonth().record.lookup(lang)),
+                     pick(OrvelEqu::orvelHeavyMbattal().record.lookup(lang))};
+    const QStringList years = OrvelEqu::yearLabel(lang).value_or(QStringList());
+    for (int i = 0; i < 4 && i < years.size(); ++i)
+        labels.yearLabels[std::size_t(i)] = years.at(i);
+    // Tooltips of the icon-only buttons; written for the desktop window, not catalog texts.
+    const PerLang<std::array<QString, 5>> tips{
+        {QStringLiteral("Language"), QStringLiteral("Refresh (F5)"), QStringLiteral("Menu"),
+         QStringLiteral("Previous month"), QStringLiteral("Next month")},
+        {QStringLiteral("زبان"), QStringLiteral("تازه‌سازی (F5)"), QStringLiteral("منو"),
+         QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد")},
+        {QStringLiteral("اللغة"), QStringLiteral("تحديث (F5)"), QStringLiteral("القائمة"),
+         QStringLiteral("الشهر السابق"), QStringLiteral("الشهر التالي")}};
+    const std::array<QString, 5> tip = tips.lookup(lang).value_or(tips.enUS);
+    labels.languageTip = tip[0];
+    labels.refreshTip = tip[1];
+    labels.menuTip = tip[2];
+    labels.previousTip = tip[3];
+    labels.nextTip = tip[4];
+    return labels;
+}
+
+QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStringView lang)
+{
+    const bool en = lang == LangCode::enUS;
+    switch (calendar) {
+    case CalendarId::Orvel: {
+        const OrvelHeader& h = grids.orvel.header;
+        return digits((en ? h.monthEn : h.monthFaAr) + QStringLiteral("  ") +
+                          QString::number(h.yahya) + QStringLiteral(" / ") +
+                          QString::number(h.adam),
+                      lang);
+    }
+    case CalendarId::Shamsi: {
+        const ShamsiHeader& h = grids.shamsi.header;
+        return digits(
+            (en ? h.monthEn : h.monthFaAr) + QStringLiteral("  ") + QString::number(h.year), lang);
+    }
+    case CalendarId::Greg:
+        break;
+    }
+    const QDate first = grids.greg.header.first;
+    if (lang == LangCode::ar)
+        return arabicMonth(first) + u' ' + localeOf(lang).toString(first, u"yyyy");
+    // The locale's year-and-month form ("March 2024"; Farsi puts the month first too).
+    return localeOf(lang).toString(first, u"MMMM yyyy");
+}
+
+QStringList HomeTexts::weekdayNames(QStringView lang)
+{
+    const QLocale locale = localeOf(lang);
+    const QLocale::FormatType form =
+        lang == LangCode::faIR ? QLocale::LongFormat : QLocale::ShortFormat;
+    QStringList names;
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) // Qt counts Monday 1 .. Sunday 7
+        names.append(locale.dayName(day, form));
+    return names;
+}
+
+namespace {
+QString gregYearHeader(const MonthGrids& grids, QStringView lang, const HomeLabels& labels)
+{
+    const QString year = localeOf(lang).toString(grids.greg.header.first, u"yyyy");
+    if (lang == LangCode::ar)
+        return u'(' + labels.yearLabels[2] + u' ' + year + u')';
+    return u'(' + year + u' ' + labels.yearLabels[2] + u')';
+}
+
+QString shamsiYearHeader(const MonthGrids& grids, QStringView lang, const HomeLabels& labels)
+{
+    const QString year = QString::number(grids.shamsi.header.year);
+    if (lang == LangCode::enUS)
+        return u'(' + year + u' ' + labels.yearLabels[3] + u')';
+    return digits(u'(' + labels.yearLabels[3] + u' ' + year + u')', lang);
+}
+
+QString orvelYearHeader(const MonthGrids& grids, QStringView lang, const HomeLabels& labels)
+{
+    const QString yahya = QString::number(grids.orvel.header.yahya);
+    const QString adam = QString::number(grids.orvel.header.adam);
+    if (lang == LangCode::enUS)
+        return u'(' + yahya + u' ' + labels.yearLabels[1] + QStringLiteral(")(") + adam + u' ' +
+               labels.yearLabels[0] + u')';
+    return digits(u'(' + labels.yearLabels[1] + u' ' + adam + QStringLiteral(")(") +
+                      labels.yearLabels[0] + u' ' + yahya + u')',
+                  lang);
+}
+} // namespace
+
+QString HomeTexts::yearEquivalent(const CellRecord& record, const MonthGrids& grids,
+                                  QStringView lang)
+{
+    const HomeLabels labels = HomeLabels::forLanguage(lang);
+    switch (record.kind.value_or(CellKind::g)) {
+    case CellKind::m:
+    case CellKind::mp:
+        return gregYearHeader(grids, lang, labels) + shamsiYearHeader(grids, lang, labels);
+    case CellKind::s:
+        return gregYearHeader(grids, lang, labels) + orvelYearHeader(grids, lang, labels);
+    case CellKind::g:
+        break;
+    }
+    return shamsiYearHeader(grids, lang, labels) + orvelYearHeader(grids, lang, labels);
+}
+
+namespace {
+struct NameAndDay
+{
+    QString name;
+    QString day;
+};
+
+NameAndDay nameAndDay(CalendarId calendar, QDate date, const MonthGrids& grids, QStringView lang)
+{
+    const int index = langIndex(lang);
+    const CellRecord cell = gridOf(calendar, grids).value(date);
+    QStringList names;
+    switch (calendar) {
+    case CalendarId::Orvel:
+        if (cell.kind == CellKind::mp)
+            names = {QStringLiteral("Panja"), QStringLiteral("پنجه"), QStringLiteral("بنجه")};
+        else
+            names = {grids.orvel.header.monthEn, grids.orvel.header.monthFaAr,
+                     grids.orvel.header.monthFaAr};
+        break;
+    case CalendarId::Shamsi:
+        names = {grids.shamsi.header.monthEn, grids.shamsi.header.monthFaAr,
+                 grids.shamsi.header.monthFaAr};
+        break;
+    case CalendarId::Greg:
+        names = {QLocale(QLocale::English, QLocale::UnitedStates).toString(date, u"MMM"),
+                 localeOf(LangCode::faIR).toString(date, u"MMM"), arabicMonth(date)};
+        break;
+    }
+    return {names.at(index), cell.dayText};
+}
+} // namespace
+
+QString HomeTexts::getDateEqu(const CellRecord& record, const MonthGrids& grids, QStringView lang)
+{
+    CalendarId first = CalendarId::Orvel;
+    CalendarId second = CalendarId::Shamsi;
+    switch (record.kind.value_or(CellKind::g)) {
+    case CellKind::s:
+        second = CalendarId::Greg;
+        break;
+    case CellKind::m:
+    case CellKind::mp:
+        first = CalendarId::Greg;
+        break;
+    case CellKind::g:
+        break;
+    }
+    const NameAndDay a = nameAndDay(first, record.date, grids, lang);
+    const NameAndDay b = nameAndDay(second, record.date, grids, lang);
+    if (lang == LangCode::enUS)
+        return a.name + u' ' + a.day + QStringLiteral(" = ") + b.name + u' ' + b.day;
+    const QString two(2, u' ');
+    if (lang == LangCode::faIR)
+        return digits(two + a.name + two + a.day + QStringLiteral("  =  ") + b.name + two + b.day +
+                          two,
+                      lang);
+    return digits(
+        two + a.name + u' ' + a.day + QStringLiteral("  =  ") + b.name + u' ' + b.day + two, lang);
+}
+
+QString HomeTexts::cellAccessibleName(const CellRecord& record, CalendarId calendar,
+                                      const MonthGrids& grids, const QList<LangText>& items,
+                                      QStringView lang)
+{
+    const QString weekday = localeOf(lang).dayName(record.date.dayOfWeek(), QLocale::LongFormat);
+    QString date;
+    if (record.isDayCell()) {
+        const NameAndDay own = nameAndDay(calendar, record.date, grids, lang);
+        date = lang == LangCode::enUS ? own.name + u' ' + own.day
+                                      : digits(own.day + u' ' + own.name, lang);
+    } else {
+        date = localeOf(lang).toString(record.date, QLocale::LongFormat);
+    }
+    QStringList parts{weekday, date};
+    for (const LangText& item : items)
+        parts.append(item.lookup(lang).value_or(item.enUS).trimmed());
+    return parts.join(lang == LangCode::enUS ? QStringLiteral(", ") : QStringLiteral("، "));
+}

@@ -1,0 +1,42 @@
+// The texts of the month view, composed from the catalog, the header records and the locale
+// date formatter: table titles, weekday names, the two equivalent boxes and the screen's labels.
+#pragma once
+
+#include "calendars/orvel_month_events.h"
+#include "screens/layout_metrics.h"
+#include "text/lang_text.h"
+
+#include <QStringList>
+#include <array>
+
+// The labels of the home screen in one language, looked up once so that no view unwraps a
+// catalog lookup itself. Precondition of forLanguage: a known language code.
+struct HomeLabels
+{
+    QString title;
+    QString ok;
+    QStringList menu;                  // the drawer's four items
+    std::array<QString, 4> legend;     // religious occasion, minor, first of month, major
+    std::array<QString, 4> yearLabels; // Adam, Yahya, Gregorian, Shamsi
+    QString languageTip;               // tooltips of the icon-only buttons
+    QString refreshTip;
+    QString menuTip;
+    QString previousTip;
+    QString nextTip;
+
+    static HomeLabels forLanguage(QStringView lang);
+};
+
+namespace HomeTexts {
+// The title of a month table, in the language's digits.
+QString tableTitle(CalendarId calendar, const MonthGrids& grids, QStringView lang);
+// The seven weekday names from Sunday: full names in Farsi, abbreviated otherwise.
+QStringList weekdayNames(QStringView lang);
+// The year-equivalent box of a record: the years of the two calendars other than its own.
+QString yearEquivalent(const CellRecord& record, const MonthGrids& grids, QStringView lang);
+// The date-equivalent box: the record's date in the two other calendars.
+QString getDateEqu(const CellRecord& record, const MonthGrids& grids, QStringView lang);
+// A cell's name for screen readers: weekday, the date in the table's calendar, its items.
+QString cellAccessibleName(const CellRecord& record, CalendarId calendar, const MonthGrids& grids,
+                           const QList<LangText>& items, QStringView lang);
+} // namespace HomeTexts

@@ -1,0 +1,119 @@
+#include "screens/layout_metrics.h"
+
+TableSize::TableSize(double width, QStringView lang)
+{
+    const bool wide = isWide(width);
+    cellWidth = wide ? 100 : width / 7;
+    cellMinHeight = wide ? 55 : 40;
+    iconScale = wide ? 1.5 : 1;
+    headerFontSize = wide ? 35 : 18;
+    headerWidth = wide ? 470 : width / 7 * 4.5;
+    dayNameFontSize = wide ? 20 : 16;
+    cellMargin = wide ? 20 : 2;
+    dayFontSize = wide ? 40 : (lang == LangCode::enUS ? 20 : 24);
+    chevronSize = wide ? 50 : 25;
+    equivalentFontSize = wide ? 40 : 20;
+    sideMargin = wide ? (width - kWideThreshold) / 2 : 0;
+    // Applied after the rest: only the narrowest windows (phones held upright) need it.
+    if (width <= 320)
+        dayNameFontSize = 10.6;
+}
+
+MainSize::MainSize(double width)
+{
+    const bool wide = isWide(width);
+    appBarHeight = wide ? 80 : 40;
+    iconSize = wide ? 50 : 25;
+    textSize = wide ? 40 : 20;
+    smallTextSize = wide ? 28 : 14;
+    sideMargin = wide ? (width - kWideThreshold) / 2 : 0;
+    scale = wide ? 2 : 1;
+    eventIconScale = wide ? 2 : 1.5;
+}
+
+namespace MyFontSize {
+double cellWidth(double width)
+{
+    return isWide(width) ? 100 : width / 7;
+}
+double headerMonthYearWidth(double width)
+{
+    return isWide(width) ? 470 : cellWidth(width) * 4.5;
+}
+double s4020(double width)
+{
+    return isWide(width) ? 40 : 20;
+}
+double s2216(double width)
+{
+    return isWide(width) ? 22 : 16;
+}
+double s21(double width)
+{
+    return isWide(width) ? 2 : 1;
+}
+} // namespace MyFontSize
+
+namespace MyAlignment {
+std::optional<Qt::Alignment> textAlig(QStringView lang)
+{
+    if (lang == LangCode::enUS)
+        return Qt::AlignLeft;
+    if (lang == LangCode::faIR || lang == LangCode::ar)
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    return std::nullopt;
+}
+
+bool readsRightToLeft(QStringView lang)
+{
+    return lang == LangCode::faIR || lang == LangCode::ar;
+}
+} // namespace MyAlignment
+
+std::optional<quint32> MyColor::selection(QStringView key)
+{
+    if (key == u"header")
+        return header;
+    if (key == u"header2")
+        return header2;
+    if (key == u"minor")
+        return minor;
+    return std::nullopt;
+}
+
+namespace {
+EventIconKind iconKind(const LangText& item, QStringView firstWord)
+{
+    if (item.enUS.contains(u"Minor"))
+        return EventIconKind::Minor;
+    if (item.enUS.contains(u"Major"))
+        return EventIconKind::Major;
+    if (item.enUS.contains(firstWord))
+        return EventIconKind::FirstMonth;
+    return EventIconKind::Relig;
+}
+} // namespace
+
+EventIconKind tableIconKind(const LangText& item)
+{
+    return iconKind(item, u"Orvelic");
+}
+EventIconKind listIconKind(const LangText& item)
+{
+    return iconKind(item, u"First");
+}
+
+IconSpec MyIcon::forKind(EventIconKind kind) const
+{
+    switch (kind) {
+    case EventIconKind::Minor:
+        return minorEvent();
+    case EventIconKind::Major:
+        return majorEvent();
+    case EventIconKind::FirstMonth:
+        return firstMonthEvent();
+    case EventIconKind::Relig:
+        break;
+    }
+    return religEvent();
+}

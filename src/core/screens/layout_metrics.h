@@ -1,0 +1,139 @@
+// The sizes, alignments, colours and event icons every screen shares, as pure functions of the
+// window width and the language. A window wider than 700 logical pixels is "wide": fixed larger
+// sizes, content centred in a 700-wide band; a narrower one scales the month table to its width.
+#pragma once
+
+#include "text/lang_text.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The width above which a window is wide; a window exactly this wide is not.
+inline constexpr double kWideThreshold = 700;
+
+inline bool isWide(double width)
+{
+    return width > kWideThreshold;
+}
+
+// Sizes of the month table and its two equivalent boxes.
+struct TableSize
+{
+    TableSize(double width, QStringView lang);
+
+    double cellWidth;
+    double cellMinHeight;
+    double iconScale;
+    double headerFontSize;
+    double headerWidth;
+    double dayNameFontSize;
+    double cellMargin;
+    double dayFontSize;
+    double chevronSize;
+    double equivalentFontSize;
+    double sideMargin;
+};
+
+// Sizes of the home screen, its list of items and the calendar-order screen.
+struct MainSize
+{
+    explicit MainSize(double width);
+
+    double appBarHeight;
+    double iconSize;
+    double textSize;
+    double smallTextSize;
+    double sideMargin;
+    double scale;
+    double eventIconScale;
+};
+
+namespace MyFontSize {
+double cellWidth(double width);
+double headerMonthYearWidth(double width);
+double s4020(double width);
+double s2216(double width);
+double s21(double width);
+} // namespace MyFontSize
+
+namespace MyAlignment {
+// Left for English, right for Farsi and Arabic, no value for any other code. Right alignment is
+// absolute: Qt would otherwise read it as "trailing edge" and follow a paragraph's guessed
+// direction, moving a heading that starts with a Latin letter or a bracket to the left.
+std::optional<Qt::Alignment> textAlig(QStringView lang);
+// Whether rows of this language run from the right (the layout itself is never mirrored: rows
+// reverse their items themselves).
+bool readsRightToLeft(QStringView lang);
+} // namespace MyAlignment
+
+namespace MyColor {
+inline constexpr quint32 header = 0xFFBCAAA4;  // title bars
+inline constexpr quint32 header2 = 0xFFD7CCC8; // year-equivalent box, legend, start-up date
+inline constexpr quint32 minor = 0xFFFFFFFF;   // lines of the day's items
+// The palette by key ("header", "header2", "minor"); no value for any other key.
+std::optional<quint32> selection(QStringView key);
+
+// Circles of the month table's date cells.
+inline constexpr quint32 selectedCircle = 0x8A000000; // black at 54 % opacity
+inline constexpr quint32 startupCircle = 0xFFD7CCC8;
+inline constexpr quint32 otherCircle = 0x1FFFFFFF; // white at 12 % opacity
+} // namespace MyColor
+
+// The four kinds of a day's item, told apart by words of its English text.
+enum class EventIconKind
+{
+    Relig,
+    Minor,
+    Major,
+    FirstMonth
+};
+
+// The month table's rule: "Minor", then "Major", then "Orvelic" marks the first of a month.
+EventIconKind tableIconKind(const LangText& item);
+// The day list's rule: the same with "First" for the first of a month. Both words occur in the
+// first-of-month label only, so the two rules agree on every item the calendar places.
+EventIconKind listIconKind(const LangText& item);
+
+// One icon: a Material Icons glyph (by code point, from the icon font's published table), its
+// colour and its size in logical pixels.
+struct IconSpec
+{
+    QChar glyph;
+    quint32 argb;
+    double size;
+};
+
+class MyIcon
+{
+public:
+    explicit MyIcon(double scale) : m_scale(scale) {}
+
+    IconSpec religEvent() const { return {QChar(0xe8e9), 0xFF558B2F, 15 * m_scale}; } // view_agenda
+    IconSpec minorEvent() const { return {QChar(0xe427), 0xFFFF6D00, 15 * m_scale}; } // tonality
+    IconSpec majorEvent() const { return {QChar(0xe3fa), 0xFFC62828, 15 * m_scale}; } // lens
+    IconSpec firstMonthEvent() const
+    {
+        return {QChar(0xe862), 0xFF1565C0, 15 * m_scale}; // assignment_turned_in
+    }
+    static IconSpec onError() { return {QChar(0xe000), 0xFFFFFFFF, 25}; } // error
+    // An empty place: one blank.
+    static QString noEvent() { return QStringLiteral(" "); }
+
+    IconSpec forKind(EventIconKind kind) const;
+
+private:
+    double m_scale;
+};
+
+// Glyphs of the title bars and tables (Material Icons code points).
+namespace MaterialGlyph {
+inline constexpr char16_t menu = 0xe5d2;
+inline constexpr char16_t language = 0xe894;
+inline constexpr char16_t refresh = 0xe5d5;
+inline constexpr char16_t chevronLeft = 0xe5cb;
+inline constexpr char16_t chevronRight = 0xe5cc;
+inline constexpr char16_t dateRange = 0xe916;
+inline constexpr char16_t arrowBack = 0xe5c4;
+inline constexpr char16_t help = 0xe887;
+} // namespace MaterialGlyph

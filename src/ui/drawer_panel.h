@@ -1,0 +1,37 @@
+// The drawer: a white panel from the left edge with the four other screens of the application.
+// Choosing one pushes it as a new page; the panel closes with Escape or a click beside it.
+#pragma once
+
+#include <QList>
+#include <QPushButton>
+#include <QWidget>
+
+class DrawerPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DrawerPanel(QWidget* parent = nullptr);
+    // `menu` holds the four labels; the panel is 250 × scale wide.
+    void topIconDrawer(double width, const QStringList& menu);
+    void open();
+    void close();
+    bool isOpen() const { return isVisible(); }
+    QList<QPushButton*> items() const { return m_items; }
+    int panelWidth() const { return m_panelWidth; }
+
+Q_SIGNALS:
+    void itemChosen(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeItems();
+
+    QList<QPushButton*> m_items;
+    int m_panelWidth = 250;
+    double m_a = 1;
+};

@@ -1,0 +1,23 @@
+// Drawing and measuring a text the way TextLabel lays it out: a left-to-right paragraph with
+// absolute alignment, so that the catalog's Farsi and Arabic texts (punctuation stored in
+// display order) keep their brackets and stops where they were written. Used by the widgets
+// that paint their own captions (buttons, drop-downs, occasion lines).
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace LtrText {
+// The size of `text` laid out at `width` (unbounded when width <= 0; wrapping only when
+// `wrap` and a width is given).
+QSizeF size(const QString& text, const QFont& font, qreal width = -1, bool wrap = false);
+// Draws `text` in `rect`, horizontally by `alignment` (left, right or centre, made absolute)
+// and centred vertically.
+void draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+          Qt::Alignment alignment, bool wrap = false);
+// `font` made smaller, if needed, so that the text fits `width` on one line.
+QFont shrunkToFit(const QString& text, QFont font, qreal width);
+} // namespace LtrText

@@ -1,0 +1,87 @@
+// One month table of the home screen, painted in one piece: the title row with its two arrows,
+// the weekday row and the week rows of date cells with their circles, day numbers and event
+// icons. A tap selects a day, a long press (or a right click) opens its feast documents, and a
+// horizontal drag ends in a swipe. The table reads everything from the home screen's state.
+#pragma once
+
+#include "screens/home_state.h"
+#include "screens/layout_metrics.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+class MonthTableWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    MonthTableWidget(MyHomePageState& state, QWidget* parent = nullptr);
+
+    void setCalendar(CalendarId calendar);
+    CalendarId calendar() const { return m_calendar; }
+    // Re-reads the state (language, width, grids) and repaints once.
+    void render();
+
+    // Hit-testing and geometry, also used by the screen-reader interface and the tests.
+    int cellCount() const { return int(m_cells.size()); }
+    const CellRecord& cellAt(int index) const { return m_cells.at(index); }
+    QRect cellRect(int index) const;
+    int cellIndexAt(QPoint pos) const;
+    int indexOfDate(QDate date) const;
+    QString titleText() const { return m_title; }
+    QStringList weekdayRow() const { return m_weekdays; }
+    // The icons drawn in a cell, left to right.
+    QList<EventIconKind> iconsOf(int index) const;
+    QToolButton* leftArrow() const { return m_left; }
+    QToolButton* rightArrow() const { return m_right; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void dayTapped(const CellRecord& record);
+    void dayLongPressed(QDate date);
+    void arrowPressed(CalendarId calendar, bool right);
+    void swiped(double velocityX);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void placeArrows();
+    // Column of a record on screen: reversed for Farsi and Arabic, Saturday at the left.
+    int columnOf(int index) const;
+    double left() const;
+    double rowsTop() const;
+    double cellHeight() const;
+
+    MyHomePageState& m_state;
+    CalendarId m_calendar = CalendarId::Greg;
+    QList<CellRecord> m_cells;
+    QList<QList<EventIconKind>> m_icons;
+    QString m_title;
+    QStringList m_weekdays;
+    QString m_lang;
+    double m_width = 0;
+    TableSize m_size{0, u"en_US"};
+
+    QToolButton* m_left;
+    QToolButton* m_right;
+
+    // Tap, long press and swipe from one mouse press.
+    QTimer m_longPress;
+    QElapsedTimer m_pressClock;
+    QPoint m_pressPos;
+    int m_pressIndex = -1;
+    bool m_dragging = false;
+    bool m_longPressed = false;
+};

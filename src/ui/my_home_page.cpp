@@ -1,0 +1,229 @@
+#include "my_home_page.h"
+
+#include "day_events_list.h"
+#include "drawer_panel.h"
+#include "equivalent_box.h"
+#include "feast_dialog.h"
+#include "footer_legend.h"
+#include "month_table_widget.h"
+#include "orvel_calendar_window.h"
+#include "screens/home_texts.h"
+#include "scrolling_ticker.h"
+#include "title_bar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* parent)
+    : QWidget(parent), m_state(app), m_window(window), m_titleBar(new TitleBar(this)),
+      m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
+      m_content(new QWidget), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
+      m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
+      m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_titleBar);
+    page->addWidget(m_scroll, 1);
+
+    // The body scrolls vertically; its bar floats over the right edge so that the tables keep
+    // the whole window width that their sizes are computed from.
+    m_scroll->setWidget(m_content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* inner = m_scroll->verticalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, m_overlayBar, [this](int min, int max) {
+        m_overlayBar->setRange(min, max);
+        m_overlayBar->setPageStep(m_scroll->verticalScrollBar()->pageStep());
+        m_overlayBar->setVisible(max > min);
+    });
+    connect(inner, &QScrollBar::valueChanged, m_overlayBar, &QScrollBar::setValue);
+    connect(m_overlayBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    m_overlayBar->setFocusPolicy(Qt::NoFocus);
+    m_overlayBar->hide();
+
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        auto* table = new MonthTableWidget(m_state, m_content);
+        m_tables[i] = table;
+        column->addWidget(table);
+        connect(table, &MonthTableWidget::dayTapped, this, [this](const CellRecord& record) {
+            m_state.apply([&] { m_state.onDayTap(record); });
+        });
+        connect(table, &MonthTableWidget::dayLongPressed, this, &MyHomePage::longPress);
+        connect(table, &MonthTableWidget::arrowPressed, this, [this](CalendarId c, bool right) {
+            m_state.apply([&] { right ? m_state.onVisibleRight(c) : m_state.onVisibleLeft(c); });
+        });
+        connect(table, &MonthTableWidget::swiped, this,
+                [this](double v) { m_state.apply([&] { m_state.swipe(v); }); });
+    }
+    column->addWidget(m_yearBox);
+    column->addWidget(m_dateBox);
+    column->addWidget(m_events);
+    column->addSpacing(4);
+    column->addWidget(m_legend);
+    column->addWidget(m_ticker);
+    column->addStretch(1);
+    m_content->installEventFilter(this);
+
+    connect(m_titleBar, &TitleBar::menuClicked, m_drawer, &DrawerPanel::open);
+    connect(m_titleBar, &TitleBar::languageChosen, this,
+            [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
+    connect(m_titleBar, &TitleBar::refreshClicked, this, [this] { m_window.openRoot(); });
+    connect(m_drawer, &DrawerPanel::itemChosen, this,
+            [this](int index) { m_window.openScreen(DrawerItem(index)); });
+
+    connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
+    m_state.data().divec.width = window.width();
+    m_state.start();
+    render();
+}
+
+QList<MonthTableWidget*> MyHomePage::tables() const
+{
+    QList<MonthTableWidget*> shown;
+    for (MonthTableWidget* table : m_tables) {
+        if (!table->isHidden())
+            shown.append(table);
+    }
+    return shown;
+}
+
+void MyHomePage::render()
+{
+    const double width = m_state.data().divec.width.value_or(this->width());
+    const QString lang = m_state.lang();
+    const TableSize tableSize(width, lang);
+    const MainSize mainSize(width);
+    const HomeLabels labels = HomeLabels::forLanguage(lang);
+
+    m_titleBar->render(width, lang);
+    m_drawer->topIconDrawer(width, labels.menu);
+
+    // One table for each of the first three calendars chosen.
+    const QList<CalendarId> display = m_state.display();
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        MonthTableWidget* table = m_tables[i];
+        const bool shown = qsizetype(i) < display.size();
+        table->setVisible(shown);
+        if (shown) {
+            table->setCalendar(display.at(qsizetype(i)));
+            table->render();
+        }
+    }
+    const bool single = display.size() == 1;
+    m_yearBox->setVisible(single);
+    m_dateBox->setVisible(single);
+    if (single) {
+        m_yearBox->render(
+            HomeTexts::yearEquivalent(m_state.yearEquivalent(), m_state.grids(), lang), tableSize,
+            lang);
+        m_dateBox->render(HomeTexts::getDateEqu(m_state.dateEquivalent(), m_state.grids(), lang),
+                          tableSize, lang);
+    }
+    m_events->eventList(m_state.selectedEvents(), mainSize, lang);
+    m_legend->footerLine(width, lang, MyFontSize::s21(width));
+    m_ticker->setVisible(m_state.tickerVisible());
+    if (m_state.tickerVisible())
+        m_ticker->myScrollingText(m_state.listOfEventsForYear().lookup(lang).value_or(QString()),
+                                  MyFontSize::s21(width));
+    Q_EMIT rendered();
+}
+
+void MyHomePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_overlayBar->setGeometry(m_scroll->width() - 10, 0, 10, m_scroll->height());
+    m_overlayBar->raise();
+    if (m_drawer->isOpen())
+        m_drawer->setGeometry(rect());
+    // The sizes follow the window's width; a change takes effect at once.
+    if (m_state.data().divec.width != double(width())) {
+        m_state.data().divec.width = width();
+        render();
+    }
+}
+
+MonthTableWidget* MyHomePage::focusedTable() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (MonthTableWidget* table : m_tables) {
+        if (!table->isHidden() && focus &&
+            (focus == table || focus == table->leftArrow() || focus == table->rightArrow()))
+            return table;
+    }
+    const QList<MonthTableWidget*> shown = tables();
+    return shown.isEmpty() ? nullptr : shown.first();
+}
+
+void MyHomePage::keyPressEvent(QKeyEvent* event)
+{
+    MonthTableWidget* table = focusedTable();
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (table) {
+            const bool forward = event->key() == Qt::Key_PageDown;
+            m_state.apply([&] { m_state.pageMonth(table->calendar(), forward); });
+        }
+        return;
+    case Qt::Key_Home:
+        if (table)
+            m_state.apply([&] { m_state.goToStartupDate(table->calendar()); });
+        return;
+    case Qt::Key_F5:
+        m_window.openRoot();
+        return;
+    case Qt::Key_Escape:
+        if (m_drawer->isOpen())
+            m_drawer->close();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MyHomePage::longPress(QDate date)
+{
+    std::optional<QString> text;
+    m_state.apply([&] { text = m_state.onDayLongPressed(date); });
+    if (text)
+        FeastDialog::showMyDialog(this, m_state.lang(), *text);
+}
+
+bool MyHomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A horizontal swipe anywhere on the body steps by Gregorian months.
+    if (watched == m_content) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            m_pressClock.start();
+            m_pressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+            m_pressed = false;
+            const QPoint delta =
+                static_cast<QMouseEvent*>(event)->position().toPoint() - m_pressPos;
+            if (delta.manhattanLength() > QApplication::startDragDistance() &&
+                std::abs(delta.x()) > std::abs(delta.y())) {
+                const double seconds = qMax<qint64>(1, m_pressClock.elapsed()) / 1000.0;
+                const double velocity = delta.x() / seconds;
+                m_state.apply([&] { m_state.swipe(velocity); });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

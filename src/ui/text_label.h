@@ -1,0 +1,45 @@
+// A text in a box, laid out with the paragraph direction the layout expects instead of the one
+// Qt would guess from the first strong letter. Farsi and Arabic texts of the catalog store their
+// punctuation and brackets in display order for a left-to-right paragraph that is right-aligned;
+// a guessed right-to-left paragraph would move brackets and full stops to the wrong side, and
+// plain Qt::AlignRight would follow the guess. So: left-to-right paragraphs, and right alignment
+// that is absolute.
+#pragma once
+
+#include <QWidget>
+
+class TextLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+    // Horizontal alignment (Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter); made absolute.
+    void setAlignment(Qt::Alignment alignment);
+    void setPixelSize(double pixelSize);
+    void setBold(bool bold);
+    void setColor(const QColor& color);
+    void setWordWrap(bool wrap);
+    // Shrinks the font until one line fits the width (the text is never cut).
+    void setShrinkToFit(bool shrink);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont effectiveFont(int width) const;
+    QSizeF layoutSize(int width, const QFont& font) const;
+
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QColor m_color = Qt::black;
+    bool m_wrap = false;
+    bool m_shrink = false;
+};
