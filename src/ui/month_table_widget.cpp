@@ -4,6 +4,9 @@
 #include "screens/home_texts.h"
 #include "text/local_number.h"
 
+#include "month_table_accessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -43,6 +46,7 @@ QList<EventIconKind> iconOrder(const QList<LangText>& items)
 MonthTableWidget::MonthTableWidget(MyHomePageState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_left(new QToolButton(this)), m_right(new QToolButton(this))
 {
+    MonthTableAccessible::installFactory();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -103,6 +107,10 @@ void MonthTableWidget::render()
     updateGeometry();
     placeArrows();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 double MonthTableWidget::left() const
@@ -328,6 +336,16 @@ void MonthTableWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         m_state.apply([&] { m_state.moveSelection(7, m_calendar); });
         return;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+        // Through the arrows' own operations, so the trace is the same as for a click.
+        const bool forward = event->key() == Qt::Key_PageDown;
+        m_state.apply([&] { m_state.pageMonth(m_calendar, forward); });
+        return;
+    }
+    case Qt::Key_Home:
+        m_state.apply([&] { m_state.goToStartupDate(m_calendar); });
+        return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
     case Qt::Key_Space:
@@ -350,4 +368,26 @@ void MonthTableWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
+}
+
+QString MonthTableWidget::accessibleCellName(int index) const
+{
+    const CellRecord& cell = m_cells.at(index);
+    const QList<LangText> items = cell.isDayCell() ? m_state.itemsOf(cell.date) : QList<LangText>{};
+    return HomeTexts::cellAccessibleName(cell, m_calendar, m_state.grids(), items, m_lang);
+}
+
+bool MonthTableWidget::isCellSelected(int index) const
+{
+    return m_cells.at(index).date == m_state.selectedDate();
+}
+
+void MonthTableWidget::tapCell(int index)
+{
+    Q_EMIT dayTapped(m_cells.at(index));
+}
+
+void MonthTableWidget::longPressCell(int index)
+{
+    Q_EMIT dayLongPressed(m_cells.at(index).date);
 }

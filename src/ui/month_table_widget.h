@@ -34,6 +34,11 @@ public:
     // The icons drawn in a cell, left to right.
     QList<EventIconKind> iconsOf(int index) const;
     QToolButton* leftArrow() const { return m_left; }
+    // For screen readers: a cell's name in the current language, its selection, its actions.
+    QString accessibleCellName(int index) const;
+    bool isCellSelected(int index) const;
+    void tapCell(int index);
+    void longPressCell(int index);
     QToolButton* rightArrow() const { return m_right; }
 
     QSize sizeHint() const override;

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* parent)
-    : QWidget(parent), m_state(app), m_window(window), m_titleBar(new TitleBar(this)),
+    : QWidget(parent), m_state(app, app.clock), m_window(window), m_titleBar(new TitleBar(this)),
       m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
       m_content(new QWidget), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
@@ -86,6 +86,8 @@ MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* pare
     connect(m_drawer, &DrawerPanel::itemChosen, this,
             [this](int index) { m_window.openScreen(DrawerItem(index)); });
 
+    // Keys reach the first table unless the user moves the focus elsewhere.
+    setFocusProxy(m_tables[0]);
     connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
     m_state.data().divec.width = window.width();
     m_state.start();

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct LocalLang
@@ -96,6 +97,9 @@ public:
     const QDateTime todayNow;
     const QDate today;
     const QDate selectedDay;
+    // The real date now, for what follows the clock rather than the start-up date (the ticker's
+    // "next month"); tests set a fixed one.
+    std::function<QDate()> clock = &QDate::currentDate;
 
     // What every build of the root screen does: empty the month records, show English until
     // the home screen has read the stored language, and go back to the start-up date.

@@ -1,0 +1,530 @@
+// The home screen driven as a user drives it: arrows, swipes, taps, long presses, keys, the
+// language switch, what is painted and what a screen reader is told.
+#include "day_events_list.h"
+#include "drawer_panel.h"
+#include "equivalent_box.h"
+#include "event_line.h"
+#include "feast_dialog.h"
+#include "month_table_widget.h"
+#include "my_home_page.h"
+#include "orvel_calendar.h"
+#include "orvel_calendar_window.h"
+#include "scrolling_ticker.h"
+#include "settings/user_set.h"
+#include "title_bar.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QSettings>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QDate d(int y, int m, int day)
+{
+    return QDate(y, m, day);
+}
+
+// One window on one start-up date, with the language stored and the calendars chosen.
+struct Screen
+{
+    AppState state;
+    std::unique_ptr<OrvelCalendarWindow> window;
+
+    Screen(QDate startup, const QString& lang, const QList<CalendarId>& calendars, int width = 1100,
+           QDate clock = QDate(2024, 6, 10))
+        : state(QDateTime(startup, QTime(10, 0)))
+    {
+        UserSetting::setLanguage(lang);
+        state.calenderKind.display = calendars;
+        state.clock = [clock] { return clock; };
+        window = std::make_unique<OrvelCalendarWindow>(state);
+        window->resize(width, 900);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+    }
+
+    MyHomePage* home() const
+    {
+        return qobject_cast<OrvelCalendar*>(window->pages()->currentWidget())->home();
+    }
+    MonthTableWidget* table(int i = 0) const { return home()->tables().at(i); }
+    QDate selected() const { return *state.selected.date; }
+    // The centre of the cell of `date` in table `i`.
+    QPoint cellCentre(QDate date, int i = 0) const
+    {
+        const int index = table(i)->indexOfDate(date);
+        return table(i)->cellRect(index).center();
+    }
+};
+
+FeastDialog* openDialog(const Screen& s)
+{
+    return s.window->findChild<FeastDialog*>();
+}
+} // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_config;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvel Home Test"));
+    }
+    void init() { QSettings().clear(); }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(w))
+                dialog->close();
+        }
+    }
+
+    // Each calendar's arrows, by language: the right arrow goes forward in English and back in
+    // Farsi and Arabic.
+    void arrows_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<CalendarId>("calendar");
+        QTest::addColumn<QDate>("startup");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QDate>("expected");
+        const QString en = LangCode::enUS, fa = LangCode::faIR, ar = LangCode::ar;
+        // 15 March 2024 is 25 Esfand 1402 and the third Panja day.
+        QTest::newRow("Shamsi en right: Esfand to Farvardin")
+            << en << CalendarId::Shamsi << d(2024, 3, 15) << true << d(2024, 3, 20);
+        QTest::newRow("Shamsi fa right: Esfand to Bahman")
+            << fa << CalendarId::Shamsi << d(2024, 3, 15) << true << d(2024, 1, 21);
+        QTest::newRow("Shamsi ar left: Esfand to Farvardin")
+            << ar << CalendarId::Shamsi << d(2024, 3, 15) << false << d(2024, 3, 20);
+        QTest::newRow("Shamsi en left from Farvardin to Esfand")
+            << en << CalendarId::Shamsi << d(2024, 3, 25) << false << d(2024, 2, 20);
+        QTest::newRow("Orvel en right from the 35-day month")
+            << en << CalendarId::Orvel << d(2024, 3, 15) << true << d(2024, 4, 17);
+        QTest::newRow("Orvel en left from the 35-day month: 30 days")
+            << en << CalendarId::Orvel << d(2024, 3, 15) << false << d(2024, 2, 12);
+        QTest::newRow("Orvel en left from month 2: the first Panja day")
+            << en << CalendarId::Orvel << d(2024, 4, 20) << false << d(2024, 3, 13);
+        QTest::newRow("Orvel fa right from month 2: the first Panja day")
+            << fa << CalendarId::Orvel << d(2024, 4, 20) << true << d(2024, 3, 13);
+        QTest::newRow("Greg en right: December to January")
+            << en << CalendarId::Greg << d(2024, 12, 20) << true << d(2025, 1, 1);
+        QTest::newRow("Greg ar left: December to January")
+            << ar << CalendarId::Greg << d(2024, 12, 20) << false << d(2025, 1, 1);
+        QTest::newRow("Greg fa right: January to December")
+            << fa << CalendarId::Greg << d(2025, 1, 5) << true << d(2024, 12, 1);
+    }
+    void arrows()
+    {
+        QFETCH(QString, lang);
+        QFETCH(CalendarId, calendar);
+        QFETCH(QDate, startup);
+        QFETCH(bool, right);
+        QFETCH(QDate, expected);
+        Screen s(startup, lang, {calendar});
+        QCOMPARE(s.state.lang.name, lang);
+        MonthTableWidget* table = s.table();
+        const QString before = table->titleText();
+        QTest::mouseClick(right ? table->rightArrow() : table->leftArrow(), Qt::LeftButton);
+        QCOMPARE(s.selected(), expected);
+        QVERIFY(table->titleText() != before);
+        // The year's marks follow the selected date into a new Gregorian year.
+        QCOMPARE(s.state.event.year(), expected.year());
+        QVERIFY(s.table()->indexOfDate(expected) >= 0);
+    }
+
+    // A month change within the year hides the ticker; one into another year brings it back.
+    void tickerHidesWithinTheYear()
+    {
+        Screen s(d(2024, 11, 10), LangCode::enUS, {CalendarId::Greg}, 1100, d(2024, 6, 10));
+        ScrollingTicker* ticker = s.home()->ticker();
+        QVERIFY(ticker->isVisible());
+        QVERIFY(ticker->text().startsWith(QStringLiteral("Next Month >>")));
+        QVERIFY(ticker->isRunning());
+        QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton); // December 2024
+        QVERIFY(!ticker->isVisible());
+        QVERIFY(!ticker->isRunning());
+        QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton); // January 2025: reload
+        QCOMPARE(s.state.event.year(), 2025);
+        QVERIFY(ticker->isVisible());
+    }
+
+    // A horizontal swipe steps by Gregorian months whatever the table: leftward forward in
+    // English, rightward back.
+    void swipes_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("en leftward") << LangCode::enUS << -200 << d(2024, 4, 1);
+        QTest::newRow("en rightward") << LangCode::enUS << 200 << d(2024, 2, 1);
+        QTest::newRow("fa leftward") << LangCode::faIR << -200 << d(2024, 2, 1);
+    }
+    void swipes()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, dx);
+        QFETCH(QDate, expected);
+        Screen s(d(2024, 3, 15), lang, {CalendarId::Orvel});
+        MonthTableWidget* table = s.table();
+        const QPoint from = table->cellRect(10).center();
+        QTest::mousePress(table, Qt::LeftButton, {}, from);
+        QTest::mouseMove(table, from + QPoint(dx / 2, 0));
+        QTest::mouseRelease(table, Qt::LeftButton, {}, from + QPoint(dx, 5), 50);
+        QCOMPARE(s.selected(), expected);
+        QVERIFY(!openDialog(s));
+    }
+
+    void tapSelectsADayButNotAFiller()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        MonthTableWidget* table = s.table();
+        QTest::mouseClick(table, Qt::LeftButton, {}, s.cellCentre(d(2024, 7, 22)));
+        QCOMPARE(s.selected(), d(2024, 7, 22));
+        QCOMPARE(s.home()->eventsList()->lines().size(), 2); // Sheshian day 2, major Mbattal
+        // 30 June is a filler of the July table.
+        QTest::mouseClick(table, Qt::LeftButton, {}, s.cellCentre(d(2024, 6, 30)));
+        QCOMPARE(s.selected(), d(2024, 7, 22));
+    }
+
+    // A tap into the next Gregorian year reloads that year's marks before the day is selected.
+    void tapIntoTheNextYearReloads()
+    {
+        // Dey 1403 runs from 21 December 2024 to 19 January 2025.
+        Screen s(d(2024, 12, 25), LangCode::enUS, {CalendarId::Shamsi});
+        QTest::mouseClick(s.table(), Qt::LeftButton, {}, s.cellCentre(d(2025, 1, 10)));
+        QCOMPARE(s.selected(), d(2025, 1, 10));
+        QCOMPARE(s.state.event.year(), 2025);
+    }
+
+    void longPress_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<CalendarId>("calendar");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QStringList>("expected"); // texts the dialog holds, in order
+        const QString stars(15, u'*');
+        QTest::newRow("Great feast on a minor Mbattal day")
+            << LangCode::enUS << CalendarId::Greg << d(2024, 7, 16)
+            << QStringList{QStringLiteral("Dehva Raba feast (The Great feast)"), stars,
+                           QStringLiteral("Minor Mbattal Day"), stars};
+        // 22 July is a filler after 31 Tir in the Shamsi table of 16 July.
+        QTest::newRow("filler carrying the Sheshian feast")
+            << LangCode::enUS << CalendarId::Shamsi << d(2024, 7, 22)
+            << QStringList{QStringLiteral("Dehva Sheshian feast"), stars,
+                           QStringLiteral("Major Mbattal Day"), stars};
+        QTest::newRow("first of a month alone opens nothing")
+            << LangCode::enUS << CalendarId::Greg << d(2024, 8, 15) << QStringList{};
+        QTest::newRow("Arabic documents") << LangCode::ar << CalendarId::Greg << d(2024, 7, 17)
+                                          << QStringList{QStringLiteral("دهوا ربا"), stars};
+    }
+    void longPress()
+    {
+        QFETCH(QString, lang);
+        QFETCH(CalendarId, calendar);
+        QFETCH(QDate, date);
+        QFETCH(QStringList, expected);
+        Screen s(d(2024, 7, 16), lang, {calendar});
+        if (date.month() != 7)
+            QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton);
+        MonthTableWidget* table = s.table();
+        const QDate before = s.selected();
+        const QPoint at = s.cellCentre(date);
+        QTest::mousePress(table, Qt::LeftButton, {}, at);
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 150);
+        QTest::mouseRelease(table, Qt::LeftButton, {}, at);
+        FeastDialog* dialog = openDialog(s);
+        if (expected.isEmpty()) {
+            QVERIFY(!dialog);
+            return;
+        }
+        QVERIFY(dialog);
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->okButton()->text(),
+                 lang == LangCode::ar ? QStringLiteral("موافق") : QStringLiteral("OK"));
+        QCOMPARE(dialog->textLabel()->font().pixelSize(), 20);
+        qsizetype at2 = 0;
+        for (const QString& part : expected) {
+            at2 = dialog->text().indexOf(part, at2);
+            QVERIFY2(at2 >= 0, qPrintable(part));
+        }
+        // A long press selects nothing; closing returns to the screen as it was.
+        QCOMPARE(s.selected(), before);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openDialog(s));
+        QCOMPARE(s.selected(), before);
+    }
+
+    // Sunday first at the left in English; Saturday at the left in Farsi and Arabic.
+    void weekdayOrder_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("sunday");
+        QTest::newRow("en") << LangCode::enUS << QStringLiteral("Sun");
+        QTest::newRow("fa") << LangCode::faIR << QStringLiteral("یکشنبه");
+        QTest::newRow("ar") << LangCode::ar << QStringLiteral("الأحد");
+    }
+    void weekdayOrder()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, sunday);
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Greg});
+        MonthTableWidget* table = s.table();
+        QCOMPARE(table->weekdayRow().first(), sunday);
+        // 30 June 2024 (a Sunday) opens the grid; 6 July (a Saturday) ends its first week.
+        const int sun = table->cellRect(table->indexOfDate(d(2024, 6, 30))).x();
+        const int sat = table->cellRect(table->indexOfDate(d(2024, 7, 6))).x();
+        QCOMPARE(sun < sat, lang == LangCode::enUS);
+    }
+
+    // One item shows its icon; two show the second first; three show first, third, second.
+    void iconOrder_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QList<EventIconKind>>("icons");
+        QTest::newRow("one: Kenshi")
+            << d(2024, 7, 15) << QList<EventIconKind>{EventIconKind::Relig};
+        QTest::newRow("two: feast and Mbattal")
+            << d(2024, 7, 17) << QList<EventIconKind>{EventIconKind::Minor, EventIconKind::Relig};
+        QTest::newRow("three: first of month, feast, Mbattal")
+            << d(2024, 7, 16)
+            << QList<EventIconKind>{EventIconKind::FirstMonth, EventIconKind::Minor,
+                                    EventIconKind::Relig};
+        QTest::newRow("none") << d(2024, 7, 10) << QList<EventIconKind>{};
+    }
+    void iconOrder()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QList<EventIconKind>, icons);
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        QCOMPARE(s.table()->iconsOf(s.table()->indexOfDate(date)), icons);
+    }
+
+    // The three circle fills, read back from what is painted.
+    void circleFills()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        QTest::mouseClick(s.table(), Qt::LeftButton, {}, s.cellCentre(d(2024, 7, 10)));
+        const QImage image = s.table()->grab().toImage();
+        // A point inside each circle, left of the number.
+        const auto fill = [&](QDate date) {
+            const QRect r = s.table()->cellRect(s.table()->indexOfDate(date));
+            const double dpr = image.devicePixelRatio();
+            const QPoint p(r.center().x() - r.height() / 4, r.center().y());
+            return image.pixelColor(p * dpr);
+        };
+        QCOMPARE(fill(d(2024, 7, 10)).name(), QColor(0x75, 0x75, 0x75).name()); // 54 % black
+        QCOMPARE(fill(d(2024, 7, 16)).name(), QColor(0xD7, 0xCC, 0xC8).name()); // start-up
+        QCOMPARE(fill(d(2024, 7, 11)).name(), QColor(Qt::white).name());
+        // The selected number is white: some white pixels lie inside the dark circle.
+        const QRect sel = s.table()->cellRect(s.table()->indexOfDate(d(2024, 7, 10)));
+        bool white = false;
+        for (int x = sel.center().x() - 8; x < sel.center().x() + 8 && !white; ++x)
+            for (int y = sel.top(); y < sel.bottom() && !white; ++y)
+                white = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()) == Qt::white;
+        QVERIFY(white);
+    }
+
+    void sizesFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("320") << 320 << 46 << 40;
+        QTest::newRow("700") << 700 << 100 << 40;
+        QTest::newRow("701") << 701 << 100 << 80;
+        QTest::newRow("1100") << 1100 << 100 << 80;
+    }
+    void sizesFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, cell);
+        QFETCH(int, bar);
+        Screen s(d(2024, 7, 16), LangCode::enUS,
+                 {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg}, width);
+        QCOMPARE(s.home()->tables().size(), 3);
+        QVERIFY(qAbs(s.table()->cellRect(3).width() - cell) <= 1);
+        QCOMPARE(s.home()->titleBar()->height(), bar);
+        // The seven columns never reach past the window's edges.
+        const QRect row = s.table()->cellRect(0).united(s.table()->cellRect(6));
+        QVERIFY(row.left() >= 0 && row.right() <= width);
+    }
+
+    // The language switch stores the language and re-renders at once; the ticker shows the
+    // texts computed with the year's entries.
+    void languageSwitch()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg}, 1100, d(2024, 6, 10));
+        const LangText ticker = s.home()->state().listOfEventsForYear();
+        QVERIFY(!ticker.faIR.isEmpty());
+        QMenu* menu = s.home()->titleBar()->languageButton()->menu();
+        QCOMPARE(menu->actions().size(), 3);
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("فارسی"));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(s.state.lang.name, LangCode::faIR);
+        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), LangCode::faIR);
+        QCOMPARE(s.table()->weekdayRow().first(), QStringLiteral("یکشنبه"));
+        QCOMPARE(s.home()->ticker()->text(), ticker.faIR);
+        QVERIFY(s.home()->ticker()->velocity() < 0); // Farsi runs left to right
+        QVERIFY(s.home()->titleBar()->title().contains(QStringLiteral("تقویم")));
+        // A refresh keeps the stored language.
+        QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
+        QCOMPARE(s.window->pages()->count(), 2);
+        QCOMPARE(s.state.lang.name, LangCode::faIR);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("en Right") << LangCode::enUS << int(Qt::Key_Right) << d(2024, 7, 17);
+        QTest::newRow("fa Right goes back")
+            << LangCode::faIR << int(Qt::Key_Right) << d(2024, 7, 15);
+        QTest::newRow("ar Left goes forward")
+            << LangCode::ar << int(Qt::Key_Left) << d(2024, 7, 17);
+        QTest::newRow("Down a week") << LangCode::enUS << int(Qt::Key_Down) << d(2024, 7, 23);
+        QTest::newRow("Up a week") << LangCode::enUS << int(Qt::Key_Up) << d(2024, 7, 9);
+        QTest::newRow("Page Down") << LangCode::enUS << int(Qt::Key_PageDown) << d(2024, 8, 1);
+        QTest::newRow("fa Page Down") << LangCode::faIR << int(Qt::Key_PageDown) << d(2024, 8, 1);
+        QTest::newRow("Page Up") << LangCode::enUS << int(Qt::Key_PageUp) << d(2024, 6, 1);
+    }
+    void keys()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, key);
+        QFETCH(QDate, expected);
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Greg, CalendarId::Orvel});
+        s.table()->setFocus();
+        QTest::keyClick(s.table(), Qt::Key(key));
+        QCOMPARE(s.selected(), expected);
+        QTest::keyClick(s.table(), Qt::Key_Home);
+        QCOMPARE(s.selected(), d(2024, 7, 16));
+    }
+
+    void keysForDialogsAndPages()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        MonthTableWidget* table = s.table();
+        table->setFocus();
+        // Shift+F10 and the Menu key arrive as a keyboard context-menu event: the long press.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1));
+        QApplication::sendEvent(table, &menuKey);
+        QTRY_VERIFY(openDialog(s));
+        QTest::keyClick(openDialog(s), Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog(s));
+        // Enter taps the selected day: its items are listed.
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(s.home()->eventsList()->lines().size(), 3);
+        // The drawer opens from the menu button and closes with Escape.
+        QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
+        QVERIFY(s.home()->drawer()->isOpen());
+        QCOMPARE(s.home()->drawer()->items().size(), 4);
+        QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
+        QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);
+        QVERIFY(!s.home()->drawer()->isOpen());
+        // F5 refreshes: a new root on top, the old page below does no work.
+        MyHomePage* first = s.home();
+        QTest::keyClick(table, Qt::Key_F5);
+        QCOMPARE(s.window->pages()->count(), 2);
+        QVERIFY(s.home() != first);
+        QVERIFY(!first->ticker()->isRunning());
+        QVERIFY(!first->isVisible());
+    }
+
+    // Every icon-only button tells what it does, in the current language.
+    void tooltips()
+    {
+        Screen s(d(2024, 7, 16), LangCode::faIR, {CalendarId::Greg});
+        TitleBar* bar = s.home()->titleBar();
+        for (QToolButton* b : {bar->menuButton(), bar->languageButton(), bar->refreshButton(),
+                               s.table()->leftArrow(), s.table()->rightArrow()}) {
+            QVERIFY(!b->toolTip().isEmpty());
+            QVERIFY(!b->accessibleName().isEmpty());
+        }
+        QCOMPARE(s.table()->leftArrow()->toolTip(), QStringLiteral("ماه بعد"));
+    }
+
+    // A screen reader finds every cell with a name in the current language, its selection and a
+    // tap as its default action.
+    void accessibleCells_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("en") << LangCode::enUS
+                            << QStringList{QStringLiteral("Wednesday"), QStringLiteral("Jul 17"),
+                                           QStringLiteral("End of Kersa"),
+                                           QStringLiteral("Minor Mbattal Day")};
+        QTest::newRow("fa") << LangCode::faIR
+                            << QStringList{QStringLiteral("چهارشنبه"), QStringLiteral("۱۷"),
+                                           QStringLiteral("روز أمبطل سبک")};
+        QTest::newRow("ar") << LangCode::ar
+                            << QStringList{QStringLiteral("الأربعاء"), QStringLiteral("١٧"),
+                                           QStringLiteral("یوم مبطل خفیف")};
+    }
+    void accessibleCells()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, parts);
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Greg});
+        MonthTableWidget* table = s.table();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QCOMPARE(iface->text(QAccessible::Name), table->titleText());
+        const int arrows = iface->childCount() - table->cellCount();
+        QAccessibleInterface* cell = iface->child(arrows + table->indexOfDate(d(2024, 7, 17)));
+        QVERIFY(cell);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        for (const QString& part : parts)
+            QVERIFY2(cell->text(QAccessible::Name).contains(part),
+                     qPrintable(cell->text(QAccessible::Name)));
+        QVERIFY(!cell->state().selected);
+        QVERIFY(iface->child(arrows + table->indexOfDate(d(2024, 7, 16)))->state().selected);
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(s.selected(), d(2024, 7, 17));
+        QVERIFY(cell->state().selected);
+    }
+
+    // With one calendar the equivalent boxes name the other two; until a tap, on the start-up
+    // date's Gregorian record.
+    void equivalentBoxes()
+    {
+        Screen s(d(2024, 3, 15), LangCode::enUS, {CalendarId::Orvel});
+        MyHomePage* home = s.home();
+        QVERIFY(home->yearBox()->isVisible() && home->dateBox()->isVisible());
+        QCOMPARE(home->dateBox()->text(), QStringLiteral("Panja 3 = Esfand 25"));
+        QCOMPARE(home->yearBox()->text(),
+                 QStringLiteral("(1402 Shamsi)(2026 Yahyaiee)(445393 Adam)"));
+        QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton);
+        QCOMPARE(home->dateBox()->text(), QStringLiteral("Apr 17 = Farvardin 29"));
+        Screen two(d(2024, 3, 15), LangCode::enUS, {CalendarId::Orvel, CalendarId::Greg});
+        QVERIFY(!two.home()->yearBox()->isVisible());
+    }
+
+    // Arrows, swipes and keys stop at the first and last months the calendars support.
+    void navigationStopsAtTheEdges()
+    {
+        Screen first(d(622, 5, 10), LangCode::enUS, {CalendarId::Shamsi, CalendarId::Greg});
+        QTest::mouseClick(first.table()->leftArrow(), Qt::LeftButton);
+        QTest::mouseClick(first.table(1)->leftArrow(), Qt::LeftButton);
+        QTest::keyClick(first.table(), Qt::Key_PageUp);
+        QCOMPARE(first.selected(), d(622, 5, 10));
+        Screen last(d(3799, 1, 20), LangCode::faIR, {CalendarId::Orvel});
+        QTest::mouseClick(last.table()->leftArrow(), Qt::LeftButton); // forward in Farsi
+        QTest::keyClick(last.table(), Qt::Key_Down);
+        QVERIFY(last.selected() <= d(3799, 2, 1));
+        QVERIFY(!last.table()->titleText().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHomePage)
+#include "tst_home_page.moc"
