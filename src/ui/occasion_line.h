@@ -1,0 +1,46 @@
+// One line of the holy-days list: a box with a thin border and rounded corners holding the
+// kind's icon, the line's text and the blank place at the other end; or one of the error lines,
+// white on red with the error icon at both ends. The text wraps on narrow windows rather than
+// being cut.
+#pragma once
+
+#include "screens/layout_metrics.h"
+
+#include <QWidget>
+#include <optional>
+
+class OccasionLine : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OccasionLine(QWidget* parent = nullptr);
+
+    // `leading` and `trailing` are icons or, when absent, the blank place as wide as `icon`.
+    void setLine(const QString& text, const std::optional<IconSpec>& leading,
+                 const std::optional<IconSpec>& trailing, double iconWidth, bool error);
+    void setPixelSize(double size);
+    void setTextAlignment(Qt::Alignment alignment);
+
+    QString text() const { return m_text; }
+    bool isError() const { return m_error; }
+    const std::optional<IconSpec>& leadingIcon() const { return m_leading; }
+    const std::optional<IconSpec>& trailingIcon() const { return m_trailing; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal textWidth(int width) const;
+
+    QString m_text;
+    std::optional<IconSpec> m_leading;
+    std::optional<IconSpec> m_trailing;
+    double m_iconWidth = 15;
+    bool m_error = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
