@@ -3,7 +3,7 @@
 #include "calendars/day_entry.h"
 #include "text/lang_text.h"
 #include "text/local_number.h"
-#include "text/my_functions.h"
+#include "screens/my_functions.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
 

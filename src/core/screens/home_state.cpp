@@ -3,7 +3,7 @@
 #include "screens/orvel_scrolling_text.h"
 #include "settings/user_set.h"
 #include "state/shared_months.h"
-#include "text/my_functions.h"
+#include "screens/my_functions.h"
 
 #include <cstdio>
 
@@ -20,6 +20,19 @@ CellRecord recordOfSelected(const SelectedDayRef& ref)
 {
     return {ref.date, QString::number(ref.day), ref.kind};
 }
+
+// The supported date closest to `date` (an invalid date counts as today).
+QDate nearestSupported(QDate date)
+{
+    if (!date.isValid())
+        date = QDate::currentDate();
+    if (MonthGrids::supports(date))
+        return date;
+    // MonthGrids::supports keeps 45 days away from both ends of the Solar Hijri range.
+    const QDate first = JalaliDate::firstGregorian().addDays(45);
+    const QDate last = JalaliDate::lastGregorian().addDays(-45);
+    return date < first ? first : last;
+}
 } // namespace
 
 MyHomePageState::MyHomePageState(AppState& app, Clock clock, QObject* parent)
@@ -29,6 +42,15 @@ MyHomePageState::MyHomePageState(AppState& app, Clock clock, QObject* parent)
 
 void MyHomePageState::start()
 {
+    // The start-up date comes from the system clock. A clock set outside the calendars' range
+    // would leave no month to build; show the nearest month that exists and say so, rather
+    // than failing or moving the date without a word.
+    const QDate wanted = m_app.selected.date.value_or(m_app.selectedDay);
+    const QDate shown = nearestSupported(wanted);
+    if (shown != wanted)
+        qWarning("The date %s lies outside the supported calendar range; showing %s instead.",
+                 qPrintable(wanted.toString(Qt::ISODate)), qPrintable(shown.toString(Qt::ISODate)));
+    m_app.selected.date = shown;
     getMonthDate();
     runHolidaysEvents(selectedDate().year());
     const CellRecord gregSelected = recordOfSelected(m_grids->greg.header.selectedDay);
@@ -208,11 +230,15 @@ void MyHomePageState::_onVisibleMonth(QDate a, QDate b, CellKind kind)
         return;
     m_app.selected.date = date;
     getMonthDate();
-    m_selectedEvents = todayHolidayEvents(date);
     m_dateEquivalent = {date, QString(), kind};
     m_listOfEventsForYear.enUS.clear();
     if (date.year() != m_app.event.year())
         runHolidaysEvents(date.year());
+    // The items are taken after the reload, from the marks the tables show. The year before
+    // carries only the first Orvel month start of its December, so a month that starts on
+    // 31 December (2072, for one), reached backwards from January, would otherwise lose its
+    // first-of-month line while its cell shows the mark.
+    m_selectedEvents = todayHolidayEvents(date);
 }
 
 void MyHomePageState::swipe(double velocityX)
@@ -227,6 +253,10 @@ void MyHomePageState::swipe(double velocityX)
 
 void MyHomePageState::runHolidaysEvents(int year)
 {
+    // Only a year of the supported range has marks to load (its neighbouring December and
+    // January included); any other leaves the loaded year as it is.
+    if (year < JalaliDate::firstGregorian().year() || year > JalaliDate::lastGregorian().year())
+        return;
     m_app.event.setYear(year);
     m_loaded = YearEvents::load(year);
     // The header records follow the selected date again (the grids are kept current at the

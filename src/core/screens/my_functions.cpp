@@ -1,5 +1,5 @@
 // Assembles the feast-document dialog text of a day from the event documents.
-#include "text/my_functions.h"
+#include "screens/my_functions.h"
 
 #include "text/orvel_events_doc.h"
 
