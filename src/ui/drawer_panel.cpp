@@ -17,8 +17,12 @@ DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void DrawerPanel::topIconDrawer(double width, const QStringList& menu)
+void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
 {
+    // List entries start at the reading start: the left in English, the right otherwise.
+    const QString sheet = MyAlignment::readsRightToLeft(lang)
+                              ? QStringLiteral("text-align: right; padding: 4px 12px;")
+                              : QStringLiteral("text-align: left; padding: 4px 12px;");
     m_a = isWide(width) ? 2 : 1;
     m_panelWidth = qRound(250 * MyFontSize::s21(width));
     for (int i = 0; i < m_items.size(); ++i) {
@@ -32,6 +36,8 @@ void DrawerPanel::topIconDrawer(double width, const QStringList& menu)
         QPalette p = item->palette();
         p.setColor(QPalette::ButtonText, Qt::black);
         item->setPalette(p);
+        if (item->styleSheet() != sheet)
+            item->setStyleSheet(sheet);
     }
     placeItems();
 }

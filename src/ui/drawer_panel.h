@@ -12,7 +12,7 @@ class DrawerPanel : public QWidget
 public:
     explicit DrawerPanel(QWidget* parent = nullptr);
     // `menu` holds the four labels; the panel is 250 × scale wide.
-    void topIconDrawer(double width, const QStringList& menu);
+    void topIconDrawer(double width, QStringView lang, const QStringList& menu);
     void open();
     void close();
     bool isOpen() const { return isVisible(); }

@@ -26,7 +26,12 @@ FeastDialog::FeastDialog(QStringView lang, const QString& text, QWidget* parent)
     m_text->setWordWrap(true);
     m_text->setAlignment(MyAlignment::textAlig(lang).value_or(Qt::AlignLeft));
     auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_text);
+    auto* page = new QWidget;
+    auto* margins = new QVBoxLayout(page);
+    margins->setContentsMargins(8, 8, 16, 8);
+    margins->addWidget(m_text);
+    margins->addStretch(1);
+    scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);

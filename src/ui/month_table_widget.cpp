@@ -218,8 +218,9 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
         // Full Farsi names are wider than a cell of a narrow window: shrink, never cut.
         QFont f = dayNameFont;
         const double natural = QFontMetricsF(f).horizontalAdvance(m_weekdays.at(i));
-        if (natural > box.width() - 2)
-            f.setPixelSize(qMax(1, int(f.pixelSize() * (box.width() - 2) / natural)));
+        const double room = box.width() - 6;
+        if (natural > room)
+            f.setPixelSize(qMax(1, int(f.pixelSize() * room / natural)));
         painter.setFont(f);
         painter.drawText(box, Qt::AlignCenter, m_weekdays.at(i));
     }

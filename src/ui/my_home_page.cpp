@@ -113,7 +113,7 @@ void MyHomePage::render()
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
-    m_drawer->topIconDrawer(width, labels.menu);
+    m_drawer->topIconDrawer(width, lang, labels.menu);
 
     // One table for each of the first three calendars chosen.
     const QList<CalendarId> display = m_state.display();
