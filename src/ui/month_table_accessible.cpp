@@ -51,8 +51,13 @@ QAccessibleInterface* MonthTableAccessible::child(int index) const
     static QHash<QPair<const QObject*, int>, QAccessible::Id> ids;
     const auto key = qMakePair(static_cast<const QObject*>(table()), cell);
     if (const auto it = ids.constFind(key); it != ids.cend()) {
-        if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it))
+        // A table at the address of a destroyed one must not inherit its cells.
+        QAccessibleInterface* known = QAccessible::accessibleInterface(*it);
+        if (known && known->isValid())
             return known;
+        if (known)
+            QAccessible::deleteAccessibleInterface(*it);
+        ids.erase(it);
     }
     auto* iface = new MonthCellAccessible(table(), cell);
     ids.insert(key, QAccessible::registerAccessibleInterface(iface));
