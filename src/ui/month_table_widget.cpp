@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QStyleHints>
 
+#include <cstdio>
+
 namespace {
 constexpr double kGap = 4;
 
@@ -79,6 +81,9 @@ void MonthTableWidget::render()
     m_lang = m_state.lang();
     m_width = m_state.data().divec.width.value_or(width());
     m_size = TableSize(m_width, m_lang);
+
+    std::fputs("CALLBACK: _onCalendarCreated\n", stdout);
+    std::fflush(stdout);
 
     // A 43rd record or more would never be drawn; the grids hold 28, 35 or 42.
     const Grid& grid = m_state.grid(m_calendar);

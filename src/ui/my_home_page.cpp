@@ -90,8 +90,8 @@ MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* pare
     setFocusProxy(m_tables[0]);
     connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
     m_state.data().divec.width = window.width();
+    // The start ends with the stored language, applied as a change: that renders the screen.
     m_state.start();
-    render();
 }
 
 QList<MonthTableWidget*> MyHomePage::tables() const
