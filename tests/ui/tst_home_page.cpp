@@ -416,7 +416,8 @@ private Q_SLOTS:
         MonthTableWidget* table = s.table();
         table->setFocus();
         // Shift+F10 and the Menu key arrive as a keyboard context-menu event: the long press.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  table->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(table, &menuKey);
         QTRY_VERIFY(openDialog(s));
         QTest::keyClick(openDialog(s), Qt::Key_Escape);
