@@ -1,9 +1,9 @@
 #include "screens/home_state.h"
 
+#include "screens/my_functions.h"
 #include "screens/orvel_scrolling_text.h"
 #include "settings/user_set.h"
 #include "state/shared_months.h"
-#include "screens/my_functions.h"
 
 #include <cstdio>
 

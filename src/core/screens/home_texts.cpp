@@ -34,6 +34,16 @@ QString arabicMonth(QDate date)
     return OrvelEqu::changeMonthFormate(en).value_or(en);
 }
 
+// The year as the formatter's "y" field writes it: unpadded, in the locale's digits. Qt's
+// "yyyy" pads to four digits, which would show the years before 1000 of the supported range as
+// "0700".
+QString yearOf(QDate date, QStringView lang)
+{
+    QLocale locale = localeOf(lang);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(date.year());
+}
+
 int langIndex(QStringView lang)
 {
     return lang == LangCode::enUS ? 0 : lang == LangCode::faIR ? 1 : 2;
@@ -104,9 +114,9 @@ QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStr
     }
     const QDate first = grids.greg.header.first;
     if (lang == LangCode::ar)
-        return arabicMonth(first) + u' ' + localeOf(lang).toString(first, u"yyyy");
+        return arabicMonth(first) + u' ' + yearOf(first, lang);
     // The locale's year-and-month form ("March 2024"; Farsi puts the month first too).
-    return localeOf(lang).toString(first, u"MMMM yyyy");
+    return localeOf(lang).toString(first, u"MMMM") + u' ' + yearOf(first, lang);
 }
 
 QStringList HomeTexts::weekdayNames(QStringView lang)
@@ -123,7 +133,7 @@ QStringList HomeTexts::weekdayNames(QStringView lang)
 namespace {
 QString gregYearHeader(const MonthGrids& grids, QStringView lang, const HomeLabels& labels)
 {
-    const QString year = localeOf(lang).toString(grids.greg.header.first, u"yyyy");
+    const QString year = yearOf(grids.greg.header.first, lang);
     if (lang == LangCode::ar)
         return u'(' + labels.yearLabels[2] + u' ' + year + u')';
     return u'(' + year + u' ' + labels.yearLabels[2] + u')';
