@@ -1,0 +1,836 @@
+// Figures of the real home screen, drawn offscreen, each beside a bare Qt Widgets window
+// (QApplication, QMainWindow, one label) measured by this program in the same run:
+// - start-up: the program runs itself again as a child (`--start home` or `--start bare`), in
+//   turns, and takes the time from just before the child is spawned until its first frame that
+//   shows the home screen's tables and legend (the bare window's label) has been painted and
+//   flushed, and the child's peak resident memory (VmHWM) at that moment;
+// - a month change (the forward arrow of the first table) and a language switch (the title
+//   bar's menu action), each until the window's next frame has been painted: the time includes
+//   the state's action, the re-render, the layout and every paint event of that frame;
+// - the resident memory added by each page kept on the stack over 200 refreshes, and the work
+//   that the pages below the top do meanwhile (paint events, running tickers).
+// The settings live in a temporary directory of the run's own, under names of their own.
+//
+// Rows for bench/run on standard output (the format of bench/README.md), details on standard
+// error; BENCH_UI_TRACE=1 also lists every paint of the home window and its region.
+#include "day_events_list.h"
+#include "footer_legend.h"
+#include "month_table_widget.h"
+#include "my_home_page.h"
+#include "orvel_calendar.h"
+#include "orvel_calendar_window.h"
+#include "scrolling_ticker.h"
+#include "settings/user_set.h"
+#include "text/lang_text.h"
+#include "title_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QSet>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// One row of the table that bench/run prints: figure, ours, reference, ratio (a plain number),
+// budget ("-" for none) and within ("yes", "NO" or "-"); ASCII fields without tabs.
+void printBenchRow(const std::string& figure, const std::string& ours, const std::string& reference,
+                   double ratio, const std::string& budget, std::optional<bool> within)
+{
+    std::printf("bench-row\t%s\t%s\t%s\t%.3g\t%s\t%s\n", figure.c_str(), ours.c_str(),
+                reference.c_str(), ratio, budget.empty() ? "-" : budget.c_str(),
+                within ? (*within ? "yes" : "NO") : "-");
+    std::fflush(stdout);
+}
+
+std::string ratioBudget(double maxRatio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "<= %g", maxRatio);
+    return text;
+}
+
+const QString kOrganisation = QStringLiteral("OrvelBench");
+const QString kApplication = QStringLiteral("Orvel Calendar Bench");
+constexpr int kWidth = 1100;
+constexpr int kHeight = 800;
+// Room below the body's height at start-up for a six-week month and a longer day list.
+constexpr int kSlack = 800;
+
+double monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); 0 when it cannot be read.
+long statusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+std::string format(const char* pattern, double value)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// Records which widgets of one window received a paint event since the last reset.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(const QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    void reset()
+    {
+        m_painted.clear();
+        m_events = 0;
+    }
+    bool any() const { return m_events > 0; }
+    int events() const { return m_events; }
+    bool has(const QWidget* widget) const { return m_painted.contains(widget); }
+    qsizetype count() const { return m_painted.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == m_window) {
+                m_painted.insert(widget);
+                ++m_events;
+                if (m_trace) {
+                    const QRect box = static_cast<QPaintEvent*>(event)->rect();
+                    std::fprintf(stderr, "paint %s %dx%d+%d+%d\n",
+                                 widget->metaObject()->className(), box.width(), box.height(),
+                                 box.x(), box.y());
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+    QSet<const QWidget*> m_painted;
+    int m_events = 0;
+
+public:
+    // Lists every paint on standard error (BENCH_UI_TRACE set): which widgets a frame paints.
+    bool m_trace = false;
+};
+
+// Runs the event loop until `log` has seen a paint event: a frame is painted and flushed in one
+// go, inside the processEvents() call that started it. Then goes on delivering what is pending
+// (a layout that moved a widget asks for a second frame) until a round paints nothing more. A
+// ticker step that falls due meanwhile is painted and counted too: it is rare (one every 50 ms)
+// and cheap. False when no paint came within two seconds.
+bool waitForFrame(const PaintLog& log, int* frames = nullptr)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!log.any()) {
+        if (guard.elapsed() > 2000)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    int painted = 1;
+    for (int before = log.events();; before = log.events()) {
+        if (log.m_trace)
+            std::fprintf(stderr, "-- end of frame %d\n", painted);
+        QCoreApplication::processEvents();
+        if (log.events() == before)
+            break;
+        ++painted;
+    }
+    if (frames)
+        *frames = painted;
+    return true;
+}
+
+MyHomePage* topHome(const OrvelCalendarWindow& window)
+{
+    const auto* root = qobject_cast<OrvelCalendar*>(window.pages()->currentWidget());
+    return root ? root->home() : nullptr;
+}
+
+void prepareEnvironment()
+{
+    // Widget harnesses draw without a screen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(kOrganisation);
+    QCoreApplication::setApplicationName(kApplication);
+}
+
+// The bare window every figure is compared with.
+std::unique_ptr<QMainWindow> bareWindow(QLabel** labelOut)
+{
+    auto window = std::make_unique<QMainWindow>();
+    auto* label = new QLabel(QStringLiteral("Orvel Calendar"));
+    window->setCentralWidget(label);
+    window->resize(kWidth, kHeight);
+    if (labelOut)
+        *labelOut = label;
+    return window;
+}
+
+// --- start-up: the child ------------------------------------------------------------------
+
+// Prints "frame <monotonic ms> <VmHWM KiB>" once the window's first frame holding every widget
+// of `needed()` has been painted, then quits.
+int childStart(int argc, char** argv, bool home)
+{
+    QApplication app(argc, argv);
+    nameApplication();
+
+    std::optional<AppState> state;
+    std::unique_ptr<QMainWindow> window;
+    std::function<QList<const QWidget*>()> needed;
+    if (home) {
+        // As the application's entry point does: both settings, then the window.
+        state.emplace();
+        UserSetting::getCalendar(state->calenderKind);
+        UserSetting::getDefaultLanguage(state->lang);
+        auto* calendar = new OrvelCalendarWindow(*state);
+        window.reset(calendar);
+        // The tables and the legend, as far as they lie inside the window (at 1100 x 800
+        // the body scrolls and the lower part is not painted until it is scrolled to).
+        needed = [calendar] {
+            QList<const QWidget*> widgets;
+            if (MyHomePage* page = topHome(*calendar)) {
+                QList<const QWidget*> parts;
+                for (const MonthTableWidget* table : page->tables())
+                    parts.append(table);
+                parts.append(page->legend());
+                for (const QWidget* part : parts) {
+                    if (!part->visibleRegion().isEmpty())
+                        widgets.append(part);
+                }
+            }
+            return widgets;
+        };
+    } else {
+        QLabel* label = nullptr;
+        window = bareWindow(&label);
+        needed = [label] { return QList<const QWidget*>{label}; };
+    }
+
+    PaintLog log(window.get());
+    bool done = false;
+    QTimer poll;
+    // Checked after each event: a zero-interval timer fires once the event being handled (the
+    // expose or update request that painted the frame) has returned, so the flush is included.
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (done || !log.any())
+            return;
+        const QList<const QWidget*> widgets = needed();
+        if (widgets.isEmpty())
+            return;
+        for (const QWidget* widget : widgets) {
+            if (!log.has(widget))
+                return;
+        }
+        done = true;
+        std::printf("frame %.3f %ld\n", monotonicMs(), statusKiB("VmHWM"));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    poll.start(0);
+    QTimer::singleShot(10000, &app, [] {
+        std::fprintf(stderr, "bench_ui: no frame within 10 s\n");
+        QCoreApplication::exit(1);
+    });
+    window->show();
+    return QApplication::exec();
+}
+
+// --- start-up: the parent -----------------------------------------------------------------
+
+struct StartSample
+{
+    double ms = 0;        // spawn to first painted frame
+    long peakKiB = 0;     // VmHWM at that frame
+    long exitPeakKiB = 0; // the kernel's peak for the whole child, for comparison
+};
+
+std::optional<StartSample> runStart(const char* self, const char* kind)
+{
+    int out[2];
+    if (pipe(out) != 0) {
+        std::perror("bench_ui: pipe");
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>("--start"), const_cast<char*>(kind),
+                    nullptr};
+    const double start = monotonicMs();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "bench_ui: cannot start %s: %s\n", self, std::strerror(spawned));
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(out[0], buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        text.append(buffer, std::size_t(n));
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    StartSample sample;
+    double frameAt = 0;
+    // The screen's trace lines share the child's standard output; the figure has a line of
+    // its own.
+    const std::size_t line = text.rfind("frame ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == std::string::npos ||
+        std::sscanf(text.c_str() + line, "frame %lf %ld", &frameAt, &sample.peakKiB) != 2) {
+        std::fprintf(stderr, "bench_ui: the %s child failed\n", kind);
+        return std::nullopt;
+    }
+    sample.ms = frameAt - start;
+    sample.exitPeakKiB = usage.ru_maxrss;
+    return sample;
+}
+
+bool startFigures(const char* self, int pairs)
+{
+    std::vector<double> homeMs;
+    std::vector<double> bareMs;
+    std::vector<double> timeRatios;
+    std::vector<double> homeKiB;
+    std::vector<double> bareKiB;
+    std::vector<double> memoryRatios;
+    long homeExitPeak = 0;
+    long bareExitPeak = 0;
+    for (int i = 0; i <= pairs; ++i) { // pair 0 warms the file cache
+        const std::optional<StartSample> bare = runStart(self, "bare");
+        const std::optional<StartSample> home = runStart(self, "home");
+        if (!bare || !home)
+            return false;
+        if (i == 0)
+            continue;
+        bareMs.push_back(bare->ms);
+        homeMs.push_back(home->ms);
+        timeRatios.push_back(home->ms / bare->ms);
+        bareKiB.push_back(double(bare->peakKiB));
+        homeKiB.push_back(double(home->peakKiB));
+        memoryRatios.push_back(double(home->peakKiB) / double(bare->peakKiB));
+        homeExitPeak = std::max(homeExitPeak, home->exitPeakKiB);
+        bareExitPeak = std::max(bareExitPeak, bare->exitPeakKiB);
+    }
+    std::fprintf(stderr,
+                 "start-up, %d pairs: home %.1f ms (%.1f..%.1f), bare %.1f ms (%.1f..%.1f); "
+                 "peak at exit home %ld KiB, bare %ld KiB\n",
+                 pairs, median(homeMs), percentile(homeMs, 0), percentile(homeMs, 1),
+                 median(bareMs), percentile(bareMs, 0), percentile(bareMs, 1), homeExitPeak,
+                 bareExitPeak);
+    const double timeRatio = median(timeRatios);
+    printBenchRow("home screen start-up to first frame", format("%.1f ms", median(homeMs)),
+                  "bare window " + format("%.1f ms", median(bareMs)), timeRatio, ratioBudget(1.5),
+                  timeRatio <= 1.5);
+    const double memoryRatio = median(memoryRatios);
+    printBenchRow("home screen start-up peak memory", format("%.1f MiB", median(homeKiB) / 1024),
+                  "bare window " + format("%.1f MiB", median(bareKiB) / 1024), memoryRatio,
+                  ratioBudget(1.3), memoryRatio <= 1.3);
+    return true;
+}
+
+// --- in one process: month change, language switch, refreshes ------------------------------
+
+struct Timing
+{
+    std::vector<double> ours;
+    std::vector<double> reference;
+    std::vector<double> ratios;
+};
+
+// Runs `ours` and `reference` in turn, `count` times after `warmup` runs of each; each returns
+// its time in ms or no value when it failed.
+std::optional<Timing> interleave(int warmup, int count,
+                                 const std::function<std::optional<double>()>& ours,
+                                 const std::function<std::optional<double>()>& reference)
+{
+    Timing timing;
+    for (int i = 0; i < warmup + count; ++i) {
+        const std::optional<double> a = ours();
+        const std::optional<double> b = reference();
+        if (!a || !b)
+            return std::nullopt;
+        if (i < warmup)
+            continue;
+        timing.ours.push_back(*a);
+        timing.reference.push_back(*b);
+        timing.ratios.push_back(*a / *b);
+    }
+    return timing;
+}
+
+// The bare window's label gets a new text and is painted: the reference of the in-process
+// figures, one frame of a window of the same size.
+class BareReference
+{
+public:
+    BareReference() : m_window(bareWindow(&m_label)), m_log(m_window.get())
+    {
+        m_window->move(0, 0);
+        m_window->show();
+        waitForFrame(m_log);
+    }
+    std::optional<double> frame()
+    {
+        m_log.reset();
+        const double start = monotonicMs();
+        m_label->setText(m_toggle ? QStringLiteral("Orvel Calendar")
+                                  : QStringLiteral("Orvel Calendar."));
+        m_toggle = !m_toggle;
+        if (!waitForFrame(m_log))
+            return std::nullopt;
+        return monotonicMs() - start;
+    }
+
+private:
+    QLabel* m_label = nullptr;
+    std::unique_ptr<QMainWindow> m_window;
+    PaintLog m_log;
+    bool m_toggle = false;
+};
+
+struct Bench
+{
+    AppState state;
+    std::unique_ptr<OrvelCalendarWindow> window;
+    std::unique_ptr<PaintLog> log;
+    BareReference bare;
+    int iterations = 101;
+    bool ok = true;
+    // Frames painted by each action of the figure being measured.
+    std::vector<double> frames;
+
+    void chooseLanguage(const QString& code)
+    {
+        MyHomePage* home = topHome(*window);
+        const QList<QAction*> actions = home->titleBar()->languageButton()->menu()->actions();
+        // The menu lists English, Farsi, Arabic.
+        const int index = code == LangCode::faIR ? 1 : code == LangCode::ar ? 2 : 0;
+        actions.at(index)->trigger();
+    }
+
+    // The widgets a month change must repaint, and whether this frame painted them.
+    QString missedOf(MyHomePage* home) const
+    {
+        QStringList missed;
+        for (const MonthTableWidget* table : home->tables()) {
+            if (!log->has(table))
+                missed << QStringLiteral("table");
+        }
+        if (home->eventsList()->isVisible()) {
+            for (const QWidget* line : home->eventsList()->findChildren<QWidget*>()) {
+                if (line->isVisible() && !log->has(line))
+                    missed << QStringLiteral("day list");
+            }
+        }
+        if (!log->has(home->legend()))
+            missed << QStringLiteral("legend");
+        return missed.join(u',');
+    }
+
+    std::optional<double> monthChange(bool rightToLeft, QSet<QString>& missed)
+    {
+        MyHomePage* home = topHome(*window);
+        const MonthTableWidget* first = home->tables().constFirst();
+        // Forward is the right arrow in English, the left one in Farsi and Arabic.
+        QToolButton* arrow = rightToLeft ? first->leftArrow() : first->rightArrow();
+        log->reset();
+        const double start = monotonicMs();
+        arrow->click();
+        int n = 0;
+        if (!waitForFrame(*log, &n))
+            return std::nullopt;
+        frames.push_back(n);
+        const double ms = monotonicMs() - start;
+        const QString notPainted = missedOf(home);
+        if (!notPainted.isEmpty())
+            missed.insert(notPainted);
+        return ms;
+    }
+
+    void monthFigure(const QString& code, const std::string& name)
+    {
+        chooseLanguage(code);
+        waitForFrame(*log);
+        const QDate before = topHome(*window)->state().selectedDate();
+        const bool rtl = code != LangCode::enUS;
+        QSet<QString> missed;
+        frames.clear();
+        const std::optional<Timing> t = interleave(
+            5, iterations, [&] { return monthChange(rtl, missed); }, [&] { return bare.frame(); });
+        if (!t) {
+            ok = false;
+            return;
+        }
+        const QDate after = topHome(*window)->state().selectedDate();
+        std::fprintf(
+            stderr,
+            "month change %s: median %.3f ms, p10 %.3f, p90 %.3f, max %.3f over %d "
+            "(selected %s -> %s); bare frame %.3f ms; frames per change %.0f..%.0f; not "
+            "repainted in some changes: %s\n",
+            qPrintable(code), median(t->ours), percentile(t->ours, 0.1), percentile(t->ours, 0.9),
+            percentile(t->ours, 1), iterations, qPrintable(before.toString(Qt::ISODate)),
+            qPrintable(after.toString(Qt::ISODate)), median(t->reference), percentile(frames, 0),
+            percentile(frames, 1),
+            missed.isEmpty() ? "none" : qPrintable(QStringList(missed.values()).join(u';')));
+        const double ours = median(t->ours);
+        printBenchRow(name, format("%.2f ms", ours),
+                      "bare window frame " + format("%.2f ms", median(t->reference)),
+                      median(t->ratios), "<= 3 ms", ours <= 3.0);
+    }
+
+    std::optional<double> languageSwitch(const QString& code)
+    {
+        log->reset();
+        const double start = monotonicMs();
+        chooseLanguage(code);
+        int n = 0;
+        if (!waitForFrame(*log, &n))
+            return std::nullopt;
+        frames.push_back(n);
+        return monotonicMs() - start;
+    }
+
+    void languageFigure()
+    {
+        // English, Farsi, Arabic, English, ...: every switch changes the language.
+        const QString codes[] = {LangCode::faIR, LangCode::ar, LangCode::enUS};
+        int next = 0;
+        frames.clear();
+        const std::optional<Timing> t = interleave(
+            6, iterations, [&] { return languageSwitch(codes[next++ % 3]); },
+            [&] { return bare.frame(); });
+        if (!t) {
+            ok = false;
+            return;
+        }
+        std::fprintf(stderr,
+                     "language switch: median %.3f ms, p10 %.3f, p90 %.3f, max %.3f; frames per "
+                     "switch %.0f..%.0f\n",
+                     median(t->ours), percentile(t->ours, 0.1), percentile(t->ours, 0.9),
+                     percentile(t->ours, 1), percentile(frames, 0), percentile(frames, 1));
+        const double ours = median(t->ours);
+        printBenchRow("language switch until repainted", format("%.2f ms", ours),
+                      "bare window frame " + format("%.2f ms", median(t->reference)),
+                      median(t->ratios), "<= 10 ms", ours <= 10.0);
+    }
+
+    // Resident memory added per page: `push` opens one page and the frame is painted.
+    static double kibPerPage(int pages, const std::function<bool()>& push, double* heapKiB)
+    {
+        const long rssBefore = statusKiB("VmRSS");
+        const std::size_t heapBefore = mallinfo2().uordblks;
+        for (int i = 0; i < pages; ++i) {
+            if (!push())
+                return -1;
+        }
+        const long rssAfter = statusKiB("VmRSS");
+        *heapKiB = double(mallinfo2().uordblks - heapBefore) / 1024 / pages;
+        return double(rssAfter - rssBefore) / pages;
+    }
+
+    void refreshFigures()
+    {
+        constexpr int kPages = 200;
+        chooseLanguage(LangCode::enUS);
+        waitForFrame(*log);
+
+        // The reference: a bare page (a widget holding one label) pushed on a stack alike.
+        QMainWindow stackWindow;
+        auto* stack = new QStackedWidget;
+        stackWindow.setCentralWidget(stack);
+        stackWindow.resize(kWidth, kHeight);
+        stackWindow.show();
+        PaintLog stackLog(&stackWindow);
+        waitForFrame(stackLog);
+        double bareHeap = 0;
+        const double bareKiB = kibPerPage(
+            kPages,
+            [&] {
+                auto* page = new QWidget;
+                auto* column = new QVBoxLayout(page);
+                column->addWidget(new QLabel(QStringLiteral("Orvel Calendar")));
+                stack->addWidget(page);
+                stack->setCurrentWidget(page);
+                stackLog.reset();
+                return waitForFrame(stackLog);
+            },
+            &bareHeap);
+
+        double oursHeap = 0;
+        const double oursKiB = kibPerPage(
+            kPages,
+            [&] {
+                log->reset();
+                window->openRoot();
+                return waitForFrame(*log);
+            },
+            &oursHeap);
+        if (oursKiB < 0 || bareKiB < 0) {
+            ok = false;
+            return;
+        }
+        std::fprintf(stderr,
+                     "per page kept over %d refreshes: resident %.1f KiB, heap in use %.1f KiB; "
+                     "bare page resident %.1f KiB, heap %.1f KiB\n",
+                     kPages, oursKiB, oursHeap, bareKiB, bareHeap);
+        printBenchRow("memory per page kept, 200 refreshes", format("%.1f KiB", oursKiB),
+                      "bare page " + format("%.1f KiB", bareKiB),
+                      bareKiB > 0 ? oursKiB / bareKiB : 0, "<= 150 KiB", oursKiB <= 150.0);
+
+        idleFigure();
+    }
+
+    // What the pages below the top do in two seconds of the event loop, against the top page.
+    void idleFigure()
+    {
+        QStackedWidget* pages = window->pages();
+        QWidget* top = pages->currentWidget();
+        int tickersRunningBelow = 0;
+        int pagesBelow = 0;
+        for (int i = 0; i < pages->count(); ++i) {
+            QWidget* page = pages->widget(i);
+            if (page == top)
+                continue;
+            ++pagesBelow;
+            for (const ScrollingTicker* ticker : page->findChildren<ScrollingTicker*>()) {
+                if (ticker->isRunning())
+                    ++tickersRunningBelow;
+            }
+        }
+        const ScrollingTicker* topTicker = topHome(*window)->ticker();
+
+        class Counter : public QObject
+        {
+        public:
+            QStackedWidget* pages = nullptr;
+            QWidget* top = nullptr;
+            int paintsBelow = 0;
+            int paintsTop = 0;
+            int timers = 0;
+
+        protected:
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Timer) {
+                    ++timers;
+                } else if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+                    // The page a widget belongs to: its ancestor whose parent is the stack.
+                    const QWidget* w = static_cast<QWidget*>(watched);
+                    while (w && w->parentWidget() != pages)
+                        w = w->parentWidget();
+                    if (w == top)
+                        ++paintsTop;
+                    else if (w)
+                        ++paintsBelow;
+                }
+                return false;
+            }
+        } counter;
+        counter.pages = pages;
+        counter.top = top;
+        QCoreApplication::instance()->installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::instance()->removeEventFilter(&counter);
+
+        std::fprintf(stderr,
+                     "2 s idle with %d pages below the top: their paints %d, their running "
+                     "tickers %d; top page paints %d, its ticker %s; timer events in the whole "
+                     "program %d\n",
+                     pagesBelow, counter.paintsBelow, tickersRunningBelow, counter.paintsTop,
+                     topTicker->isRunning() ? "running" : "still", counter.timers);
+        const int below = counter.paintsBelow + tickersRunningBelow;
+        printBenchRow("pages below the top: paints + running tickers in 2 s",
+                      format("%.0f", double(below)) + " (" + std::to_string(pagesBelow) + " pages)",
+                      "top page " + std::to_string(counter.paintsTop) + " paints, ticker " +
+                          (topTicker->isRunning() ? "running" : "still"),
+                      counter.paintsTop > 0 ? double(below) / counter.paintsTop : double(below),
+                      "0", below == 0);
+    }
+};
+
+bool inProcessFigures(int iterations, const QString& only)
+{
+    Bench bench;
+    bench.iterations = iterations;
+    UserSetting::getCalendar(bench.state.calenderKind);
+    UserSetting::getDefaultLanguage(bench.state.lang);
+    bench.window = std::make_unique<OrvelCalendarWindow>(bench.state);
+    bench.log = std::make_unique<PaintLog>(bench.window.get());
+    bench.log->m_trace = qEnvironmentVariableIsSet("BENCH_UI_TRACE");
+    bench.window->move(0, 0);
+    bench.window->show();
+    if (!waitForFrame(*bench.log) || topHome(*bench.window)->tables().size() != 3) {
+        std::fprintf(stderr, "bench_ui: the home screen did not show three tables\n");
+        return false;
+    }
+    // Tall enough for the whole body (tables of six weeks, three items in the day list, the
+    // legend and the ticker), so that every part a month change touches is painted.
+    MyHomePage* home = topHome(*bench.window);
+    const int body = home->body()->widget()->sizeHint().height();
+    bench.window->resize(kWidth, home->titleBar()->height() + body + kSlack);
+    bench.log->reset();
+    waitForFrame(*bench.log);
+    std::fprintf(stderr, "window %dx%d, tables %lld, start-up date %s\n", bench.window->width(),
+                 bench.window->height(),
+                 static_cast<long long>(topHome(*bench.window)->tables().size()),
+                 qPrintable(bench.state.selectedDay.toString(Qt::ISODate)));
+    if (only.isEmpty() || only == u"month-en")
+        bench.monthFigure(LangCode::enUS, "month change, English, 3 calendars, 1100 px");
+    if (only.isEmpty() || only == u"month-fa")
+        bench.monthFigure(LangCode::faIR, "month change, Farsi, 3 calendars, 1100 px");
+    if (only.isEmpty() || only == u"language")
+        bench.languageFigure();
+    if (only.isEmpty() || only == u"refresh")
+        bench.refreshFigures();
+    return bench.ok;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: bench_ui [--pairs N] [--iterations N] [--only FIGURE]\n"
+                         "  --pairs N       start-up runs of each window (default 21)\n"
+                         "  --iterations N  month changes and language switches (default 101)\n"
+                         "  --only FIGURE   start, month-en, month-fa, language or refresh\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    prepareEnvironment();
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
+        return childStart(argc, argv, std::strcmp(argv[2], "home") == 0);
+
+    int pairs = 21;
+    int iterations = 101;
+    QString only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        if (arg == "--pairs")
+            pairs = std::atoi(argv[++i]);
+        else if (arg == "--iterations")
+            iterations = std::atoi(argv[++i]);
+        else if (arg == "--only")
+            only = QString::fromLocal8Bit(argv[++i]);
+        else
+            return usage();
+    }
+    if (pairs < 1 || iterations < 1)
+        return usage();
+
+    // The settings of this run, never the user's: a directory of its own, inherited by the
+    // children, removed at the end.
+    char configDir[] = "/tmp/bench_ui.XXXXXX";
+    if (!mkdtemp(configDir)) {
+        std::perror("bench_ui: mkdtemp");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", configDir, 1);
+
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        nameApplication();
+        if (!QSettings().fileName().startsWith(QString::fromLocal8Bit(configDir))) {
+            std::fprintf(stderr, "bench_ui: settings outside %s\n", configDir);
+            status = 1;
+        } else if (!UserSetting::setCalendar(
+                       {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) ||
+                   !UserSetting::setLanguage(LangCode::enUS)) {
+            std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
+            status = 1;
+        } else {
+            if ((only.isEmpty() || only == u"start") && !startFigures("/proc/self/exe", pairs))
+                status = 1;
+            if (only != u"start" && !inProcessFigures(iterations, only))
+                status = 1;
+        }
+    }
+    QDir(QString::fromLocal8Bit(configDir)).removeRecursively();
+    return status;
+}
