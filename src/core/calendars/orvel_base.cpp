@@ -15,7 +15,9 @@ std::optional<QStringList> OrvelBaseDate::matchOrvelMonthName(int month)
                        OrvelEqu::orvelMonthNameFa().at(position)};
 }
 
-OrvelEventTable OrvelBaseDate::orvelEventsDateBase()
+namespace {
+
+OrvelEventTable buildEventTable()
 {
     const LangText minor = OrvelEqu::orvelLightMbattal().record;
     const LangText major = OrvelEqu::orvelHeavyMbattal().record;
@@ -26,8 +28,12 @@ OrvelEventTable OrvelBaseDate::orvelEventsDateBase()
     // one-record list after the feast text.
     const DayEntry minorDay{minor};
     const DayEntry majorDay{major};
-    const auto withMinor = [&](const LangText& text) { return DayEntry{text, OneRecordList{minor}}; };
-    const auto withMajor = [&](const LangText& text) { return DayEntry{text, OneRecordList{major}}; };
+    const auto withMinor = [&](const LangText& text) {
+        return DayEntry{text, OneRecordList{minor}};
+    };
+    const auto withMajor = [&](const LangText& text) {
+        return DayEntry{text, OneRecordList{major}};
+    };
     const auto days = [](MonthEvents& month, int from, int to, const DayEntry& entry) {
         for (int d = from; d <= to; ++d)
             month.insert(d, entry);
@@ -71,5 +77,15 @@ OrvelEventTable OrvelBaseDate::orvelEventsDateBase()
         table[12].insert(31 + i, {feast(u"banja", i)});
         table[13].insert(1 + i, {feast(u"banja", i)});
     }
+    return table;
+}
+
+} // namespace
+
+OrvelEventTable OrvelBaseDate::orvelEventsDateBase()
+{
+    // Fixed data, asked for by every month and year placement: built once, then handed out as
+    // copies that share it (QMap is implicitly shared; a caller that edits its copy detaches).
+    static const OrvelEventTable table = buildEventTable();
     return table;
 }

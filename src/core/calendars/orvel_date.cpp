@@ -6,6 +6,7 @@
 #include "calendars/solar_hijri.h"
 
 #include <cmath>
+#include <cstdint>
 
 OrvelDateBuilder::OrvelDateBuilder(QDate date)
 {
@@ -35,18 +36,27 @@ int OrvelDateBuilder::findDiffFromBaseToSelectedDay(QDate date)
     return leap + notLeap + d + 1;
 }
 
+// The count above, a = L(y) + [y not leap] + dayOfYear, equals n - 365 (y - 1) + 2 for every
+// year y >= 1, where n counts days from 0001-01-01: L(y) + [y not leap] minus the Gregorian leap
+// years before y is 1 for y = 1 .. 400, and both grow by 97 every 400 years. So the position
+// p = (a + 162) mod 365 and both era years depend on n alone. With s = n + 163:
+//   u = s mod 365 is p - 1, or 364 for p = 0 (the fifth Panja day), and gives day and month;
+//   the Yahya year is 1 + floor((s + 305) / 365), turning on 1 Hatia (u = 60);
+//   the Adam year is adamBaseYear + 1 + floor((s + 245) / 365), turning on 1 Daula (u = 120).
+// One division by a constant instead of three breakdowns of the date, with the same result.
 OrvelDateRecord OrvelDateBuilder::createOrvelDate(QDate date)
 {
-    const int y = date.year();
-    const int a = findDiffFromBaseToSelectedDay(date);
-    // 162 and -203 agree modulo 365; the branch only keeps the dividend positive.
-    const int p = (a <= 203 ? a + 162 : a - 203) % 365;
-    const OrvelDayMonth dm = createOrvelDayMonth(p);
-    // The Yahya year turns on day 1 of Hatia (a = 264), the Adam year on day 1 of Daula (324).
-    const int yahya = a < 264 ? y + 1 : y + 2 + (a - 264) / 365;
-    const int adam = a < 324 ? OrvelBaseDate::adamBaseYear + y + 1
-                             : OrvelBaseDate::adamBaseYear + y + 2 + (a - 324) / 365;
-    return {dm.day, dm.month, yahya, adam};
+    Q_ASSERT(date.isValid() && date.year() >= 1);
+    constexpr qint64 kJulianDayOfYear1 = 1721426; // 0001-01-01, proleptic Gregorian
+    // Unsigned, so that the divisions by constants need no sign corrections.
+    const auto s = std::uint64_t(date.toJulianDay() - kJulianDayOfYear1 + 163); // >= 163
+    const std::uint64_t q = s / 365;
+    const auto u = unsigned(s - q * 365); // [0, 364]
+    const unsigned m = u / 30;            // [0, 12]
+    const int yahya = int(q + 1 + (u >= 60 ? 1 : 0));
+    const int adam = int(OrvelBaseDate::adamBaseYear + q + 1 + (u >= 120 ? 1 : 0));
+    // Day [1, 30] ([1, 5] in month 13), month [1, 13].
+    return {int(u - m * 30 + 1), int(m + 1), yahya, adam};
 }
 
 OrvelDayMonth OrvelDateBuilder::createOrvelDayMonth(int count)

@@ -1,7 +1,10 @@
-// Borkowski's algorithm for the Solar Hijri calendar (see solar_hijri.h for the source).
+// Borkowski's algorithm for the Solar Hijri calendar (see solar_hijri.h for the source), run once
+// at compile time into a table of year starts, so that a conversion is one lookup plus a few
+// integer operations.
 #include "calendars/solar_hijri.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -29,7 +32,7 @@ constexpr int mod(int a, int b)
 }
 
 // Precondition: kBreaks.front() <= jy < kBreaks.back().
-YearInfo yearInfo(int jy)
+constexpr YearInfo yearInfo(int jy)
 {
     const int gy = jy + 621;
     int leapJ = -14; // leap years counted since the start of the table
@@ -58,33 +61,97 @@ YearInfo yearInfo(int jy)
     return {leap, gy, march};
 }
 
-qint64 farvardinFirstJdn(int jy)
+// Julian day number of a day of March in the proleptic Gregorian calendar, as QDate counts it:
+// H. Hinnant's days_from_civil ("chrono-Compatible Low-Level Date Algorithms") moved from
+// 1970-01-01 to the Julian day epoch (JD 2440588 is 1970-01-01).
+// Precondition: 1 <= year, 1 <= day <= 31.
+constexpr int julianDayInMarch(int year, int day)
 {
-    const YearInfo info = yearInfo(jy);
-    return QDate(info.gregYear, 3, info.marchDay).toJulianDay();
+    const int era = year / 400;       // year >= 1, so no flooring needed
+    const int yoe = year - era * 400; // [0, 399]
+    const int doy = day - 1;          // March opens the year that days_from_civil counts from
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy; // [0, 146096]
+    return era * 146097 + doe - 719468 + 2440588;
+}
+
+constexpr int kYears = JalaliDate::maxYear - JalaliDate::minYear + 1; // 3177
+
+// kNewYear[i]: the Julian day number of 1 Farvardin of year minYear + i, for i = 0 .. kYears - 1,
+// and kNewYear[kYears] the day after the last supported day; about 12.4 KiB of read-only data.
+// Every entry is Borkowski's year start, computed by the compiler from kBreaks.
+constexpr std::array<std::int32_t, kYears + 1> kNewYear = [] {
+    std::array<std::int32_t, kYears + 1> starts{};
+    for (int i = 0; i < kYears; ++i) {
+        const YearInfo info = yearInfo(JalaliDate::minYear + i);
+        if (info.marchDay < 1 || info.marchDay > 31)
+            throw "1 Farvardin outside March"; // stops the compilation
+        starts[i] = julianDayInMarch(info.gregYear, info.marchDay);
+    }
+    const bool lastIsLeap = yearInfo(JalaliDate::maxYear).leap == 0;
+    starts[kYears] = starts[kYears - 1] + (lastIsLeap ? 366 : 365);
+    return starts;
+}();
+
+// Days of the supported range before the first of Farvardin of year minYear + i is about
+// i * 12053 / 33 (the 33-year cycle has 8 leap years, 12053 days). The break table keeps every
+// year start within a year of that mean, so for k = days since 1 Farvardin 1 AP the estimate
+// below is the year's index or the one before it. It grows with k, so checking the first and
+// last day of every year proves it for every day.
+constexpr int estimatedIndex(int k) // k in [0, kNewYear[kYears] - kNewYear[0]) = [0, 1160373]
+{
+    return k * 33 / 12053; // k * 33 < 2^26
+}
+
+constexpr bool estimateIsIndexOrOneBefore()
+{
+    for (int i = 0; i < kYears; ++i) {
+        if (kNewYear[i + 1] - kNewYear[i] != 365 && kNewYear[i + 1] - kNewYear[i] != 366)
+            return false;
+        for (const int day : {kNewYear[i], kNewYear[i + 1] - 1}) {
+            const int estimate = estimatedIndex(day - kNewYear[0]);
+            if (estimate != i && estimate != i - 1)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(estimateIsIndexOrOneBefore());
+// Published anchors, as a guard on the table itself: 1 Farvardin 1 AP is 0622-03-22 (JD
+// 1948321), 1 Farvardin 1403 is 2024-03-20 (JD 2460390), 1 Farvardin 1437 is 2058-03-21.
+static_assert(kNewYear[0] == 1948321 && kNewYear[1403 - 1] == 2460390 &&
+              kNewYear[1437 - 1] == 2472809);
+
+constexpr int kFirstDay = kNewYear.front();
+constexpr int kEndDay = kNewYear.back(); // the first unsupported day after the range
+
+// Precondition: minYear <= year <= maxYear.
+constexpr int newYearDay(int year)
+{
+    return kNewYear[std::size_t(year - JalaliDate::minYear)];
 }
 
 } // namespace
 
 QDate JalaliDate::firstGregorian()
 {
-    return QDate::fromJulianDay(farvardinFirstJdn(minYear));
+    return QDate::fromJulianDay(kFirstDay);
 }
 
 QDate JalaliDate::lastGregorian()
 {
-    return QDate::fromJulianDay(farvardinFirstJdn(maxYear) + yearLength(maxYear) - 1);
+    return QDate::fromJulianDay(kEndDay - 1);
 }
 
 bool JalaliDate::supports(QDate date)
 {
-    return date.isValid() && date >= firstGregorian() && date <= lastGregorian();
+    const qint64 jd = date.toJulianDay();
+    return date.isValid() && jd >= kFirstDay && jd < kEndDay;
 }
 
 bool JalaliDate::isLeapYear(int year)
 {
     Q_ASSERT(year >= minYear && year <= maxYear);
-    return yearInfo(year).leap == 0;
+    return newYearDay(year + 1) - newYearDay(year) == 366;
 }
 
 int JalaliDate::monthLength(int year, int month)
@@ -103,43 +170,76 @@ bool JalaliDate::isValid(int year, int month, int day)
            day <= monthLength(year, month);
 }
 
+std::optional<JalaliDate> JalaliDate::fromJulianDay(qint64 jd)
+{
+    if (jd < kFirstDay || jd >= kEndDay)
+        return std::nullopt;
+    const int k = int(jd - kFirstDay);               // [0, 1160373]
+    int i = estimatedIndex(k);                       // [0, 3176]
+    i += jd >= kNewYear[std::size_t(i) + 1] ? 1 : 0; // [0, 3176]
+    int d = int(jd - kNewYear[std::size_t(i)]);      // [0, 365]
+    const int year = minYear + i;
+    // Six 31-day months, then 30-day months; Esfand holds what is left (29 or 30 days).
+    if (d < 186)
+        return JalaliDate{year, 1 + d / 31, d % 31 + 1};
+    d -= 186; // [0, 179]
+    return JalaliDate{year, 7 + d / 30, d % 30 + 1};
+}
+
 std::optional<JalaliDate> JalaliDate::fromGregorian(QDate date)
 {
-    if (!supports(date))
+    if (!date.isValid())
         return std::nullopt;
-    const qint64 jdn = date.toJulianDay();
-    int jy = date.year() - 621;
-    qint64 k = jdn - (jy <= maxYear ? farvardinFirstJdn(jy) : jdn + 1);
-    if (k < 0) {
-        // Before 1 Farvardin of jy: the day lies in the last months of the year before.
-        jy -= 1;
-        k = jdn - farvardinFirstJdn(jy);
-    }
-    // k: days since 1 Farvardin of jy, 0 .. 365. Six 31-day months, then 30-day months.
-    if (k < 186)
-        return JalaliDate{jy, int(1 + k / 31), int(k % 31 + 1)};
-    k -= 186;
-    return JalaliDate{jy, int(7 + k / 30), int(k % 30 + 1)};
+    return fromJulianDay(date.toJulianDay());
+}
+
+qint64 JalaliDate::toJulianDay() const
+{
+    Q_ASSERT(isValid(year, month, day));
+    // Days of the year before each month: six of 31 days, then 30-day months.
+    static constexpr std::array<int, 13> kDaysBeforeMonth = {0,   0,   31,  62,  93,  124, 155,
+                                                             186, 216, 246, 276, 306, 336};
+    return newYearDay(year) + kDaysBeforeMonth[std::size_t(month)] + day - 1;
 }
 
 QDate JalaliDate::toGregorian() const
 {
-    Q_ASSERT(isValid(year, month, day));
-    const int daysBeforeMonth = month <= 7 ? (month - 1) * 31 : 186 + (month - 7) * 30;
-    return QDate::fromJulianDay(farvardinFirstJdn(year) + daysBeforeMonth + day - 1);
+    return QDate::fromJulianDay(toJulianDay());
 }
 
 std::optional<JalaliDate> JalaliDate::addDays(int n) const
 {
-    return fromGregorian(toGregorian().addDays(n));
+    return fromJulianDay(toJulianDay() + n);
 }
 
 QString JalaliDate::toString(QChar separator) const
 {
-    const auto padded = [](int n, int width) {
-        return QString::number(n).rightJustified(width, u'0');
+    // Written into one buffer and copied once, with the text of
+    // QString::number(n).rightJustified(width, u'0') for each part (a minus sign, which no valid
+    // date has, stays behind the padding zeros as rightJustified leaves it).
+    char16_t text[48];
+    qsizetype size = 0;
+    const auto put = [&](int n, int width) {
+        char16_t digits[12];
+        int count = 0;
+        auto rest = n < 0 ? -qint64(n) : qint64(n);
+        do {
+            digits[count++] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (n < 0)
+            digits[count++] = u'-';
+        for (int pad = count; pad < width; ++pad)
+            text[size++] = u'0';
+        while (count > 0)
+            text[size++] = digits[--count];
     };
-    return padded(year, 4) + separator + padded(month, 2) + separator + padded(day, 2);
+    put(year, 4);
+    text[size++] = separator.unicode();
+    put(month, 2);
+    text[size++] = separator.unicode();
+    put(day, 2);
+    return QString(reinterpret_cast<const QChar*>(text), size);
 }
 
 QString JalaliDate::persianMonthName(int month)

@@ -36,8 +36,12 @@ struct JalaliDate
 
     // The Shamsi date of a Gregorian date; no value outside the supported range.
     static std::optional<JalaliDate> fromGregorian(QDate date);
+    // The same on a Julian day number (QDate::toJulianDay()); no value outside the range.
+    static std::optional<JalaliDate> fromJulianDay(qint64 jd);
     // Precondition: isValid(year, month, day).
     QDate toGregorian() const;
+    // Precondition: isValid(year, month, day). The Julian day number of toGregorian().
+    qint64 toJulianDay() const;
 
     bool isLeapYear() const { return isLeapYear(year); }
     int monthLength() const { return monthLength(year, month); }
