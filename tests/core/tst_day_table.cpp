@@ -1,0 +1,148 @@
+// The day table of the command-line companion: whole lines for a few fixtures, every field of
+// every day of 1921-2121 as the calendar's own text functions write it, ranges that start and
+// end anywhere, and a sink that refuses a write.
+#include "calendars/calendar_month_date.h"
+#include "calendars/day_table.h"
+#include "calendars/orvel_date.h"
+#include "calendars/solar_hijri.h"
+#include "calendars/year_events.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray kHeader =
+    "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
+
+QByteArray table(QDate from, QDate to)
+{
+    QByteArray bytes;
+    const bool ok = DayTable::write(from, to, [&bytes](const char* data, std::size_t size) {
+        bytes.append(data, qsizetype(size));
+        return true;
+    });
+    if (!ok)
+        qFatal("the sink accepted every write, but the table reports a failure");
+    return bytes;
+}
+
+} // namespace
+
+class TestDayTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("first supported day, years padded")
+            << QDate(622, 3, 22) << "0622-03-22\tFri\t29\t1\t623\t443990\t0001-01-01\t0\t"_ba;
+        QTest::newRow("last supported day")
+            << QDate(3799, 3, 19) << "3799-03-19\tTue\t7\t3\t3803\t447169\t3177-12-29\t0\t"_ba;
+        QTest::newRow("first of a month with a feast and a Mbattal label")
+            << QDate(2024, 7, 16)
+            << "2024-07-16\tTue\t1\t5\t2027\t445394\t1403-04-26\t1\tDehva Raba feast (The Great "
+               "feast) - Second day of Kersa | Minor Mbattal Day"_ba;
+        QTest::newRow("first extra day")
+            << QDate(2024, 3, 13)
+            << "2024-03-13\tWed\t1\t13\t2026\t445393\t1402-12-23\t0\tParwanaiia (Panja) Feast - "
+               "Day 1"_ba;
+        QTest::newRow("new year's eve")
+            << QDate(2023, 12, 31) << "2023-12-31\tSun\t18\t10\t2026\t445393\t1402-10-10\t0\t"_ba;
+    }
+
+    void lines()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QByteArray, line);
+        QCOMPARE(table(date, date), kHeader + line + '\n');
+    }
+
+    // Each field against the text function it stands for, over every day the forms accept;
+    // the table runs far past one chunk of output, so the chunks must join up too.
+    void everyFieldOf1921To2121()
+    {
+        const QDate from(1921, 1, 1);
+        const QDate to(2121, 12, 31);
+        const QList<QByteArray> lines = table(from, to).split('\n');
+        QCOMPARE(lines.size(), from.daysTo(to) + 1 + 2); // header, days, empty after the last
+        QCOMPARE(lines.first() + '\n', kHeader);
+        QVERIFY(lines.last().isEmpty());
+        YearEvents loaded;
+        qsizetype i = 1;
+        for (QDate d = from; d <= to; d = d.addDays(1), ++i) {
+            if (d.year() != loaded.year)
+                loaded = YearEvents::load(d.year());
+            const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(d);
+            QStringList items;
+            for (const DayItem& item : loaded.entries.value(d))
+                items.append(recordOf(item).enUS.trimmed());
+            const QStringList fields = {d.toString(Qt::ISODate),
+                                        CalendarDateBuilder::weekdayNameEn(d),
+                                        QString::number(orvel.day),
+                                        QString::number(orvel.month),
+                                        QString::number(orvel.yahyaYear),
+                                        QString::number(orvel.adamYear),
+                                        JalaliDate::fromGregorian(d)->toString(u'-'),
+                                        loaded.firsts.contains(d) ? u"1"_s : u"0"_s,
+                                        items.join(u" | "_s)};
+            const QByteArray expected = fields.join(u'\t').toUtf8();
+            if (lines.at(i) != expected)
+                QFAIL(qPrintable(u"line %1: "_s.arg(i) + QString::fromUtf8(lines.at(i)) +
+                                 u"\nexpected "_s + QString::fromUtf8(expected)));
+        }
+    }
+
+    // A range may start and end on any day, also inside a year or on a day with entries: its
+    // lines are those of a longer table.
+    void partOfALongerTable_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("over the new year") << QDate(2023, 12, 30) << QDate(2024, 1, 2);
+        QTest::newRow("from a day with entries") << QDate(2024, 7, 17) << QDate(2024, 7, 25);
+        QTest::newRow("from a first of month") << QDate(2024, 7, 16) << QDate(2024, 8, 20);
+        QTest::newRow("last day of a year") << QDate(2024, 12, 31) << QDate(2024, 12, 31);
+        QTest::newRow("several years") << QDate(2019, 6, 1) << QDate(2026, 2, 1);
+    }
+
+    void partOfALongerTable()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        const QDate wideFrom(from.year() - 1, 1, 1);
+        const QList<QByteArray> wide = table(wideFrom, QDate(to.year() + 1, 12, 31)).split('\n');
+        const QList<QByteArray> part = table(from, to).split('\n');
+        QCOMPARE(part.first(), wide.first());
+        QCOMPARE(part.mid(1, part.size() - 2),
+                 wide.mid(1 + wideFrom.daysTo(from), from.daysTo(to) + 1));
+    }
+
+    // The sink's refusal ends the table at once and is reported.
+    void refusedWrite_data()
+    {
+        QTest::addColumn<int>("acceptedWrites");
+        QTest::newRow("the first write") << 0;
+        QTest::newRow("a later write") << 2;
+    }
+
+    void refusedWrite()
+    {
+        QFETCH(int, acceptedWrites);
+        int calls = 0;
+        const bool ok = DayTable::write(QDate(1921, 1, 1), QDate(2121, 12, 31),
+                                        [&](const char*, std::size_t size) {
+                                            ++calls;
+                                            return size > 0 && calls <= acceptedWrites;
+                                        });
+        QVERIFY(!ok);
+        QCOMPARE(calls, acceptedWrites + 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDayTable)
+#include "tst_day_table.moc"
