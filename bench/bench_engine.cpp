@@ -1,78 +1,316 @@
-// Engine costs that the screens pay on the user-interface thread: converting a date, building
-// the three month grids when the month changes, placing a year's events, and a year's lists.
+// Engine figures, each beside a reference measured in the same run: the conversions over every
+// day of 1921-2121 against Qt's own calendar code, and what the screens build on the user
+// interface thread (the three month grids, a year's entries, a Shamsi year's occasion lists)
+// against converting the same days with Qt's Jalali calendar.
+//
+// Google Benchmark times every benchmark; repetitions run in random order so that a drift in
+// the machine's speed reaches ours and the reference alike, and each figure is the median of
+// the repetitions' CPU times. The detailed report goes to standard error, the rows (see
+// bench_row.h) to standard output.
+#include "bench_row.h"
 #include "calendars/orvel_date.h"
-#include "calendars/orvel_events.h"
-#include "calendars/orvel_holidays.h"
 #include "calendars/orvel_month_events.h"
 #include "calendars/solar_hijri.h"
+#include "calendars/year_events.h"
 #include "screens/orvel_top_icon_holy_days.h"
 
+#include <QCalendar>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iostream>
+#include <map>
+#include <vector>
 
 namespace {
 
-void orvelDateConversion(benchmark::State& st)
+constexpr int kFirstYear = 1921;
+constexpr int kLastYear = 2121;
+constexpr int kFirstSolarYear = 1300;
+constexpr int kLastSolarYear = 1500;
+
+const std::vector<QDate>& everyDay()
 {
-    QDate date(1921, 1, 1);
+    static const std::vector<QDate> days = [] {
+        std::vector<QDate> all;
+        for (QDate d(kFirstYear, 1, 1); d <= QDate(kLastYear, 12, 31); d = d.addDays(1))
+            all.push_back(d);
+        return all;
+    }();
+    return days;
+}
+
+const std::vector<JalaliDate>& everyShamsiDay()
+{
+    static const std::vector<JalaliDate> days = [] {
+        std::vector<JalaliDate> all;
+        for (QDate d : everyDay())
+            all.push_back(*JalaliDate::fromGregorian(d));
+        return all;
+    }();
+    return days;
+}
+
+const QCalendar& qtJalali()
+{
+    static const QCalendar calendar(QCalendar::System::Jalali);
+    return calendar;
+}
+
+// Qt's Jalali calendar over the days first .. first + count - 1: the reference for the figures
+// that build what the screens show of those days.
+void qtJalaliDays(QDate first, int count)
+{
+    const QCalendar& calendar = qtJalali();
+    for (int i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(calendar.partsFromDate(first.addDays(i)));
+}
+
+// The 15th of every month of 1921-2121: the selected dates of the month-grid figures.
+const std::vector<QDate>& monthMiddles()
+{
+    static const std::vector<QDate> dates = [] {
+        std::vector<QDate> all;
+        for (int y = kFirstYear; y <= kLastYear; ++y)
+            for (int m = 1; m <= 12; ++m)
+                all.push_back(QDate(y, m, 15));
+        return all;
+    }();
+    return dates;
+}
+
+// Three grids of at most six weeks each.
+constexpr int kGridCells = 3 * 42;
+
+// A year's entries cover December of the year before to January of the year after.
+int yearEntryDays(int year)
+{
+    return int(QDate(year - 1, 12, 1).daysTo(QDate(year + 1, 1, 31))) + 1;
+}
+
+void gregToShamsiOurs(benchmark::State& st)
+{
+    for (auto _ : st)
+        for (QDate d : everyDay())
+            benchmark::DoNotOptimize(JalaliDate::fromGregorian(d));
+}
+
+void gregToShamsiQt(benchmark::State& st)
+{
+    const QCalendar& calendar = qtJalali();
+    for (auto _ : st)
+        for (QDate d : everyDay())
+            benchmark::DoNotOptimize(calendar.partsFromDate(d));
+}
+
+void shamsiToGregOurs(benchmark::State& st)
+{
+    for (auto _ : st)
+        for (const JalaliDate& j : everyShamsiDay())
+            benchmark::DoNotOptimize(j.toGregorian());
+}
+
+void shamsiToGregQt(benchmark::State& st)
+{
+    const QCalendar& calendar = qtJalali();
+    for (auto _ : st)
+        for (const JalaliDate& j : everyShamsiDay())
+            benchmark::DoNotOptimize(calendar.dateFromParts(j.year, j.month, j.day));
+}
+
+void orvelOurs(benchmark::State& st)
+{
+    for (auto _ : st)
+        for (QDate d : everyDay())
+            benchmark::DoNotOptimize(OrvelDateBuilder::createOrvelDate(d));
+}
+
+// The least any conversion of a day to a 365-day year must do.
+void orvelBareCount(benchmark::State& st)
+{
+    for (auto _ : st)
+        for (QDate d : everyDay())
+            benchmark::DoNotOptimize(d.toJulianDay() % 365);
+}
+
+void monthGridsOurs(benchmark::State& st)
+{
+    std::size_t i = 0;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(OrvelDateBuilder::createOrvelDate(date));
-        date = date.addDays(1);
-        if (date.year() > 2121)
-            date = QDate(1921, 1, 1);
+        benchmark::DoNotOptimize(MonthGrids::build(monthMiddles()[i]));
+        i = (i + 1) % monthMiddles().size();
     }
 }
-BENCHMARK(orvelDateConversion);
 
-void shamsiConversion(benchmark::State& st)
+void monthGridsQt(benchmark::State& st)
 {
-    QDate date(1921, 1, 1);
+    std::size_t i = 0;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(JalaliDate::fromGregorian(date));
-        date = date.addDays(1);
-        if (date.year() > 2121)
-            date = QDate(1921, 1, 1);
+        qtJalaliDays(monthMiddles()[i].addDays(-kGridCells / 2), kGridCells);
+        i = (i + 1) % monthMiddles().size();
     }
 }
-BENCHMARK(shamsiConversion);
 
-// The three grids without the trace line, as the month table rebuilds them.
-void threeMonthGrids(benchmark::State& st)
+void yearEntriesOurs(benchmark::State& st)
 {
-    QDate date(2024, 3, 15);
+    int year = kFirstYear;
     for (auto _ : st) {
-        benchmark::DoNotOptimize(MonthGrids::build(date));
-        date = date.addDays(29);
-        if (date.year() > 2121)
-            date = QDate(1921, 1, 1);
+        benchmark::DoNotOptimize(YearEvents::load(year));
+        year = year == kLastYear ? kFirstYear : year + 1;
     }
 }
-BENCHMARK(threeMonthGrids);
 
-// What the home screen loads for a new year: the year and its two neighbouring months.
-void yearEntriesOfTheHomeScreen(benchmark::State& st)
+void yearEntriesQt(benchmark::State& st)
 {
-    int year = 1921;
+    int year = kFirstYear;
     for (auto _ : st) {
-        DayEntries entries = OrvelEventssBuilder::forWholeYear(year);
-        entries.insert(OrvelEventssBuilder::forGivenMonth(12, year - 1));
-        entries.insert(OrvelEventssBuilder::forGivenMonth(1, year + 1));
-        benchmark::DoNotOptimize(entries);
-        benchmark::DoNotOptimize(OrvelFirstDayOfMonthBuilder::find1stDayofMonth(year));
-        year = year == 2121 ? 1921 : year + 1;
+        qtJalaliDays(QDate(year - 1, 12, 1), yearEntryDays(year));
+        year = year == kLastYear ? kFirstYear : year + 1;
     }
 }
-BENCHMARK(yearEntriesOfTheHomeScreen);
 
-void solarYearOccasionLists(benchmark::State& st)
+void occasionListsOurs(benchmark::State& st)
 {
-    int year = 1300;
+    int year = kFirstSolarYear;
     for (auto _ : st) {
         benchmark::DoNotOptimize(OrvelHolyDaysDisplay::createListEventsforYearSol(year, u"fa_IR"));
-        year = year == 1500 ? 1300 : year + 1;
+        year = year == kLastSolarYear ? kFirstSolarYear : year + 1;
     }
 }
-BENCHMARK(solarYearOccasionLists);
+
+void occasionListsQt(benchmark::State& st)
+{
+    int year = kFirstSolarYear;
+    for (auto _ : st) {
+        qtJalaliDays(JalaliDate{year, 1, 1}.toGregorian(), JalaliDate::yearLength(year));
+        year = year == kLastSolarYear ? kFirstSolarYear : year + 1;
+    }
+}
+
+// One row of the table: two benchmarks and how to read them.
+struct Figure
+{
+    const char* name;
+    const char* unit; // what one item is, for the per-item time
+    double items;     // items per benchmark iteration
+    benchmark::internal::Function* ours;
+    benchmark::internal::Function* reference;
+    const char* referenceName;
+    std::optional<double> maxRatio;
+};
+
+std::vector<Figure> figures()
+{
+    const double days = double(everyDay().size());
+    return {
+        {"Gregorian to Shamsi", "day", days, gregToShamsiOurs, gregToShamsiQt,
+         "QCalendar Jalali partsFromDate", 0.6},
+        {"Shamsi to Gregorian", "day", days, shamsiToGregOurs, shamsiToGregQt,
+         "QCalendar Jalali dateFromParts", 0.3},
+        {"Orvel date of a day", "day", days, orvelOurs, orvelBareCount, "bare day count modulo 365",
+         5.0},
+        {"three month grids", "month", 1, monthGridsOurs, monthGridsQt,
+         "QCalendar Jalali partsFromDate x 126 cells", std::nullopt},
+        {"a year's entries (home screen)", "year", 1, yearEntriesOurs, yearEntriesQt,
+         "QCalendar Jalali partsFromDate x the same days", std::nullopt},
+        {"a Shamsi year's occasion lists", "year", 1, occasionListsOurs, occasionListsQt,
+         "QCalendar Jalali partsFromDate x the year's days", std::nullopt},
+    };
+}
+
+std::string timeText(double nanoseconds, const char* unit)
+{
+    char text[64];
+    if (nanoseconds < 1000)
+        std::snprintf(text, sizeof text, "%.3g ns/%s", nanoseconds, unit);
+    else if (nanoseconds < 1e6)
+        std::snprintf(text, sizeof text, "%.3g us/%s", nanoseconds / 1e3, unit);
+    else
+        std::snprintf(text, sizeof text, "%.3g ms/%s", nanoseconds / 1e6, unit);
+    return text;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Keeps the CPU time per iteration of every repetition and shows the usual report.
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    Collector() : benchmark::ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::optional<double> medianOf(const std::string& name) const
+    {
+        const auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty())
+            return std::nullopt;
+        return median(found->second);
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_times; // nanoseconds per iteration
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Defaults first, so that flags given on the command line override them.
+    std::vector<std::string> words = {argv[0], "--benchmark_repetitions=7",
+                                      "--benchmark_enable_random_interleaving=true",
+                                      "--benchmark_min_time=0.2"};
+    for (int i = 1; i < argc; ++i)
+        words.emplace_back(argv[i]);
+    std::vector<char*> args;
+    for (std::string& word : words)
+        args.push_back(word.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 2;
+
+    // The tables are built before any timing starts.
+    everyShamsiDay();
+    monthMiddles();
+
+    const std::vector<Figure> all = figures();
+    for (const Figure& f : all) {
+        benchmark::RegisterBenchmark((std::string(f.name) + " / ours").c_str(), f.ours)
+            ->Unit(benchmark::kNanosecond);
+        benchmark::RegisterBenchmark((std::string(f.name) + " / reference").c_str(), f.reference)
+            ->Unit(benchmark::kNanosecond);
+    }
+    Collector collector;
+    collector.SetOutputStream(&std::cerr);
+    collector.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    int missing = 0;
+    for (const Figure& f : all) {
+        const auto ours = collector.medianOf(std::string(f.name) + " / ours");
+        const auto reference = collector.medianOf(std::string(f.name) + " / reference");
+        if (!ours || !reference || *reference <= 0) {
+            std::cerr << "bench_engine: no figure for " << f.name << " (filtered out or failed)\n";
+            ++missing;
+            continue;
+        }
+        const double ratio = *ours / *reference;
+        printBenchRow(f.name, timeText(*ours / f.items, f.unit),
+                      std::string(f.referenceName) + " " + timeText(*reference / f.items, f.unit),
+                      ratio, f.maxRatio ? ratioBudget(*f.maxRatio) : std::string(),
+                      f.maxRatio ? std::optional<bool>(ratio <= *f.maxRatio) : std::nullopt);
+    }
+    return missing == 0 ? 0 : 1;
+}
