@@ -83,8 +83,9 @@ ChooseCalendarPage::ChooseCalendarPage(OrvelCalendarWindow& window, Data& data,
 void ChooseCalendarPage::applyWidth(double width)
 {
     const MainSize sizes(width);
-    // The side margins centre a 700-wide band on a wide page; a narrow page has none.
-    setColumnBounds(700, 0);
+    // The side margins centre a 700-wide band on a wide page. A narrow page keeps 8 on each
+    // side, so that labels aligned to an edge do not touch the window's border.
+    setColumnBounds(700, 8);
     titleBar()->setSizes(isWide(width) ? 80 : 56, 25, 18 * sizes.scale);
     m_instruction->setPixelSize(sizes.textSize);
     for (int slot = 0; slot < 3; ++slot) {

@@ -125,7 +125,11 @@ void DropDown::paintEvent(QPaintEvent*)
 
     const QRectF textRect(box.left() + kPad, box.top(), arrow.left() - box.left() - kPad,
                           box.height());
-    const QString text = shownText();
+    // The catalog pads its items with blanks; where the box is too narrow for them, the blanks
+    // go before the font gets smaller.
+    QString text = shownText();
+    if (LtrText::size(text, font()).width() > textRect.width())
+        text = text.trimmed();
     // Black at 45 % for the hint, black for a picked value.
     painter.setPen(currentIndex() < 0 ? QColor(0, 0, 0, 115) : QColor(Qt::black));
     LtrText::draw(painter, textRect, text, LtrText::shrunkToFit(text, font(), textRect.width()),

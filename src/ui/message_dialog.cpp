@@ -34,13 +34,18 @@ MessageDialog::MessageDialog(QStringView lang, const QString& title, const QStri
     m_text->setAccessibleName(title.simplified().isEmpty() ? text.simplified()
                                                            : title.simplified());
     m_text->setAccessibleDescription(text);
+    // A little room on both sides: some Arabic letters reach beyond their advance.
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 0, 4, 0);
+    pageLayout->addWidget(m_text);
     auto* scroll = new QScrollArea(this);
-    scroll->setWidget(m_text);
+    scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
-    m_text->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
 
     m_ok->setCaption(OrvelEqu::alertOk(lang).value_or(QStringLiteral("OK")));
     m_ok->setPixelSize(fontSize);
@@ -62,11 +67,13 @@ MessageDialog::MessageDialog(QStringView lang, const QString& title, const QStri
              : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                  : QSize(800, 600));
     const int width = qBound(200, qMin(room.width() - 40, int(fontSize * 24)), 900);
-    const int textWidth = width - 48;
-    const int natural = m_text->heightForWidth(textWidth) + 4;
-    const int chrome = (m_title->isVisible() ? m_title->heightForWidth(textWidth) + 16 : 0) +
-                       m_ok->sizeHint().height() + 16 + 32;
-    const int height = qMin(natural + chrome, qMax(160, int(room.height() * 0.85)));
+    const QMargins margins = layout->contentsMargins();
+    const int textWidth = width - margins.left() - margins.right() - 8;
+    int height = margins.top() + margins.bottom() + m_text->heightForWidth(textWidth) +
+                 layout->spacing() + m_ok->sizeHint().height() + 4;
+    if (!m_title->isHidden())
+        height += m_title->heightForWidth(textWidth + 8) + layout->spacing();
+    height = qMin(height, qMax(160, int(room.height() * 0.85)));
     resize(width, height);
     m_ok->setFocus();
 }

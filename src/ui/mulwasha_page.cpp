@@ -210,10 +210,10 @@ MulwashaPage::MulwashaPage(OrvelCalendarWindow& window, MulwashaLabel label, QWi
     auto* form = new QHBoxLayout;
     form->setSpacing(8);
     form->addWidget(m_dateIcon, 0, Qt::AlignVCenter);
-    form->addWidget(m_yearField);
-    form->addWidget(m_monthField);
-    form->addWidget(m_dayField);
-    form->addStretch(1);
+    form->addWidget(m_yearField, 1);
+    form->addWidget(m_monthField, 1);
+    form->addWidget(m_dayField, 1);
+    form->addStretch(0);
     col->addLayout(form);
     gap();
     auto* birthCalendars = new QHBoxLayout;
@@ -342,7 +342,9 @@ void MulwashaPage::applyWidth(double w)
             .pixmap(qRound(arrow), qRound(arrow)));
     for (DigitField* f : {m_yearField, m_monthField, m_dayField}) {
         f->setPixelSize(rowText);
-        f->setFixedWidth(qMax(50, qRound(dateField)));
+        // At most the computed width; less when a scroll bar takes its share of the page.
+        f->setMaximumWidth(qMax(50, qRound(dateField)));
+        f->setMinimumWidth(50);
     }
     m_geo->setPixelSize(rowText);
     m_sol->setPixelSize(rowText);

@@ -1,0 +1,121 @@
+// The calendar-order screen: opening and leaving it keeps the order; each pick applies to the
+// running application and to the store at once; the drop-downs' items and their placement.
+#include "choose_calendar_page.h"
+#include "month_table_widget.h"
+#include "my_home_page.h"
+#include "sub_screen_fixture.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+using Ids = QList<CalendarId>;
+
+std::optional<QStringList> stored()
+{
+    const QSettings store;
+    return UserSetting::storedCalendar(store);
+}
+} // namespace
+
+class TestChooseCalendarPage : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_config;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("Orvel Choose Test"));
+    }
+    void init() { QSettings().clear(); }
+
+    // Fixed fault: merely opening the screen used to store Gregorian alone. Now the drop-downs
+    // show the stored order, and leaving with OK changes nothing.
+    void openingAndLeavingKeepsOrder()
+    {
+        SubScreen s(QStringLiteral("en_US"), 1100, {CalendarId::Orvel, CalendarId::Shamsi});
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        QVERIFY(page);
+        QCOMPARE(page->drop(0)->shownText(), QStringLiteral("  Orvel"));
+        QCOMPARE(page->drop(1)->shownText(), QStringLiteral("  Shamsi"));
+        QCOMPARE(page->drop(2)->shownText(), QStringLiteral("  None"));
+        QTest::mouseClick(page->okButton(), Qt::LeftButton);
+
+        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Orvel, CalendarId::Shamsi}));
+        QCOMPARE(stored(), (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi")}));
+        auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
+        QVERIFY(root);
+        QCOMPARE(root->home()->tables().size(), 2);
+        QCOMPARE(root->home()->tables().at(0)->calendar(), CalendarId::Orvel);
+    }
+
+    // Picks compose the order on top of what the drop-downs started from, apply at once and
+    // are stored; the new home screen shows them.
+    void picksApplyAndStore()
+    {
+        SubScreen s(QStringLiteral("en_US"), 1100, {CalendarId::Orvel, CalendarId::Shamsi});
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        choose(page->drop(2), 0); // third: Gregorian
+        QCOMPARE(s.state.calenderKind.display,
+                 (Ids{CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg}));
+        QCOMPARE(stored(), (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi"),
+                                        QStringLiteral("greg")}));
+        choose(page->drop(1), 3); // second: none
+        choose(page->drop(0), 0); // first: Gregorian, so Gregorian twice
+        QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Greg, CalendarId::Greg}));
+        QCOMPARE(stored(), (QStringList{QStringLiteral("greg"), QStringLiteral("greg")}));
+        QCOMPARE(page->drop(1)->shownText(), QStringLiteral("  None"));
+
+        // Back through the arrow: the home screen shows the order now stored.
+        QTest::mouseClick(page->titleBar()->backButton(), Qt::LeftButton);
+        auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
+        QVERIFY(root);
+        QCOMPARE(root->home()->tables().size(), 2);
+    }
+
+    // The first drop-down has no none item; the others end with it.
+    void firstOffersNoNone()
+    {
+        SubScreen s(QStringLiteral("ar"));
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        QCOMPARE(page->drop(0)->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(page->drop(0)->itemText(i) != QStringLiteral("  لا اختار  "));
+        QCOMPARE(page->drop(1)->itemText(3), QStringLiteral("  لا اختار  "));
+        QCOMPARE(page->drop(2)->count(), 4);
+    }
+
+    // Drop-downs are indented by 20 from the side the language starts from.
+    void indentByLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("fromRight");
+        QTest::newRow("English") << QStringLiteral("en_US") << false;
+        QTest::newRow("Farsi") << QStringLiteral("fa_IR") << true;
+        QTest::newRow("Arabic") << QStringLiteral("ar") << true;
+    }
+    void indentByLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, fromRight);
+        SubScreen s(lang, 360);
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        const QRect label = page->rowLabel(0)->geometry();
+        const QRect drop = page->drop(0)->geometry();
+        if (fromRight) {
+            QCOMPARE(label.right() - drop.right(), 20);
+            QCOMPARE(drop.left(), label.left());
+        } else {
+            QCOMPARE(drop.left() - label.left(), 20);
+            QCOMPARE(drop.right(), label.right());
+        }
+    }
+};
+
+QTEST_MAIN(TestChooseCalendarPage)
+#include "tst_choose_calendar_page.moc"

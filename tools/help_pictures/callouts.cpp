@@ -1,0 +1,135 @@
+#include "callouts.h"
+
+#include "ltr_text.h"
+#include "screens/layout_metrics.h"
+#include "text/local_number.h"
+
+#include <QPainter>
+
+namespace {
+constexpr quint32 kMark = 0xFFC62828; // the red of the error lines: stands out on every screen
+constexpr double kMarker = 28;        // marker diameter, logical pixels
+constexpr double kGap = 16;
+constexpr double kCaptionSize = 17;
+constexpr double kHeadingSize = 24;
+
+QFont pixelFont(double size, bool bold)
+{
+    QFont f;
+    f.setPixelSize(qRound(size));
+    f.setBold(bold);
+    return f;
+}
+
+void drawMarker(QPainter& painter, QPointF centre, int number, QStringView lang)
+{
+    const QRectF disc(centre.x() - kMarker / 2, centre.y() - kMarker / 2, kMarker, kMarker);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor::fromRgba(kMark));
+    painter.drawEllipse(disc);
+    painter.setPen(Qt::white);
+    LtrText::draw(painter, disc, LocalNum::convertEntoFaAr(QString::number(number), lang),
+                  pixelFont(15, true), Qt::AlignHCenter);
+}
+} // namespace
+
+QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int columns,
+                         QStringView lang)
+{
+    const double dpr = panels.isEmpty() ? 1 : panels.first().shot.devicePixelRatio();
+    const bool fromRight = MyAlignment::readsRightToLeft(lang);
+    const Qt::Alignment align = fromRight ? (Qt::AlignRight | Qt::AlignAbsolute) : Qt::AlignLeft;
+
+    // Panel cells: as wide as the widest shot, each row as tall as its tallest.
+    double cellWidth = 0;
+    for (const Panel& p : panels)
+        cellWidth = qMax(cellWidth, p.shot.width() / dpr);
+    const int rows = (int(panels.size()) + columns - 1) / columns;
+    QList<double> rowHeights(rows, 0);
+    for (int i = 0; i < panels.size(); ++i)
+        rowHeights[i / columns] = qMax(rowHeights[i / columns], panels.at(i).shot.height() / dpr);
+    const double width = columns * cellWidth + (columns + 1) * kGap;
+
+    const QFont headingFont = pixelFont(kHeadingSize, true);
+    const QFont captionFont = pixelFont(kCaptionSize, false);
+    const double headingHeight =
+        LtrText::size(heading, headingFont, width - 2 * kGap, true).height();
+    const double captionWidth = width - 2 * kGap - kMarker - 10;
+    QStringList captions;
+    for (const Panel& p : panels)
+        for (const Callout& c : p.callouts)
+            captions.append(c.caption);
+    double captionsHeight = 0;
+    for (const QString& c : captions)
+        captionsHeight +=
+            qMax(kMarker, LtrText::size(c, captionFont, captionWidth, true).height()) + 8;
+    double panelsHeight = 0;
+    for (double h : rowHeights)
+        panelsHeight += h + kGap;
+
+    const double height = kGap + headingHeight + kGap + panelsHeight + captionsHeight + kGap;
+    QImage picture(qCeil(width * dpr), qCeil(height * dpr), QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(QColor::fromRgba(MyColor::header2));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    LtrText::draw(painter, QRectF(kGap, kGap, width - 2 * kGap, headingHeight), heading,
+                  headingFont, Qt::AlignHCenter, true);
+
+    // The panels, then the marks on them (numbered across all panels).
+    double top = kGap + headingHeight + kGap;
+    int number = 1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int i = r * columns + c;
+            if (i >= panels.size())
+                break;
+            const Panel& p = panels.at(i);
+            // Farsi and Arabic pictures read from the right: the first panel is at the right.
+            const int column = fromRight ? columns - 1 - c : c;
+            const QPointF at(kGap + column * (cellWidth + kGap), top);
+            painter.drawImage(at, p.shot);
+            painter.setPen(QPen(QColor(0, 0, 0, 90), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(at, p.shot.size() / dpr));
+            for (const Callout& call : p.callouts) {
+                for (const QRectF& t : call.targets) {
+                    const QRectF ring = t.translated(at).adjusted(-3, -3, 3, 3);
+                    painter.setPen(QPen(QColor::fromRgba(kMark), 3));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRoundedRect(ring, 6, 6);
+                    // The number sits just outside the ring's starting corner, so that it hides
+                    // as little as possible of what it points at; it may reach into the margin
+                    // around the panel but not beyond.
+                    const QRectF room = QRectF(at, p.shot.size() / dpr)
+                                            .adjusted(-kGap + 2, -kGap + 2, kGap - 2, kGap - 2);
+                    const double out = kMarker / 2 - 6;
+                    QPointF centre = fromRight ? ring.topRight() + QPointF(out, -out)
+                                               : ring.topLeft() + QPointF(-out, -out);
+                    centre.setX(
+                        qBound(room.left() + kMarker / 2, centre.x(), room.right() - kMarker / 2));
+                    centre.setY(
+                        qBound(room.top() + kMarker / 2, centre.y(), room.bottom() - kMarker / 2));
+                    drawMarker(painter, centre, number, lang);
+                }
+                ++number;
+            }
+        }
+        top += rowHeights.at(r) + kGap;
+    }
+
+    // The captions, one numbered line each.
+    for (int i = 0; i < captions.size(); ++i) {
+        const double h =
+            qMax(kMarker, LtrText::size(captions.at(i), captionFont, captionWidth, true).height());
+        const double markerX = fromRight ? width - kGap - kMarker / 2 : kGap + kMarker / 2;
+        drawMarker(painter, QPointF(markerX, top + kMarker / 2), i + 1, lang);
+        const double textLeft = fromRight ? kGap : kGap + kMarker + 10;
+        painter.setPen(Qt::black);
+        LtrText::draw(painter, QRectF(textLeft, top, captionWidth, h), captions.at(i), captionFont,
+                      align, true);
+        top += h + 8;
+    }
+    return picture;
+}

@@ -1,0 +1,306 @@
+#include "pictures.h"
+
+#include "callouts.h"
+#include "choose_calendar_page.h"
+#include "day_events_list.h"
+#include "drawer_panel.h"
+#include "footer_legend.h"
+#include "holy_days_page.h"
+#include "month_table_widget.h"
+#include "mulwasha_page.h"
+#include "my_home_page.h"
+#include "orvel_calendar.h"
+#include "scrolling_ticker.h"
+#include "settings/user_set.h"
+#include "shots.h"
+#include "title_bar.h"
+
+#include <QDialog>
+#include <cstdio>
+
+namespace {
+using Callouts::Callout;
+using Callouts::Panel;
+
+// A phone held upright: the narrow layout every window up to 700 wide gets.
+constexpr int kWidth = 420;
+constexpr int kTallHeight = 1100;
+constexpr int kScreenHeight = 820;
+// 16 July 2024: 1 Daula, the Great feast, also a minor Mbattal day.
+const QDate kDay(2024, 7, 16);
+
+// Captions in the picture's language: English, Farsi, Arabic.
+struct Words
+{
+    QString en, fa, ar;
+    QString in(QStringView lang) const
+    {
+        return lang == u"en_US" ? en : lang == u"fa_IR" ? fa : ar;
+    }
+};
+
+MyHomePage* homeOf(OrvelCalendarWindow& window)
+{
+    auto* root = qobject_cast<OrvelCalendar*>(window.pages()->currentWidget());
+    return root ? root->home() : nullptr;
+}
+
+// Makes the window just tall enough for the home screen down to its legend and ticker, so that
+// a dialog opened on it is sized and placed as on a phone of that height.
+void fitToHome(Shots::Session& s, MyHomePage* home)
+{
+    OrvelCalendarWindow* w = s.window.get();
+    double bottom = Shots::rectIn(home->legend(), w).bottom();
+    if (home->ticker()->isVisible())
+        w->resize(kWidth, qCeil(bottom) + 8);
+    Shots::settle();
+    // Whatever still scrolls (the body ends below the last part) gets room too.
+    if (const int more = home->body()->verticalScrollBar()->maximum(); more > 0) {
+        w->resize(kWidth, w->height() + more);
+        Shots::settle();
+    }
+}
+
+QRectF unite(const QList<QRectF>& rects)
+{
+    QRectF all;
+    for (const QRectF& r : rects)
+        all = all.united(r);
+    return all;
+}
+
+QImage homePicture(const QString& lang)
+{
+    Shots::Session s(lang, kWidth, kTallHeight, kDay);
+    MyHomePage* home = homeOf(*s.window);
+    if (!home)
+        return {};
+    fitToHome(s, home);
+    OrvelCalendarWindow* w = s.window.get();
+    MonthTableWidget* table = home->tables().value(0);
+    const int index = table->indexOfDate(kDay);
+    const QRectF cellRect(Shots::rectIn(table, w).topLeft() + table->cellRect(index).topLeft(),
+                          table->cellRect(index).size());
+    QList<Callout> calls{
+        {{Shots::rectIn(home->titleBar()->menuButton(), w)},
+         Words{QStringLiteral("Menu: the other screens of the calendar"),
+               QStringLiteral("منو: صفحه های دیگر تقویم"),
+               QStringLiteral("القائمة: الصفحات الأخرى للتقويم")}
+             .in(lang)},
+        {{Shots::rectIn(home->titleBar()->languageButton(), w)},
+         Words{QStringLiteral("Choose the language"), QStringLiteral("انتخاب زبان"),
+               QStringLiteral("اختيار اللغة")}
+             .in(lang)},
+        {{Shots::rectIn(home->titleBar()->refreshButton(), w)},
+         Words{QStringLiteral("Back to today's month"), QStringLiteral("بازگشت به ماه امروز"),
+               QStringLiteral("العودة إلى شهر اليوم")}
+             .in(lang)},
+        {{Shots::rectIn(table->leftArrow(), w), Shots::rectIn(table->rightArrow(), w)},
+         Words{QStringLiteral("The previous or the next month (or swipe the table)"),
+               QStringLiteral("ماه قبل یا بعد (یا جدول را به کنار بکشید)"),
+               QStringLiteral("الشهر السابق أو التالي (أو اسحب الجدول)")}
+             .in(lang)},
+        {{cellRect},
+         Words{QStringLiteral("Tap a day to select it; its items are listed below the table"),
+               QStringLiteral("با زدن روی یک روز آن را انتخاب کنید؛ مناسبت های آن زیر جدول می آید"),
+               QStringLiteral("اضغط على يوم لاختياره؛ تظهر مناسباته تحت الجدول")}
+             .in(lang)},
+        {{Shots::rectIn(home->legend(), w)},
+         Words{QStringLiteral("What the icons of the days mean"),
+               QStringLiteral("معنی نشانه های روزها"), QStringLiteral("معنى رموز الأيام")}
+             .in(lang)},
+    };
+    if (home->ticker()->isVisible()) {
+        calls.append(
+            {{Shots::rectIn(home->ticker(), w)},
+             Words{QStringLiteral("The occasions of the coming month"),
+                   QStringLiteral("مناسبت های ماه آینده"), QStringLiteral("مناسبات الشهر القادم")}
+                 .in(lang)});
+    }
+    const QImage shot = Shots::grab(*w);
+    return Callouts::compose(
+        Words{QStringLiteral("The calendar"), QStringLiteral("تقویم"), QStringLiteral("التقويم")}
+            .in(lang),
+        {Panel{shot, calls}}, 1, lang);
+}
+
+QImage dayPicture(const QString& lang)
+{
+    Shots::Session s(lang, kWidth, kTallHeight, kDay);
+    MyHomePage* home = homeOf(*s.window);
+    if (!home)
+        return {};
+    fitToHome(s, home);
+    OrvelCalendarWindow* w = s.window.get();
+    MonthTableWidget* table = home->tables().value(0);
+    const int index = table->indexOfDate(kDay);
+    const QRectF tableRect = Shots::rectIn(table, w);
+    const QRectF cell(tableRect.topLeft() + table->cellRect(index).topLeft(),
+                      table->cellRect(index).size());
+    const QRectF list = Shots::rectIn(home->eventsList(), w);
+    const QImage before = Shots::grab(*w);
+    const QList<Callout> first{
+        {{cell},
+         Words{QStringLiteral("The selected day"), QStringLiteral("روز انتخاب شده"),
+               QStringLiteral("اليوم المختار")}
+             .in(lang)},
+        {{list},
+         Words{QStringLiteral("The day's items: its feasts and special days"),
+               QStringLiteral("مناسبت های آن روز: اعیاد و روزهای ویژه"),
+               QStringLiteral("مناسبات ذلك اليوم: الأعياد والأيام الخاصة")}
+             .in(lang)},
+    };
+
+    table->longPressCell(index);
+    Shots::settle();
+    QList<Callout> second;
+    for (QDialog* dialog : w->findChildren<QDialog*>()) {
+        if (!dialog->isVisible())
+            continue;
+        const QRectF box(Shots::dialogPlace(w->size(), dialog->size()), dialog->size());
+        second.append({{box},
+                       Words{QStringLiteral("A long press (or a right click) on a day: what its "
+                                            "feasts commemorate and what is kept on them"),
+                             QStringLiteral("نگه داشتن روی یک روز (یا کلیک راست): شرح اعیاد آن "
+                                            "روز و آداب آن"),
+                             QStringLiteral("الضغط المطول على يوم (أو النقر بالزر الأيمن): شرح "
+                                            "أعياد ذلك اليوم وآدابها")}
+                           .in(lang)});
+    }
+    const QImage after = Shots::grab(*w);
+    return Callouts::compose(Words{QStringLiteral("A day's occasions"),
+                                   QStringLiteral("مناسبت های یک روز"),
+                                   QStringLiteral("مناسبات اليوم")}
+                                 .in(lang),
+                             {Panel{before, first}, Panel{after, second}}, 2, lang);
+}
+
+QImage screensPicture(const QString& lang)
+{
+    QList<Panel> panels;
+    {
+        Shots::Session s(lang, kWidth, kScreenHeight, kDay);
+        MyHomePage* home = homeOf(*s.window);
+        if (!home)
+            return {};
+        home->drawer()->open();
+        Shots::settle();
+        const QList<QPushButton*> items = home->drawer()->items();
+        const QList<Words> words{
+            {QStringLiteral("Find a child's Melvashe and Talea"),
+             QStringLiteral("پیدا کردن ملواشه و طالع فرزند"),
+             QStringLiteral("اكتشاف ملواشة الطفل وطالعه")},
+            {QStringLiteral("All occasions of a year"), QStringLiteral("همه مناسبت های یک سال"),
+             QStringLiteral("كل مناسبات السنة")},
+            {QStringLiteral("Which calendars the calendar shows, in which order"),
+             QStringLiteral("کدام تقویم ها و به چه ترتیبی نمایش داده شوند"),
+             QStringLiteral("أي التقاويم تعرض وبأي ترتيب")},
+            {QStringLiteral("These pictures"), QStringLiteral("همین تصاویر"),
+             QStringLiteral("هذه الصور")},
+        };
+        QList<Callout> calls;
+        for (int i = 0; i < items.size() && i < words.size(); ++i)
+            calls.append({{Shots::rectIn(items.at(i), s.window.get())}, words.at(i).in(lang)});
+        panels.append({Shots::grab(*s.window), calls});
+    }
+    {
+        Shots::Session s(lang, kWidth, kScreenHeight, kDay);
+        s.window->openScreen(DrawerItem::HolyDays);
+        Shots::settle();
+        auto* page = qobject_cast<HolyDaysPage*>(s.window->pages()->currentWidget());
+        if (!page)
+            return {};
+        page->yearField()->edit()->setText(QString::number(kDay.year()));
+        Shots::pick(page->occasionDrop(), 0);
+        OrvelCalendarWindow* w = s.window.get();
+        const QRectF input =
+            unite({Shots::rectIn(page->yearField(), w), Shots::rectIn(page->occasionDrop(), w)});
+        panels.append(
+            {Shots::grab(*w),
+             {{{input},
+               Words{QStringLiteral("Type a year, choose its calendar and a kind of occasion"),
+                     QStringLiteral("سالی را بنویسید و تقویم آن و نوع مناسبت را انتخاب کنید"),
+                     QStringLiteral("اكتب سنة واختر تقويمها ونوع المناسبة")}
+                   .in(lang)},
+              {{Shots::rectIn(page->titleBar()->backButton(), w)},
+               Words{QStringLiteral("Back to the calendar (also Alt+Left)"),
+                     QStringLiteral("بازگشت به تقویم (یا Alt+Left)"),
+                     QStringLiteral("العودة إلى التقويم (أو Alt+Left)")}
+                   .in(lang)}}});
+    }
+    {
+        Shots::Session s(lang, kWidth, kScreenHeight, kDay);
+        s.window->openScreen(DrawerItem::Mulwasha);
+        Shots::settle();
+        auto* page = qobject_cast<MulwashaPage*>(s.window->pages()->currentWidget());
+        if (!page)
+            return {};
+        Shots::pick(page->motherDrop(), 1);
+        Shots::pick(page->monthDrop(), 4);
+        Shots::pick(page->atAfterDrop(), 1);
+        Shots::pick(page->hourDrop(), 1);
+        OrvelCalendarWindow* w = s.window.get();
+        panels.append(
+            {Shots::grab(*w),
+             {{{Shots::rectIn(page->helpButton(InLineHelp::mother), w)},
+               Words{QStringLiteral("What each choice means"), QStringLiteral("توضیح هر انتخاب"),
+                     QStringLiteral("شرح كل اختيار")}
+                   .in(lang)},
+              {{Shots::rectIn(page->findButton(), w)},
+               Words{QStringLiteral("Choose the mother's Melvashe, the birth month and time, "
+                                    "then find"),
+                     QStringLiteral("ملواشه مادر، ماه و ساعت تولد را انتخاب کنید، سپس پیدا کنید"),
+                     QStringLiteral("اختر ملواشة الأم وشهر الميلاد وساعته، ثم اكتشف")}
+                   .in(lang)}}});
+    }
+    {
+        Shots::Session s(lang, kWidth, kScreenHeight, kDay);
+        s.window->openScreen(DrawerItem::ChooseCalendar);
+        Shots::settle();
+        auto* page = qobject_cast<ChooseCalendarPage*>(s.window->pages()->currentWidget());
+        if (!page)
+            return {};
+        OrvelCalendarWindow* w = s.window.get();
+        const QRectF drops =
+            unite({Shots::rectIn(page->rowLabel(0), w), Shots::rectIn(page->drop(2), w)});
+        panels.append({Shots::grab(*w),
+                       {{{drops},
+                         Words{QStringLiteral("Each choice applies at once and is remembered"),
+                               QStringLiteral("هر انتخاب بی درنگ اعمال و ذخیره می شود"),
+                               QStringLiteral("يطبق كل اختيار فورا ويحفظ")}
+                             .in(lang)}}});
+    }
+    return Callouts::compose(Words{QStringLiteral("The other screens"),
+                                   QStringLiteral("صفحه های دیگر"),
+                                   QStringLiteral("الصفحات الأخرى")}
+                                 .in(lang),
+                             panels, 2, lang);
+}
+
+bool save(const QImage& image, const QString& path)
+{
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "cannot draw %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+} // namespace
+
+bool HelpPictures::drawAll(const QString& dir)
+{
+    // The pictures show one calendar, so that the equivalent boxes appear too.
+    UserSetting::setCalendar({CalendarId::Orvel});
+    bool ok = true;
+    const QList<std::pair<QString, QString>> langs{{QStringLiteral("en_US"), QStringLiteral("En")},
+                                                   {QStringLiteral("fa_IR"), QStringLiteral("Fa")},
+                                                   {QStringLiteral("ar"), QStringLiteral("Ar")}};
+    for (const auto& [lang, tag] : langs) {
+        const QString base = dir + QStringLiteral("/help") + tag;
+        ok &= save(homePicture(lang), base + QStringLiteral("13.png"));
+        ok &= save(dayPicture(lang), base + QStringLiteral("23.png"));
+        ok &= save(screensPicture(lang), base + QStringLiteral("33.png"));
+    }
+    return ok;
+}
