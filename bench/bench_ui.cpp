@@ -11,8 +11,9 @@
 //   that the pages below the top do meanwhile (paint events, running tickers).
 // The settings live in a temporary directory of the run's own, under names of their own.
 //
-// Rows for bench/run on standard output (the format of bench/README.md), details on standard
-// error; BENCH_UI_TRACE=1 also lists every paint of the home window and its region.
+// Rows for bench/run on standard output (bench_row.h), details on standard error;
+// BENCH_UI_TRACE=1 also lists every paint of the home window and its rectangle.
+#include "bench_row.h"
 #include "day_events_list.h"
 #include "footer_legend.h"
 #include "month_table_widget.h"
@@ -57,24 +58,6 @@
 extern char** environ;
 
 namespace {
-
-// One row of the table that bench/run prints: figure, ours, reference, ratio (a plain number),
-// budget ("-" for none) and within ("yes", "NO" or "-"); ASCII fields without tabs.
-void printBenchRow(const std::string& figure, const std::string& ours, const std::string& reference,
-                   double ratio, const std::string& budget, std::optional<bool> within)
-{
-    std::printf("bench-row\t%s\t%s\t%s\t%.3g\t%s\t%s\n", figure.c_str(), ours.c_str(),
-                reference.c_str(), ratio, budget.empty() ? "-" : budget.c_str(),
-                within ? (*within ? "yes" : "NO") : "-");
-    std::fflush(stdout);
-}
-
-std::string ratioBudget(double maxRatio)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "<= %g", maxRatio);
-    return text;
-}
 
 const QString kOrganisation = QStringLiteral("OrvelBench");
 const QString kApplication = QStringLiteral("Orvel Calendar Bench");
