@@ -5,6 +5,7 @@
 #include "text/local_number.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 constexpr quint32 kMark = 0xFFC62828; // the red of the error lines: stands out on every screen
@@ -19,6 +20,50 @@ QFont pixelFont(double size, bool bold)
     f.setPixelSize(qRound(size));
     f.setBold(bold);
     return f;
+}
+
+// The captions are written here in their natural order (unlike the catalog's texts, which store
+// their punctuation in display order), so a Farsi or Arabic caption is a right-to-left
+// paragraph: "(یا Alt+Left)" then keeps its brackets around the shortcut.
+QTextLayout* laidOut(QTextLayout& layout, bool rtl, Qt::Alignment align, double width,
+                     double* height)
+{
+    QTextOption option;
+    option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(align | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    *height = y;
+    return &layout;
+}
+
+double paragraphHeight(const QString& text, const QFont& font, bool rtl, double width)
+{
+    QTextLayout layout(text, font);
+    double height = 0;
+    laidOut(layout, rtl, Qt::AlignLeft, width, &height);
+    return height;
+}
+
+// Draws the paragraph centred vertically in `rect`.
+void drawParagraph(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
+                   bool rtl, Qt::Alignment align)
+{
+    QTextLayout layout(text, font);
+    double height = 0;
+    laidOut(layout, rtl, align, rect.width(), &height);
+    layout.draw(&painter, QPointF(rect.left(), rect.top() + (rect.height() - height) / 2));
 }
 
 void drawMarker(QPainter& painter, QPointF centre, int number, QStringView lang)
@@ -52,8 +97,7 @@ QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int
 
     const QFont headingFont = pixelFont(kHeadingSize, true);
     const QFont captionFont = pixelFont(kCaptionSize, false);
-    const double headingHeight =
-        LtrText::size(heading, headingFont, width - 2 * kGap, true).height();
+    const double headingHeight = paragraphHeight(heading, headingFont, fromRight, width - 2 * kGap);
     const double captionWidth = width - 2 * kGap - kMarker - 10;
     QStringList captions;
     for (const Panel& p : panels)
@@ -62,7 +106,7 @@ QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int
     double captionsHeight = 0;
     for (const QString& c : captions)
         captionsHeight +=
-            qMax(kMarker, LtrText::size(c, captionFont, captionWidth, true).height()) + 8;
+            qMax(kMarker, paragraphHeight(c, captionFont, fromRight, captionWidth)) + 8;
     double panelsHeight = 0;
     for (double h : rowHeights)
         panelsHeight += h + kGap;
@@ -74,8 +118,8 @@ QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    LtrText::draw(painter, QRectF(kGap, kGap, width - 2 * kGap, headingHeight), heading,
-                  headingFont, Qt::AlignHCenter, true);
+    drawParagraph(painter, QRectF(kGap, kGap, width - 2 * kGap, headingHeight), heading,
+                  headingFont, fromRight, Qt::AlignHCenter);
 
     // The panels, then the marks on them (numbered across all panels).
     double top = kGap + headingHeight + kGap;
@@ -122,13 +166,13 @@ QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int
     // The captions, one numbered line each.
     for (int i = 0; i < captions.size(); ++i) {
         const double h =
-            qMax(kMarker, LtrText::size(captions.at(i), captionFont, captionWidth, true).height());
+            qMax(kMarker, paragraphHeight(captions.at(i), captionFont, fromRight, captionWidth));
         const double markerX = fromRight ? width - kGap - kMarker / 2 : kGap + kMarker / 2;
         drawMarker(painter, QPointF(markerX, top + kMarker / 2), i + 1, lang);
         const double textLeft = fromRight ? kGap : kGap + kMarker + 10;
         painter.setPen(Qt::black);
-        LtrText::draw(painter, QRectF(textLeft, top, captionWidth, h), captions.at(i), captionFont,
-                      align, true);
+        drawParagraph(painter, QRectF(textLeft, top, captionWidth, h), captions.at(i), captionFont,
+                      fromRight, align);
         top += h + 8;
     }
     return picture;

@@ -22,7 +22,8 @@ namespace {
 using Callouts::Callout;
 using Callouts::Panel;
 
-// A phone held upright: the narrow layout every window up to 700 wide gets.
+// A phone held upright: the narrow layout every window up to 700 wide gets. The shots are
+// stacked in one column, so that on a phone the help screen shows them about life-size.
 constexpr int kWidth = 420;
 constexpr int kTallHeight = 1100;
 constexpr int kScreenHeight = 820;
@@ -172,7 +173,7 @@ QImage dayPicture(const QString& lang)
                                    QStringLiteral("مناسبت های یک روز"),
                                    QStringLiteral("مناسبات اليوم")}
                                  .in(lang),
-                             {Panel{before, first}, Panel{after, second}}, 2, lang);
+                             {Panel{before, first}, Panel{after, second}}, 1, lang);
 }
 
 QImage screensPicture(const QString& lang)
@@ -274,7 +275,7 @@ QImage screensPicture(const QString& lang)
                                    QStringLiteral("صفحه های دیگر"),
                                    QStringLiteral("الصفحات الأخرى")}
                                  .in(lang),
-                             panels, 2, lang);
+                             panels, 1, lang);
 }
 
 bool save(const QImage& image, const QString& path)
