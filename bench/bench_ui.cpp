@@ -464,7 +464,7 @@ struct Bench
     void chooseLanguage(const QString& code)
     {
         MyHomePage* home = topHome(*window);
-        const QList<QAction*> actions = home->titleBar()->languageButton()->menu()->actions();
+        const QList<QAction*> actions = home->titleBar()->languageMenu()->actions();
         // The menu lists English, Farsi, Arabic.
         const int index = code == LangCode::faIR ? 1 : code == LangCode::ar ? 2 : 0;
         actions.at(index)->trigger();

@@ -8,10 +8,8 @@
 DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 {
     for (int i = 0; i < 4; ++i) {
-        auto* item = new QPushButton(this);
-        item->setFlat(true);
-        item->setFocusPolicy(Qt::StrongFocus);
-        connect(item, &QPushButton::clicked, this, [this, i] { Q_EMIT itemChosen(i); });
+        auto* item = new DrawerEntry(this);
+        connect(item, &DrawerEntry::clicked, this, [this, i] { Q_EMIT itemChosen(i); });
         m_items.append(item);
     }
     hide();
@@ -19,25 +17,17 @@ DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 
 void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
 {
-    // List entries start at the reading start: the left in English, the right otherwise.
-    const QString sheet = MyAlignment::readsRightToLeft(lang)
-                              ? QStringLiteral("text-align: right; padding: 4px 12px;")
-                              : QStringLiteral("text-align: left; padding: 4px 12px;");
     m_a = isWide(width) ? 2 : 1;
     m_panelWidth = qRound(250 * MyFontSize::s21(width));
     for (int i = 0; i < m_items.size(); ++i) {
-        QPushButton* item = m_items.at(i);
+        DrawerEntry* item = m_items.at(i);
         // The Farsi and Arabic labels carry leading blanks that push them to the right.
         item->setText(menu.value(i));
         item->setAccessibleName(menu.value(i).trimmed());
         QFont f = item->font();
         f.setPixelSize(qRound(18 * m_a));
         item->setFont(f);
-        QPalette p = item->palette();
-        p.setColor(QPalette::ButtonText, Qt::black);
-        item->setPalette(p);
-        if (item->styleSheet() != sheet)
-            item->setStyleSheet(sheet);
+        item->setAlignment(MyAlignment::readsRightToLeft(lang) ? Qt::AlignRight : Qt::AlignLeft);
     }
     placeItems();
 }
@@ -46,7 +36,7 @@ void DrawerPanel::placeItems()
 {
     double y = 70 * m_a;
     for (int i = 0; i < m_items.size(); ++i) {
-        QPushButton* item = m_items.at(i);
+        DrawerEntry* item = m_items.at(i);
         if (i > 0)
             y += 10 * m_a;
         const int h = item->sizeHint().height() + qRound(8 * m_a);

@@ -2,8 +2,9 @@
 // Choosing one pushes it as a new page; the panel closes with Escape or a click beside it.
 #pragma once
 
+#include "drawer_entry.h"
+
 #include <QList>
-#include <QPushButton>
 #include <QWidget>
 
 class DrawerPanel : public QWidget
@@ -16,7 +17,7 @@ public:
     void open();
     void close();
     bool isOpen() const { return isVisible(); }
-    QList<QPushButton*> items() const { return m_items; }
+    QList<DrawerEntry*> items() const { return m_items; }
     int panelWidth() const { return m_panelWidth; }
 
 Q_SIGNALS:
@@ -31,7 +32,7 @@ protected:
 private:
     void placeItems();
 
-    QList<QPushButton*> m_items;
+    QList<DrawerEntry*> m_items;
     int m_panelWidth = 250;
     double m_a = 1;
 };

@@ -1,6 +1,8 @@
 #include "material_icons.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPixmap>
 
 namespace {
@@ -18,9 +20,15 @@ QString family()
 
 QFont MaterialIcons::font(double pixelSize)
 {
+    // A font per size, made once: looking a font up is dearer than drawing a glyph with it.
+    static QHash<int, QFont> fonts;
+    const int size = qMax(1, qRound(pixelSize));
+    if (const auto it = fonts.constFind(size); it != fonts.cend())
+        return *it;
     QFont f(family());
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    f.setPixelSize(size);
     f.setStyleStrategy(QFont::NoFontMerging);
+    fonts.insert(size, f);
     return f;
 }
 
@@ -40,19 +48,24 @@ void MaterialIcons::paint(QPainter& painter, const QRectF& rect, const IconSpec&
 
 QIcon MaterialIcons::icon(char16_t glyph, QColor color, int pixelSize)
 {
-    QIcon result;
-    for (const qreal dpr : {1.0, 2.0}) {
-        QPixmap pixmap(QSize(pixelSize, pixelSize) * dpr);
-        pixmap.setDevicePixelRatio(dpr);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(font(pixelSize));
-        painter.setPen(color);
-        painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter,
-                         QString(QChar(glyph)));
-        painter.end();
-        result.addPixmap(pixmap);
-    }
+    // Every page asks for the same few icons: one shared copy each keeps a refresh from
+    // painting and storing them again. Drawn at the screen's pixel ratio only.
+    static QHash<QString, QIcon> cache;
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key =
+        QStringLiteral("%1/%2/%3/%4").arg(int(glyph)).arg(color.rgba()).arg(pixelSize).arg(dpr);
+    if (const auto it = cache.constFind(key); it != cache.cend())
+        return *it;
+    QPixmap pixmap(QSize(pixelSize, pixelSize) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font(pixelSize));
+    painter.setPen(color);
+    painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, QString(QChar(glyph)));
+    painter.end();
+    const QIcon result(pixmap);
+    cache.insert(key, result);
     return result;
 }

@@ -109,6 +109,7 @@ void MonthTableWidget::render()
     m_left->setAccessibleName(m_left->toolTip());
     m_right->setAccessibleName(m_right->toolTip());
 
+    measure();
     updateGeometry();
     placeArrows();
     update();
@@ -123,23 +124,70 @@ double MonthTableWidget::left() const
     return (width() - 7 * m_size.cellWidth) / 2;
 }
 
-double MonthTableWidget::cellHeight() const
+void MonthTableWidget::measure()
 {
-    const QFontMetricsF number(pixelFont(font(), m_size.dayFontSize));
-    return qMax(m_size.cellMinHeight, number.height() + 15 * m_size.iconScale);
-}
+    const QFont base = font();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(m_lang, base.key())
+                            .arg(m_size.headerFontSize)
+                            .arg(m_size.dayNameFontSize)
+                            .arg(m_size.dayFontSize)
+                            .arg(m_size.cellWidth);
+    if (key != m_measuredFor) {
+        m_measuredFor = key;
+        // Full Farsi weekday names are wider than a cell of a narrow window: shrink, never cut.
+        const QFont dayName = pixelFont(base, m_size.dayNameFontSize, true);
+        const QFontMetricsF dayNameMetrics(dayName);
+        const double room = m_size.cellWidth - 6;
+        for (std::size_t i = 0; i < 7; ++i) {
+            const QString name = m_weekdays.value(qsizetype(i));
+            QFont f = dayName;
+            const double width = dayNameMetrics.horizontalAdvance(name);
+            if (width > room)
+                f.setPixelSize(qMax(1, int(f.pixelSize() * room / width)));
+            m_weekdayFonts[i] = f;
+            m_weekdayTexts[i] = QStaticText(name);
+            m_weekdayTexts[i].setTextFormat(Qt::PlainText);
+            m_weekdayTexts[i].prepare(QTransform(), f);
+        }
+        m_numberFont = pixelFont(base, m_size.dayFontSize);
+        m_numberHeight = QFontMetricsF(m_numberFont).height();
+        m_numberCache.clear();
+    }
 
-double MonthTableWidget::rowsTop() const
-{
-    const QFontMetricsF title(pixelFont(font(), m_size.headerFontSize));
-    const double titleRow = qMax(m_size.chevronSize + 8, title.height());
-    return kGap + titleRow + kGap + m_size.cellMinHeight;
+    QFont title = pixelFont(base, m_size.headerFontSize);
+    const QFontMetricsF titleMetrics(title);
+    m_titleRow = qMax(m_size.chevronSize + 8, titleMetrics.height());
+    // A title wider than its box is shrunk to fit.
+    const double natural = titleMetrics.horizontalAdvance(m_title);
+    if (natural > m_size.headerWidth)
+        title.setPixelSize(qMax(1, int(title.pixelSize() * m_size.headerWidth / natural)));
+    m_titleFont = title;
+    m_titleText = QStaticText(m_title);
+    m_titleText.setTextFormat(Qt::PlainText);
+    m_titleText.prepare(QTransform(), m_titleFont);
+
+    // Day numbers are 1 to 35 in one of three digit sets: each is laid out once.
+    m_numberTexts.clear();
+    for (const CellRecord& cell : m_cells) {
+        const QString text = LocalNum::convertEntoFaAr(cell.dayText, m_lang);
+        auto it = m_numberCache.find(text);
+        if (it == m_numberCache.end()) {
+            QStaticText number(text);
+            number.setTextFormat(Qt::PlainText);
+            number.prepare(QTransform(), m_numberFont);
+            it = m_numberCache.insert(text, number);
+        }
+        m_numberTexts.append(*it);
+    }
+    m_cellHeight = qMax(m_size.cellMinHeight, m_numberHeight + 15 * m_size.iconScale);
+    m_rowsTop = kGap + m_titleRow + kGap + m_size.cellMinHeight;
 }
 
 QSize MonthTableWidget::sizeHint() const
 {
     const int rows = int(m_cells.size()) / 7;
-    const double height = rowsTop() + rows * (cellHeight() + 2 * m_size.cellMargin);
+    const double height = m_rowsTop + rows * (m_cellHeight + 2 * m_size.cellMargin);
     return QSize(qCeil(7 * m_size.cellWidth), qCeil(height));
 }
 
@@ -150,8 +198,7 @@ void MonthTableWidget::resizeEvent(QResizeEvent*)
 
 void MonthTableWidget::placeArrows()
 {
-    const QFontMetricsF title(pixelFont(font(), m_size.headerFontSize));
-    const double titleRow = qMax(m_size.chevronSize + 8, title.height());
+    const double titleRow = m_titleRow;
     const int side = qRound(m_size.chevronSize + 8);
     const double centre = width() / 2.0;
     const double top = kGap + (titleRow - side) / 2;
@@ -167,9 +214,9 @@ int MonthTableWidget::columnOf(int index) const
 
 QRect MonthTableWidget::cellRect(int index) const
 {
-    const double rowHeight = cellHeight() + 2 * m_size.cellMargin;
+    const double rowHeight = m_cellHeight + 2 * m_size.cellMargin;
     const double x = left() + columnOf(index) * m_size.cellWidth;
-    const double y = rowsTop() + (index / 7) * rowHeight;
+    const double y = m_rowsTop + (index / 7) * rowHeight;
     return QRectF(x, y, m_size.cellWidth, rowHeight).toAlignedRect();
 }
 
@@ -202,40 +249,31 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    // Title, shrunk when the month name and years are wider than their box.
-    const QFontMetricsF titleMetrics(pixelFont(font(), m_size.headerFontSize));
-    const double titleRow = qMax(m_size.chevronSize + 8, titleMetrics.height());
-    QFont titleFont = pixelFont(font(), m_size.headerFontSize);
-    const double natural = titleMetrics.horizontalAdvance(m_title);
-    if (natural > m_size.headerWidth)
-        titleFont.setPixelSize(qMax(1, int(titleFont.pixelSize() * m_size.headerWidth / natural)));
-    painter.setFont(titleFont);
+    // The title, centred in its box between the arrows.
     painter.setPen(Qt::black);
-    const QRectF titleBox((width() - m_size.headerWidth) / 2, kGap, m_size.headerWidth, titleRow);
-    painter.drawText(titleBox, Qt::AlignCenter, m_title);
+    painter.setFont(m_titleFont);
+    const QSizeF titleSize = m_titleText.size();
+    painter.drawStaticText(
+        QPointF((width() - titleSize.width()) / 2, kGap + (m_titleRow - titleSize.height()) / 2),
+        m_titleText);
 
     // Weekday row, in the order of the week rows.
-    const double weekTop = kGap + titleRow + kGap;
-    const QFont dayNameFont = pixelFont(font(), m_size.dayNameFontSize, true);
-    for (int i = 0; i < 7 && i < m_weekdays.size(); ++i) {
-        const QRectF box(left() + columnOf(i) * m_size.cellWidth, weekTop, m_size.cellWidth,
+    const double weekTop = kGap + m_titleRow + kGap;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const QRectF box(left() + columnOf(int(i)) * m_size.cellWidth, weekTop, m_size.cellWidth,
                          m_size.cellMinHeight);
-        // Full Farsi names are wider than a cell of a narrow window: shrink, never cut.
-        QFont f = dayNameFont;
-        const double natural = QFontMetricsF(f).horizontalAdvance(m_weekdays.at(i));
-        const double room = box.width() - 6;
-        if (natural > room)
-            f.setPixelSize(qMax(1, int(f.pixelSize() * room / natural)));
-        painter.setFont(f);
-        painter.drawText(box, Qt::AlignCenter, m_weekdays.at(i));
+        const QSizeF size = m_weekdayTexts[i].size();
+        painter.setFont(m_weekdayFonts[i]);
+        painter.drawStaticText(
+            QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2),
+            m_weekdayTexts[i]);
     }
 
-    const QFont numberFont = pixelFont(font(), m_size.dayFontSize);
-    const QFontMetricsF numberMetrics(numberFont);
     const MyIcon icons(m_size.iconScale);
     const double iconSide = 15 * m_size.iconScale;
     const QDate selected = m_state.selectedDate();
     const QDate startup = m_state.startupDate();
+    const bool whitePage = palette().color(backgroundRole()) == Qt::white;
     for (int i = 0; i < m_cells.size(); ++i) {
         const CellRecord& cell = m_cells.at(i);
         const QRectF slot = cellRect(i);
@@ -248,27 +286,32 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
             fill = MyColor::selectedCircle;
         else if (cell.date == startup && cell.isDayCell())
             fill = MyColor::startupCircle;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(fill));
-        painter.drawEllipse(circle);
+        // White at 12 % over the white page changes no pixel: the most common circle is not
+        // drawn at all, which halves the cost of a paint.
+        if (fill != MyColor::otherCircle || !whitePage) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(fill));
+            painter.drawEllipse(circle);
+        }
         if (cell.date == selected && hasFocus()) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
         }
 
-        const double contentHeight = numberMetrics.height() + iconSide;
+        const double contentHeight = m_numberHeight + iconSide;
         const double top = box.center().y() - contentHeight / 2;
-        painter.setFont(numberFont);
+        painter.setFont(m_numberFont);
         painter.setPen(cell.date == selected ? Qt::white : Qt::black);
-        painter.drawText(QRectF(box.left(), top, box.width(), numberMetrics.height()),
-                         Qt::AlignCenter, LocalNum::convertEntoFaAr(cell.dayText, m_lang));
+        const QStaticText& number = m_numberTexts.at(i);
+        painter.drawStaticText(QPointF(box.center().x() - number.size().width() / 2,
+                                       top + (m_numberHeight - number.size().height()) / 2),
+                               number);
 
         const QList<EventIconKind>& kinds = m_icons.at(i);
         const double rowLeft = box.center().x() - kinds.size() * iconSide / 2;
         for (int k = 0; k < kinds.size(); ++k) {
-            const QRectF iconBox(rowLeft + k * iconSide, top + numberMetrics.height(), iconSide,
-                                 iconSide);
+            const QRectF iconBox(rowLeft + k * iconSide, top + m_numberHeight, iconSide, iconSide);
             MaterialIcons::paint(painter, iconBox, icons.forKind(kinds.at(k)));
         }
     }

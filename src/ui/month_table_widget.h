@@ -8,9 +8,12 @@
 #include "screens/layout_metrics.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QStaticText>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <array>
 
 class MonthTableWidget : public QWidget
 {
@@ -66,8 +69,9 @@ private:
     // Column of a record on screen: reversed for Farsi and Arabic, Saturday at the left.
     int columnOf(int index) const;
     double left() const;
-    double rowsTop() const;
-    double cellHeight() const;
+    // Fonts and row geometry of the current size and texts, measured once per render: font
+    // lookups are the dearest part of a paint.
+    void measure();
 
     MyHomePageState& m_state;
     CalendarId m_calendar = CalendarId::Greg;
@@ -78,6 +82,20 @@ private:
     QString m_lang;
     double m_width = 0;
     TableSize m_size{0, u"en_US"};
+
+    // What the fonts and weekday texts were measured for; they are kept while it holds.
+    QString m_measuredFor;
+    QHash<QString, QStaticText> m_numberCache;
+    QFont m_titleFont;
+    QStaticText m_titleText;
+    std::array<QFont, 7> m_weekdayFonts;
+    std::array<QStaticText, 7> m_weekdayTexts;
+    QFont m_numberFont;
+    QList<QStaticText> m_numberTexts;
+    double m_titleRow = 0;
+    double m_rowsTop = 0;
+    double m_cellHeight = 0;
+    double m_numberHeight = 0;
 
     QToolButton* m_left;
     QToolButton* m_right;

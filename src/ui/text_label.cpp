@@ -1,5 +1,6 @@
 #include "text_label.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -57,6 +58,7 @@ void TextLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_measured.clear();
     setAccessibleName(text.simplified());
     updateGeometry();
     update();
@@ -92,6 +94,7 @@ void TextLabel::setColor(const QColor& color)
 void TextLabel::setWordWrap(bool wrap)
 {
     m_wrap = wrap;
+    m_measured.clear();
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
@@ -106,7 +109,23 @@ void TextLabel::setShrinkToFit(bool shrink)
 
 QSizeF TextLabel::layoutSize(int width, const QFont& f) const
 {
-    return layoutText(m_text, f, width, m_alignment, m_wrap, nullptr, {});
+    const QString key = f.key();
+    for (const Measured& m : m_measured) {
+        if (m.width == width && m.fontKey == key)
+            return m.size;
+    }
+    const QSizeF size = layoutText(m_text, f, width, m_alignment, m_wrap, nullptr, {});
+    if (m_measured.size() >= 8)
+        m_measured.removeFirst();
+    m_measured.append({width, key, size});
+    return size;
+}
+
+void TextLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_measured.clear();
+    QWidget::changeEvent(event);
 }
 
 QFont TextLabel::effectiveFont(int width) const

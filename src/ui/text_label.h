@@ -32,10 +32,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont effectiveFont(int width) const;
     QSizeF layoutSize(int width, const QFont& font) const;
+
+    // Layouts asked again with the same width and font (a layout pass asks several times).
+    struct Measured
+    {
+        int width;
+        QString fontKey;
+        QSizeF size;
+    };
+    mutable QList<Measured> m_measured;
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;

@@ -35,9 +35,10 @@ TitleBar::TitleBar(QWidget* parent)
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
     }
-    m_language->setPopupMode(QToolButton::InstantPopup);
-    m_language->setMenu(m_languages);
-    m_language->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    // The switch shows its icon only, without a menu arrow: the list opens on a click.
+    connect(m_language, &QToolButton::clicked, this, [this] {
+        m_languages->popup(m_language->mapToGlobal(QPoint(0, m_language->height())));
+    });
     for (const LanguageItem& item : kLanguages) {
         QAction* action = m_languages->addAction(item.label);
         const QString code = item.code;

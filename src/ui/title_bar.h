@@ -19,6 +19,7 @@ public:
     QToolButton* menuButton() const { return m_menu; }
     QToolButton* languageButton() const { return m_language; }
     QToolButton* refreshButton() const { return m_refresh; }
+    QMenu* languageMenu() const { return m_languages; }
     QString title() const { return m_title->text(); }
 
 Q_SIGNALS:

@@ -365,7 +365,7 @@ private Q_SLOTS:
         Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg}, 1100, d(2024, 6, 10));
         const LangText ticker = s.home()->state().listOfEventsForYear();
         QVERIFY(!ticker.faIR.isEmpty());
-        QMenu* menu = s.home()->titleBar()->languageButton()->menu();
+        QMenu* menu = s.home()->titleBar()->languageMenu();
         QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("فارسی"));
         menu->actions().at(1)->trigger();

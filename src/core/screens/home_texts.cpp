@@ -63,7 +63,8 @@ const Grid& gridOf(CalendarId calendar, const MonthGrids& grids)
 }
 } // namespace
 
-HomeLabels HomeLabels::forLanguage(QStringView lang)
+namespace {
+HomeLabels buildLabels(QStringView lang)
 {
     HomeLabels labels;
     labels.title = OrvelEqu::calendarTitle().lookup(lang).value_or(QString());
@@ -91,6 +92,17 @@ HomeLabels HomeLabels::forLanguage(QStringView lang)
     labels.previousTip = tip[3];
     labels.nextTip = tip[4];
     return labels;
+}
+} // namespace
+
+HomeLabels HomeLabels::forLanguage(QStringView lang)
+{
+    // The catalog is constant: each language's labels are looked up once per run.
+    static const HomeLabels labels[] = {buildLabels(LangCode::enUS), buildLabels(LangCode::faIR),
+                                        buildLabels(LangCode::ar)};
+    if (lang == LangCode::enUS || lang == LangCode::faIR || lang == LangCode::ar)
+        return labels[langIndex(lang)];
+    return buildLabels(lang);
 }
 
 QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStringView lang)

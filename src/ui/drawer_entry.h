@@ -1,0 +1,20 @@
+// One entry of the drawer: its label at the reading start of the panel (the left in English,
+// the right in Farsi and Arabic), black on white, with a focus mark for the keyboard.
+#pragma once
+
+#include <QAbstractButton>
+
+class DrawerEntry : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit DrawerEntry(QWidget* parent = nullptr);
+    void setAlignment(Qt::Alignment alignment);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
