@@ -3,8 +3,6 @@
 #include "screens/layout_metrics.h"
 #include "text/orvel_equivalent.h"
 
-#include <QFile>
-
 HelpPage::HelpPage(OrvelCalendarWindow& window, const QString& lang, QWidget* parent)
     : SubScreenPage(window, lang, parent), m_view(new ZoomView), m_back(new RaisedButton)
 {
@@ -13,15 +11,7 @@ HelpPage::HelpPage(OrvelCalendarWindow& window, const QString& lang, QWidget* pa
     titleBar()->setTitle(OrvelEqu::helpTitle(lang).value_or(QString()));
     m_view->setAccessibleName(OrvelEqu::helpTitle(lang).value_or(QString()).simplified());
 
-    QList<QImage> images;
-    for (const QString& path : picturePaths(lang)) {
-        QImage image(path);
-        if (image.isNull())
-            continue;
-        images.append(image);
-        m_shown.append(path);
-    }
-    m_view->setImages(images);
+    m_shown = m_view->setSources(picturePaths(lang));
     m_back->setCaption(OrvelEqu::backBtn(lang).value_or(QString()));
 
     QVBoxLayout* col = column();

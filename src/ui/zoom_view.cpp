@@ -1,11 +1,13 @@
 #include "zoom_view.h"
 
 #include <QGestureEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 ZoomView::ZoomView(QWidget* parent) : QWidget(parent)
@@ -17,29 +19,60 @@ ZoomView::ZoomView(QWidget* parent) : QWidget(parent)
     grabGesture(Qt::PinchGesture);
 }
 
-void ZoomView::setImages(const QList<QImage>& images)
+QStringList ZoomView::setSources(const QStringList& paths)
 {
-    m_images = images;
-    m_fitted.clear();
+    m_paths.clear();
+    m_sizes.clear();
+    m_images.clear();
+    for (const QString& path : paths) {
+        const QSize size = QImageReader(path).size();
+        if (!size.isValid() || size.isEmpty())
+            continue;
+        m_paths.append(path);
+        m_sizes.append(size);
+        m_images.append(QImage());
+    }
     m_zoom = 1;
     m_offset = {};
     updateGeometry();
     update();
+    return m_paths;
+}
+
+int ZoomView::decodedCount() const
+{
+    return int(std::count_if(m_images.begin(), m_images.end(),
+                             [](const QImage& image) { return !image.isNull(); }));
+}
+
+const QImage& ZoomView::decoded(int index)
+{
+    QImage& image = m_images[index];
+    if (image.isNull()) {
+        // Premultiplied ARGB is what the painter draws fastest.
+        image = QImage(m_paths.at(index)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return image;
+}
+
+void ZoomView::hideEvent(QHideEvent* event)
+{
+    for (QImage& image : m_images)
+        image = QImage();
+    QWidget::hideEvent(event);
 }
 
 int ZoomView::heightForWidth(int width) const
 {
     double height = 0;
-    for (const QImage& image : m_images) {
-        if (image.width() > 0)
-            height += double(image.height()) * width / image.width();
-    }
+    for (const QSize& size : m_sizes)
+        height += double(size.height()) * width / size.width();
     return qCeil(height);
 }
 
 QSize ZoomView::sizeHint() const
 {
-    const int width = m_images.isEmpty() ? 0 : m_images.first().width();
+    const int width = m_sizes.isEmpty() ? 0 : m_sizes.first().width();
     return {width, heightForWidth(width)};
 }
 
@@ -125,36 +158,25 @@ void ZoomView::keyPressEvent(QKeyEvent* event)
 
 void ZoomView::resizeEvent(QResizeEvent*)
 {
-    m_fitted.clear();
     clampOffset();
 }
 
-void ZoomView::paintEvent(QPaintEvent*)
+void ZoomView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(rect());
-    if (m_fitted.isEmpty()) {
-        const qreal dpr = devicePixelRatioF();
-        for (const QImage& image : m_images) {
-            QPixmap fitted = QPixmap::fromImage(
-                image.scaledToWidth(qMax(1, qRound(width() * dpr)), Qt::SmoothTransformation));
-            fitted.setDevicePixelRatio(dpr);
-            m_fitted.append(fitted);
-        }
-    }
+    painter.setClipRect(event->rect());
     painter.translate(m_offset);
     painter.scale(m_zoom, m_zoom);
+    // Only the pictures that reach into the area to paint are decoded and drawn; the painter
+    // scales only the part inside the clip.
+    const QRectF exposed = painter.transform().inverted().mapRect(QRectF(event->rect()));
     qreal y = 0;
-    for (int i = 0; i < m_images.size(); ++i) {
-        const QImage& image = m_images.at(i);
-        const qreal height =
-            image.width() > 0 ? qreal(image.height()) * width() / image.width() : 0;
-        const QRectF target(0, y, width(), height);
-        if (m_zoom > minZoom)
-            painter.drawImage(target, image); // sharper than the fitted copy enlarged
-        else
-            painter.drawPixmap(target.topLeft(), m_fitted.at(i));
-        y += height;
+    for (int i = 0; i < m_sizes.size(); ++i) {
+        const QSize size = m_sizes.at(i);
+        const QRectF target(0, y, width(), qreal(size.height()) * width() / size.width());
+        if (target.intersects(exposed))
+            painter.drawImage(target, decoded(i));
+        y += target.height();
     }
 }

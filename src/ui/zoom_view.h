@@ -2,11 +2,16 @@
 // up to twice their size and shrink back, never below: with a pinch, Ctrl and the wheel, or
 // Ctrl with +, - and 0. Dragging does not pan; a zoom keeps the point under the fingers or the
 // pointer in place, and the pictures may move at most 100 pixels beyond the view's edges.
+//
+// A picture is decoded only when a part of it is painted, and every decoded picture is dropped
+// when the view is hidden: the help page stays on the page stack after the user leaves it, and
+// three decoded pictures take tens of megabytes.
 #pragma once
 
 #include <QImage>
 #include <QList>
-#include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 class ZoomView : public QWidget
@@ -19,8 +24,12 @@ public:
 
     explicit ZoomView(QWidget* parent = nullptr);
 
-    void setImages(const QList<QImage>& images);
-    int imageCount() const { return int(m_images.size()); }
+    // The pictures to show, by path; returns the paths that name a readable picture (the
+    // others are left out).
+    QStringList setSources(const QStringList& paths);
+    int imageCount() const { return int(m_paths.size()); }
+    // How many pictures are decoded now.
+    int decodedCount() const;
     double zoom() const { return m_zoom; }
     QPointF offset() const { return m_offset; }
     // Multiplies the zoom by `factor` around `focus` (in the view's coordinates), within bounds.
@@ -36,12 +45,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void clampOffset();
+    const QImage& decoded(int index);
 
-    QList<QImage> m_images;
-    QList<QPixmap> m_fitted; // the images at the view's width, made once per width
+    QStringList m_paths;
+    QList<QSize> m_sizes;   // known without decoding
+    QList<QImage> m_images; // null until painted
     double m_zoom = 1;
     QPointF m_offset;
 };

@@ -4,6 +4,7 @@
 #include "screens/layout_metrics.h"
 #include "text/local_number.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -64,6 +65,52 @@ void drawParagraph(QPainter& painter, const QRectF& rect, const QString& text, c
     double height = 0;
     laidOut(layout, rtl, align, rect.width(), &height);
     layout.draw(&painter, QPointF(rect.left(), rect.top() + (rect.height() - height) / 2));
+}
+
+// Where the number of `ring` goes: just outside one of its corners (the starting top corner
+// first), inside `room`, clear of the other numbers and, if possible, of the other rings, so
+// that it hides as little as possible of what the picture points at.
+QPointF markerPlace(const QRectF& ring, const QList<QRectF>& rings, const QList<QPointF>& placed,
+                    const QRectF& room, bool fromRight)
+{
+    const double out = kMarker / 2 - 6;
+    const QPointF start =
+        fromRight ? ring.topRight() + QPointF(out, -out) : ring.topLeft() + QPointF(-out, -out);
+    const QPointF end =
+        fromRight ? ring.topLeft() + QPointF(-out, -out) : ring.topRight() + QPointF(out, -out);
+    const QPointF startLow =
+        fromRight ? ring.bottomRight() + QPointF(out, out) : ring.bottomLeft() + QPointF(-out, out);
+    const QPointF endLow =
+        fromRight ? ring.bottomLeft() + QPointF(-out, out) : ring.bottomRight() + QPointF(out, out);
+    const auto clamp = [&](QPointF c) {
+        return QPointF(qBound(room.left() + kMarker / 2, c.x(), room.right() - kMarker / 2),
+                       qBound(room.top() + kMarker / 2, c.y(), room.bottom() - kMarker / 2));
+    };
+    const auto clearOfNumbers = [&](QPointF c) {
+        for (const QPointF& p : placed) {
+            if (QLineF(p, c).length() < kMarker + 2)
+                return false;
+        }
+        return true;
+    };
+    const auto clearOfRings = [&](QPointF c) {
+        const QRectF disc(c.x() - kMarker / 2, c.y() - kMarker / 2, kMarker, kMarker);
+        for (const QRectF& other : rings) {
+            if (other != ring && other.adjusted(6, 6, -6, -6).intersects(disc))
+                return false;
+        }
+        return true;
+    };
+    const QList<QPointF> candidates{clamp(start), clamp(end), clamp(startLow), clamp(endLow)};
+    for (const QPointF& c : candidates) {
+        if (clearOfNumbers(c) && clearOfRings(c))
+            return c;
+    }
+    for (const QPointF& c : candidates) {
+        if (clearOfNumbers(c))
+            return c;
+    }
+    return candidates.first();
 }
 
 void drawMarker(QPainter& painter, QPointF centre, int number, QStringView lang)
@@ -137,24 +184,25 @@ QImage Callouts::compose(const QString& heading, const QList<Panel>& panels, int
             painter.setPen(QPen(QColor(0, 0, 0, 90), 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(QRectF(at, p.shot.size() / dpr));
+            // Rings first, then the numbers on top of them.
+            QList<QRectF> rings;
             for (const Callout& call : p.callouts) {
-                for (const QRectF& t : call.targets) {
-                    const QRectF ring = t.translated(at).adjusted(-3, -3, 3, 3);
-                    painter.setPen(QPen(QColor::fromRgba(kMark), 3));
-                    painter.setBrush(Qt::NoBrush);
-                    painter.drawRoundedRect(ring, 6, 6);
-                    // The number sits just outside the ring's starting corner, so that it hides
-                    // as little as possible of what it points at; it may reach into the margin
-                    // around the panel but not beyond.
-                    const QRectF room = QRectF(at, p.shot.size() / dpr)
-                                            .adjusted(-kGap + 2, -kGap + 2, kGap - 2, kGap - 2);
-                    const double out = kMarker / 2 - 6;
-                    QPointF centre = fromRight ? ring.topRight() + QPointF(out, -out)
-                                               : ring.topLeft() + QPointF(-out, -out);
-                    centre.setX(
-                        qBound(room.left() + kMarker / 2, centre.x(), room.right() - kMarker / 2));
-                    centre.setY(
-                        qBound(room.top() + kMarker / 2, centre.y(), room.bottom() - kMarker / 2));
+                for (const QRectF& t : call.targets)
+                    rings.append(t.translated(at).adjusted(-3, -3, 3, 3));
+            }
+            painter.setPen(QPen(QColor::fromRgba(kMark), 3));
+            painter.setBrush(Qt::NoBrush);
+            for (const QRectF& ring : rings)
+                painter.drawRoundedRect(ring, 6, 6);
+            const QRectF room =
+                QRectF(at, p.shot.size() / dpr).adjusted(-kGap + 2, -kGap + 2, kGap - 2, kGap - 2);
+            QList<QPointF> placed;
+            int ringIndex = 0;
+            for (const Callout& call : p.callouts) {
+                for (int t = 0; t < call.targets.size(); ++t, ++ringIndex) {
+                    const QRectF ring = rings.at(ringIndex);
+                    const QPointF centre = markerPlace(ring, rings, placed, room, fromRight);
+                    placed.append(centre);
                     drawMarker(painter, centre, number, lang);
                 }
                 ++number;

@@ -186,7 +186,7 @@ QImage screensPicture(const QString& lang)
             return {};
         home->drawer()->open();
         Shots::settle();
-        const QList<QPushButton*> items = home->drawer()->items();
+        const auto items = home->drawer()->items();
         const QList<Words> words{
             {QStringLiteral("Find a child's Melvashe and Talea"),
              QStringLiteral("پیدا کردن ملواشه و طالع فرزند"),
