@@ -8,7 +8,10 @@
 #include <QTest>
 
 namespace {
-QDate d(int y, int m, int day) { return QDate(y, m, day); }
+QDate d(int y, int m, int day)
+{
+    return QDate(y, m, day);
+}
 
 // An entry written the way it reads: each item's English text, trimmed, and "[...]" around an
 // item that is a one-record list.
@@ -58,10 +61,12 @@ private Q_SLOTS:
             expected.insert(d(2024, 3, 13 + i),
                             QStringLiteral("Parwanaiia (Panja) Feast - Day %1").arg(i + 1));
         expected.insert(d(2024, 3, 18), minor);
-        expected.insert(d(2024, 5, 17), QStringLiteral("Dehva ed Daima feast (Birth of John the Baptist)"));
+        expected.insert(d(2024, 5, 17),
+                        QStringLiteral("Dehva ed Daima feast (Birth of John the Baptist)"));
         expected.insert(d(2024, 5, 18), major);
         span(d(2024, 7, 13), d(2024, 7, 14), minor);
-        expected.insert(d(2024, 7, 15), QStringLiteral("Kenshi-u-Zehli feast - Beginning of Kersa"));
+        expected.insert(d(2024, 7, 15),
+                        QStringLiteral("Kenshi-u-Zehli feast - Beginning of Kersa"));
         expected.insert(d(2024, 7, 16),
                         withMinor("Dehva Raba feast (The Great feast) - Second day of Kersa"));
         expected.insert(d(2024, 7, 17), withMinor("Dehva Raba feast - End of Kersa"));
@@ -73,7 +78,8 @@ private Q_SLOTS:
         expected.insert(d(2024, 9, 8), minor);
         expected.insert(d(2024, 10, 14), withMinor("The Fel festival"));
         span(d(2024, 10, 15), d(2024, 10, 17), minor);
-        expected.insert(d(2024, 10, 31), QStringLiteral("The Dehva Honina feast (The small feast)"));
+        expected.insert(d(2024, 10, 31),
+                        QStringLiteral("The Dehva Honina feast (The small feast)"));
         expected.insert(d(2024, 12, 13), QStringLiteral("The Ashorieh day (AbulHeris)"));
         expected.insert(d(2024, 12, 21), minor);
         expected.insert(d(2024, 12, 27), minor);
@@ -93,9 +99,9 @@ private Q_SLOTS:
 
     void firstDaysOf2024()
     {
-        const QList<QDate> expected = {d(2024, 1, 13), d(2024, 2, 12), d(2024, 3, 18),
-                                       d(2024, 4, 17), d(2024, 5, 17), d(2024, 6, 16),
-                                       d(2024, 7, 16), d(2024, 8, 15), d(2024, 9, 14),
+        const QList<QDate> expected = {d(2024, 1, 13),  d(2024, 2, 12),  d(2024, 3, 18),
+                                       d(2024, 4, 17),  d(2024, 5, 17),  d(2024, 6, 16),
+                                       d(2024, 7, 16),  d(2024, 8, 15),  d(2024, 9, 14),
                                        d(2024, 10, 14), d(2024, 11, 13), d(2024, 12, 13)};
         const FirstDayMarks marks = OrvelFirstDayOfMonthBuilder::find1stDayofMonth(2024);
         QCOMPARE(marks.keys(), expected);
@@ -133,7 +139,8 @@ private Q_SLOTS:
         QCOMPARE(starts.last(), (OrvelMonthStart{d(2025, 1, 12), 11}));
         // The search starts from December: in 2072, whose 1 January and 31 December both begin
         // Aria, that is 1 December (1 Sartana), one start before the year's last one.
-        const QList<OrvelMonthStart> after2072 = OrvelEventssBuilder::create1StMonthForWholeYear(2073);
+        const QList<OrvelMonthStart> after2072 =
+            OrvelEventssBuilder::create1StMonthForWholeYear(2073);
         QCOMPARE(after2072.first(), (OrvelMonthStart{d(2072, 12, 1), 10}));
         QCOMPARE(after2072.at(1), (OrvelMonthStart{d(2072, 12, 31), 11}));
     }
@@ -145,8 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("firsts");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("onBothEnds");
-        QTest::newRow("1952 Ashorieh") << 1952 << 13 << 42
-                                       << QStringLiteral("The Ashorieh day (AbulHeris)");
+        QTest::newRow("1952 Ashorieh")
+            << 1952 << 13 << 42 << QStringLiteral("The Ashorieh day (AbulHeris)");
         QTest::newRow("1984 minor") << 1984 << 12 << 42 << QStringLiteral("Minor Mbattal Day");
         QTest::newRow("2008 minor") << 2008 << 12 << 42 << QStringLiteral("Minor Mbattal Day");
         QTest::newRow("2040 minor") << 2040 << 12 << 42 << QStringLiteral("Minor Mbattal Day");

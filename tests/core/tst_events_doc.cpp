@@ -1,9 +1,9 @@
 // Feast documents: the lookup by trimmed English event text, the layout every document shares,
 // the dialog text of a day, and the Farsi and Arabic inline helps of the Mulwasha screen.
 #include "calendars/day_entry.h"
+#include "screens/my_functions.h"
 #include "text/lang_text.h"
 #include "text/local_number.h"
-#include "screens/my_functions.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
 

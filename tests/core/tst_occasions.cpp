@@ -23,15 +23,19 @@ private:
             const QString date = OrvelHolyDaysDisplay::findDateFormate(x, solar, code);
             const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(x);
             if (o.day == 1 && o.month <= 12)
-                lists[OccasionKind::Firsts].append(date + u' ' + *OrvelEqu::orvelFirstMonth().record.lookup(code));
+                lists[OccasionKind::Firsts].append(
+                    date + u' ' + *OrvelEqu::orvelFirstMonth().record.lookup(code));
             for (const DayItem& item : table.value(o.month).value(o.day)) {
                 const LangText& text = recordOf(item);
                 if (text == OrvelEqu::orvelHeavyMbattal().record)
-                    lists[OccasionKind::Major].append(date + QStringLiteral("  ") + *text.lookup(code));
+                    lists[OccasionKind::Major].append(date + QStringLiteral("  ") +
+                                                      *text.lookup(code));
                 else if (text == OrvelEqu::orvelLightMbattal().record)
-                    lists[OccasionKind::Minor].append(date + QStringLiteral("  ") + *text.lookup(code));
+                    lists[OccasionKind::Minor].append(date + QStringLiteral("  ") +
+                                                      *text.lookup(code));
                 else
-                    lists[OccasionKind::Feasts].append(date + QStringLiteral("  ") + text.lookup(code)->trimmed() + u' ');
+                    lists[OccasionKind::Feasts].append(date + QStringLiteral("  ") +
+                                                       text.lookup(code)->trimmed() + u' ');
             }
         }
         return lists;
@@ -44,25 +48,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("solar");
         QTest::addColumn<QStringList>("firstLines");
         QTest::addColumn<QStringList>("lastLines");
-        QTest::newRow("2024") << 2024 << false
-                              << QStringList{QStringLiteral("2024/03/13  Parwanaiia (Panja) Feast - Day 1 "),
-                                             QStringLiteral("2024/01/13  First day of Orvelic Month "),
-                                             QStringLiteral("2024/01/05   Minor Mbattal Day "),
-                                             QStringLiteral("2024/03/08   Major Mbattal Day ")}
-                              << QStringList{QStringLiteral("2024/12/13  The Ashorieh day (AbulHeris) "),
-                                             QStringLiteral("2024/12/13  First day of Orvelic Month "),
-                                             QStringLiteral("2024/12/27   Minor Mbattal Day "),
-                                             QStringLiteral("2024/07/22   Major Mbattal Day ")};
+        QTest::newRow("2024")
+            << 2024 << false
+            << QStringList{QStringLiteral("2024/03/13  Parwanaiia (Panja) Feast - Day 1 "),
+                           QStringLiteral("2024/01/13  First day of Orvelic Month "),
+                           QStringLiteral("2024/01/05   Minor Mbattal Day "),
+                           QStringLiteral("2024/03/08   Major Mbattal Day ")}
+            << QStringList{QStringLiteral("2024/12/13  The Ashorieh day (AbulHeris) "),
+                           QStringLiteral("2024/12/13  First day of Orvelic Month "),
+                           QStringLiteral("2024/12/27   Minor Mbattal Day "),
+                           QStringLiteral("2024/07/22   Major Mbattal Day ")};
         // The Panja days of March 2024 lie before 1 Farvardin 1403; those of March 2025 inside.
-        QTest::newRow("1403") << 1403 << true
-                              << QStringList{QStringLiteral("1403/02/28  Dehva ed Daima feast (Birth of John the Baptist) "),
-                                             QStringLiteral("1403/01/29  First day of Orvelic Month "),
-                                             QStringLiteral("1403/04/23   Minor Mbattal Day "),
-                                             QStringLiteral("1403/02/29   Major Mbattal Day ")}
-                              << QStringList{QStringLiteral("1403/12/27  Parwanaiia (Panja) Feast - Day 5 "),
-                                             QStringLiteral("1403/12/28  First day of Orvelic Month "),
-                                             QStringLiteral("1403/12/28   Minor Mbattal Day "),
-                                             QStringLiteral("1403/12/22   Major Mbattal Day ")};
+        QTest::newRow("1403")
+            << 1403 << true
+            << QStringList{QStringLiteral(
+                               "1403/02/28  Dehva ed Daima feast (Birth of John the Baptist) "),
+                           QStringLiteral("1403/01/29  First day of Orvelic Month "),
+                           QStringLiteral("1403/04/23   Minor Mbattal Day "),
+                           QStringLiteral("1403/02/29   Major Mbattal Day ")}
+            << QStringList{QStringLiteral("1403/12/27  Parwanaiia (Panja) Feast - Day 5 "),
+                           QStringLiteral("1403/12/28  First day of Orvelic Month "),
+                           QStringLiteral("1403/12/28   Minor Mbattal Day "),
+                           QStringLiteral("1403/12/22   Major Mbattal Day ")};
     }
     void gregorianAndSolarExamples()
     {
@@ -92,7 +99,8 @@ private Q_SLOTS:
     {
         const OccasionLists fa = OrvelHolyDaysDisplay::createListEventsforYearGeo(2024, u"fa_IR");
         const QString eidBigFa = OrvelEqu::feastText(u"eidBig")->faIR.trimmed();
-        QVERIFY(fa[OccasionKind::Feasts].contains(QStringLiteral("۲۰۲۴/۰۷/۱۶  ") + eidBigFa + u' '));
+        QVERIFY(
+            fa[OccasionKind::Feasts].contains(QStringLiteral("۲۰۲۴/۰۷/۱۶  ") + eidBigFa + u' '));
         const OccasionLists ar = OrvelHolyDaysDisplay::createListEventsforYearSol(1403, u"ar");
         QCOMPARE(ar[OccasionKind::Major].first(),
                  QStringLiteral("١٤٠٣/٠٢/٢٩  ") + OrvelEqu::orvelHeavyMbattal().record.ar);
@@ -112,7 +120,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, date);
         QFETCH(bool, feast);
-        const OccasionLists lists = OrvelHolyDaysDisplay::createListEventsforYearGeo(2024, u"en_US");
+        const OccasionLists lists =
+            OrvelHolyDaysDisplay::createListEventsforYearGeo(2024, u"en_US");
         const auto has = [&](OccasionKind kind) {
             return std::any_of(lists[kind].cbegin(), lists[kind].cend(),
                                [&](const QString& line) { return line.startsWith(date); });
@@ -142,14 +151,12 @@ private Q_SLOTS:
     // day by day.
     void everyYearOfTheScreen()
     {
-        for (int year = FormRange::minGregorianYear;
-             year <= FormRange::maxGregorianYear; ++year) {
+        for (int year = FormRange::minGregorianYear; year <= FormRange::maxGregorianYear; ++year) {
             if (OrvelHolyDaysDisplay::createListEventsforYearGeo(year, u"en_US") !=
                 dayByDay(QDate(year, 1, 1), QDate(year, 12, 31), u"en_US", false))
                 QFAIL(qPrintable(QStringLiteral("Gregorian %1").arg(year)));
         }
-        for (int year = FormRange::minSolarYear;
-             year <= FormRange::maxSolarYear; ++year) {
+        for (int year = FormRange::minSolarYear; year <= FormRange::maxSolarYear; ++year) {
             const QDate from = JalaliDate{year, 1, 1}.toGregorian();
             const QDate to = JalaliDate{year + 1, 1, 1}.toGregorian().addDays(-1);
             if (OrvelHolyDaysDisplay::createListEventsforYearSol(year, u"fa_IR") !=

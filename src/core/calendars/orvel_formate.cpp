@@ -7,8 +7,8 @@ QString OrvelFormatedDateBuilder::fullOrvelDay(QDate date, QStringView code)
 {
     const OrvelDateBuilder orvel(date);
     const QString day = QString::number(orvel.day);
-    const QString months = orvel.monthEn + QStringLiteral(" ( ") + orvel.monthFaAr +
-                           QStringLiteral(" ) ");
+    const QString months =
+        orvel.monthEn + QStringLiteral(" ( ") + orvel.monthFaAr + QStringLiteral(" ) ");
     if (code == LangCode::enUS) {
         return QStringLiteral("( ") + QString::number(orvel.adamYear) + QStringLiteral(" Adam) (") +
                QString::number(orvel.yahyaYear) + QStringLiteral(" Yahyaiee), ") + day +

@@ -6,7 +6,13 @@
 #include <array>
 #include <optional>
 
-enum class OccasionKind { Feasts, Firsts, Minor, Major };
+enum class OccasionKind
+{
+    Feasts,
+    Firsts,
+    Minor,
+    Major
+};
 
 inline constexpr std::array<OccasionKind, 4> kAllOccasionKinds = {
     OccasionKind::Feasts, OccasionKind::Firsts, OccasionKind::Minor, OccasionKind::Major};

@@ -30,7 +30,7 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
     for (const QDate& date : sortDate(firsts.keys())) {
         const LangText& label = firsts.value(date).record;
         lists[OccasionKind::Firsts].append(findDateFormate(date, solar, code) + u' ' +
-                             label.lookup(code).value_or(QString()));
+                                           label.lookup(code).value_or(QString()));
     }
     for (const QDate& date : sortDate(events.keys())) {
         const QString dateText = findDateFormate(date, solar, code);
@@ -43,7 +43,8 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
             else if (record.enUS.contains(u"Minor"))
                 lists[OccasionKind::Minor].append(dateText + QStringLiteral("  ") + text);
             else
-                lists[OccasionKind::Feasts].append(dateText + QStringLiteral("  ") + text.trimmed() + u' ');
+                lists[OccasionKind::Feasts].append(dateText + QStringLiteral("  ") +
+                                                   text.trimmed() + u' ');
         }
     }
     return lists;
@@ -51,8 +52,8 @@ OccasionLists OrvelHolyDaysDisplay::generateListEventsforYear(const DayEntries& 
 
 QString OrvelHolyDaysDisplay::findDateFormate(QDate date, bool solar, QStringView code)
 {
-    const QString text = solar ? JalaliDate::fromGregorian(date)->toString(u'/')
-                               : date.toString(u"yyyy/MM/dd");
+    const QString text =
+        solar ? JalaliDate::fromGregorian(date)->toString(u'/') : date.toString(u"yyyy/MM/dd");
     return LocalNum::convertEntoFaAr(text, code);
 }
 

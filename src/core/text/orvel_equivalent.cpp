@@ -8,6 +8,10 @@ template <typename T> std::optional<T> pick(QStringView code, const PerLang<T>& 
 }
 } // namespace
 
+// The texts below are kept one entry a line, as the catalog tables give them: breaking a long
+// text over several literals would hide its blanks and make a letter-for-letter check harder.
+// clang-format off
+
 LangText OrvelEqu::calendarTitle()
 {
     return {QStringLiteral("  Orvel Calendar"), QStringLiteral("  تقویم  اورفل"), QStringLiteral(" التقويم الاورفل ")};
@@ -706,3 +710,4 @@ std::optional<LangText> OrvelEqu::feastText(QStringView key, int position)
     }
     return std::nullopt;
 }
+// clang-format on

@@ -15,10 +15,12 @@ using namespace Qt::StringLiterals;
 // the right, before the sentence. Between a letter and the mark it is right-to-left in either
 // paragraph direction. Punctuation between letters inside a line needs nothing.
 //
-// Farsi words carry the zero-width non-joiner (U+200C) where Persian orthography keeps parts of a
-// word apart without a space (می‌شود، شاخه‌های، تخم‌مرغ; the orthography guide of the Academy
-// of Persian Language and Literature). It is typed as a Persian keyboard types it, so the texts
-// read in the source as on screen; the text tests flag a plain space left where it belongs.
+// Farsi words carry the zero-width non-joiner (U+200C) where Persian orthography keeps parts
+// of a word apart without a space, as in these three:
+//   می‌شود، شاخه‌های، تخم‌مرغ
+// (the orthography guide of the Academy of Persian Language and Literature). It is typed as a
+// Persian keyboard types it, so the texts read in the source as on screen; the text tests flag
+// a plain space left where it belongs.
 
 // The documents are text data laid out one line of the document per source line; the formatter
 // would join those lines.
