@@ -17,6 +17,10 @@ DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 
 void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
 {
+    const QString key = QString::number(width) + u'|' + lang.toString();
+    if (key == m_renderedFor)
+        return;
+    m_renderedFor = key;
     m_a = isWide(width) ? 2 : 1;
     m_panelWidth = qRound(250 * MyFontSize::s21(width));
     for (int i = 0; i < m_items.size(); ++i) {

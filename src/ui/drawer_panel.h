@@ -35,4 +35,5 @@ private:
     QList<DrawerEntry*> m_items;
     int m_panelWidth = 250;
     double m_a = 1;
+    QString m_renderedFor; // width and language of the last render
 };

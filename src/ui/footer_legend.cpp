@@ -39,6 +39,11 @@ FooterLegend::FooterLegend(QWidget* parent) : QWidget(parent)
 
 void FooterLegend::footerLine(double width, QStringView lang, double scale)
 {
+    const QString key =
+        QString::number(width) + u'|' + lang.toString() + u'|' + QString::number(scale);
+    if (key == m_renderedFor)
+        return;
+    m_renderedFor = key;
     m_lang = lang.toString();
     m_layout = LegendLayout::setPrometer(width, lang, scale);
     m_side = MainSize(width).sideMargin;

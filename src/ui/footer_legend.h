@@ -47,4 +47,5 @@ private:
     QStringList m_labels; // religious occasion, minor, first of month, major
     QString m_lang;
     double m_side = 0;
+    QString m_renderedFor; // width, language and scale of the last render
 };

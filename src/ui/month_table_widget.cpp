@@ -43,6 +43,21 @@ QList<EventIconKind> iconOrder(const QList<LangText>& items)
         return {};
     }
 }
+// Day numbers and weekday names, laid out once for every table and page that shows them in the
+// same font (a laid-out text is shared, not copied).
+QStaticText sharedText(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + u'|' + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        it = cache.insert(key, laid);
+    }
+    return *it;
+}
 } // namespace
 
 MonthTableWidget::MonthTableWidget(MyHomePageState& state, QWidget* parent)
@@ -146,13 +161,10 @@ void MonthTableWidget::measure()
             if (width > room)
                 f.setPixelSize(qMax(1, int(f.pixelSize() * room / width)));
             m_weekdayFonts[i] = f;
-            m_weekdayTexts[i] = QStaticText(name);
-            m_weekdayTexts[i].setTextFormat(Qt::PlainText);
-            m_weekdayTexts[i].prepare(QTransform(), f);
+            m_weekdayTexts[i] = sharedText(name, f);
         }
         m_numberFont = pixelFont(base, m_size.dayFontSize);
         m_numberHeight = QFontMetricsF(m_numberFont).height();
-        m_numberCache.clear();
     }
 
     QFont title = pixelFont(base, m_size.headerFontSize);
@@ -171,14 +183,7 @@ void MonthTableWidget::measure()
     m_numberTexts.clear();
     for (const CellRecord& cell : m_cells) {
         const QString text = LocalNum::convertEntoFaAr(cell.dayText, m_lang);
-        auto it = m_numberCache.find(text);
-        if (it == m_numberCache.end()) {
-            QStaticText number(text);
-            number.setTextFormat(Qt::PlainText);
-            number.prepare(QTransform(), m_numberFont);
-            it = m_numberCache.insert(text, number);
-        }
-        m_numberTexts.append(*it);
+        m_numberTexts.append(sharedText(text, m_numberFont));
     }
     m_cellHeight = qMax(m_size.cellMinHeight, m_numberHeight + 15 * m_size.iconScale);
     m_rowsTop = kGap + m_titleRow + kGap + m_size.cellMinHeight;

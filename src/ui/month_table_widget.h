@@ -85,7 +85,6 @@ private:
 
     // What the fonts and weekday texts were measured for; they are kept while it holds.
     QString m_measuredFor;
-    QHash<QString, QStaticText> m_numberCache;
     QFont m_titleFont;
     QStaticText m_titleText;
     std::array<QFont, 7> m_weekdayFonts;

@@ -11,9 +11,43 @@
 #include "scrolling_ticker.h"
 #include "title_bar.h"
 
+#include "settings/user_set.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// The language chosen with the switch is written to the settings file a moment after the screen
+// has been repainted in it: the write (a file sync) would otherwise delay that frame. It is
+// written before any home screen reads it again, and when the application quits.
+QString& pendingLanguage()
+{
+    static QString code;
+    return code;
+}
+
+void writePendingLanguage()
+{
+    if (!pendingLanguage().isEmpty())
+        UserSetting::setLanguage(std::exchange(pendingLanguage(), QString()));
+}
+
+void storeLanguageSoon(const QString& code)
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setInterval(300);
+        QObject::connect(t, &QTimer::timeout, &writePendingLanguage);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &writePendingLanguage);
+        return t;
+    }();
+    pendingLanguage() = code;
+    timer->start();
+}
+} // namespace
 
 MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* parent)
     : QWidget(parent), m_state(app, app.clock), m_window(window), m_titleBar(new TitleBar(this)),
@@ -91,6 +125,8 @@ MyHomePage::MyHomePage(AppState& app, OrvelCalendarWindow& window, QWidget* pare
     connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
     m_state.data().divec.width = window.width();
     // The start ends with the stored language, applied as a change: that renders the screen.
+    writePendingLanguage();
+    m_state.setLanguageStore(&storeLanguageSoon);
     m_state.start();
 }
 

@@ -51,6 +51,10 @@ TitleBar::TitleBar(QWidget* parent)
 
 void TitleBar::render(double width, QStringView lang)
 {
+    const QString key = QString::number(width) + u'|' + lang.toString();
+    if (key == m_renderedFor)
+        return;
+    m_renderedFor = key;
     const MainSize size(width);
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     setFixedHeight(qRound(size.appBarHeight));

@@ -36,4 +36,5 @@ private:
     QToolButton* m_language;
     QMenu* m_languages;
     QToolButton* m_refresh;
+    QString m_renderedFor; // width and language of the last render: nothing to redo for them
 };

@@ -370,7 +370,8 @@ private Q_SLOTS:
         QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("فارسی"));
         menu->actions().at(1)->trigger();
         QCOMPARE(s.state.lang.name, LangCode::faIR);
-        QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), LangCode::faIR);
+        // Written a moment after the new frame.
+        QTRY_COMPARE(QSettings().value(QStringLiteral("language")).toString(), LangCode::faIR);
         QCOMPARE(s.table()->weekdayRow().first(), QStringLiteral("یکشنبه"));
         QCOMPARE(s.home()->ticker()->text(), ticker.faIR);
         QVERIFY(s.home()->ticker()->velocity() < 0); // Farsi runs left to right
@@ -379,6 +380,11 @@ private Q_SLOTS:
         QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
         QCOMPARE(s.window->pages()->count(), 2);
         QCOMPARE(s.state.lang.name, LangCode::faIR);
+        // A refresh at once after a switch, before the deferred write: the new choice holds.
+        s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
+        QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
+        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.state.lang.name, LangCode::ar);
     }
 
     void keys_data()

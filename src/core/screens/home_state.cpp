@@ -352,5 +352,8 @@ void MyHomePageState::switchLanguage(const QString& code)
         return;
     m_app.lang.name = code;
     // Stored for the next start; a store that cannot be written keeps the choice for this run.
-    UserSetting::setLanguage(code);
+    if (m_storeLanguage)
+        m_storeLanguage(code);
+    else
+        UserSetting::setLanguage(code);
 }

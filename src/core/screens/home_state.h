@@ -92,6 +92,10 @@ public:
     // --- title bar --------------------------------------------------------------------------
     // The language switch: sets the language and stores it for the next start.
     void switchLanguage(const QString& code);
+    // How the switch stores the language; by default at once. A window may write it a moment
+    // later, after the new frame, as long as it is written before the next read.
+    using LanguageStore = std::function<void(const QString&)>;
+    void setLanguageStore(LanguageStore store) { m_storeLanguage = std::move(store); }
 
     // Rebuilds the grids when the selected date has left the month of any of the three.
     void keepGridsCurrent();
@@ -108,4 +112,5 @@ private:
     CellRecord m_dateEquivalent;
     CellRecord m_yearEquivalent;
     LangText m_listOfEventsForYear;
+    LanguageStore m_storeLanguage;
 };
