@@ -22,10 +22,10 @@ EquivalentBox::EquivalentBox(Kind kind, QWidget* parent)
 
 void EquivalentBox::render(const QString& text, const TableSize& size, QStringView lang)
 {
-    m_lang = lang.toString();
     m_label->setText(text);
     m_label->setPixelSize(size.equivalentFontSize);
     const int side = qRound(size.sideMargin);
+    m_side = side;
     auto* row = static_cast<QHBoxLayout*>(layout());
     if (m_kind == Kind::Year) {
         row->setContentsMargins(side + 8, 8 + 4, side + 8, 8 + 4);
@@ -47,21 +47,18 @@ void EquivalentBox::render(const QString& text, const TableSize& size, QStringVi
 
 void EquivalentBox::paintEvent(QPaintEvent*)
 {
+    // The frame stands at the band's margins; the layout's margins add the padding inside it.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QMargins m = layout()->contentsMargins();
     if (m_kind == Kind::Year) {
-        // The band margins and 8 above and below; rounded corners of radius 8.
-        const QRectF box = QRectF(rect()).adjusted(m.left() - 8, 4, -(m.right() - 8), -4);
+        // 8 above and below; rounded corners of radius 8.
+        const QRectF box = QRectF(rect()).adjusted(m_side, 4, -m_side, -4);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgba(MyColor::header2));
         painter.drawRoundedRect(box, 8, 8);
         return;
     }
-    const bool rtl = MyAlignment::readsRightToLeft(m_lang);
-    const int blanks = QFontMetrics(m_label->font()).horizontalAdvance(QStringLiteral("   "));
-    const QRectF box = QRectF(rect()).adjusted(m.left() - 6 - (rtl ? blanks : 0) + 0.5, 4.5,
-                                               -(m.right() - 6 - (rtl ? 0 : blanks)) - 0.5, -4.5);
+    const QRectF box = QRectF(rect()).adjusted(m_side + 0.5, 4.5, -m_side - 0.5, -4.5);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(box, 4, 4);

@@ -30,5 +30,5 @@ private:
     Kind m_kind;
     TextLabel* m_label;
     IconGlyph* m_icon = nullptr;
-    QString m_lang;
+    int m_side = 0; // the band margin of a wide window
 };

@@ -2,6 +2,7 @@
 
 #include "material_icons.h"
 #include "screens/home_texts.h"
+#include "state/trace.h"
 #include "text/local_number.h"
 
 #include "month_table_accessible.h"
@@ -11,8 +12,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
-
-#include <cstdio>
 
 namespace {
 constexpr double kGap = 4;
@@ -97,15 +96,14 @@ void MonthTableWidget::render()
     m_width = m_state.data().divec.width.value_or(width());
     m_size = TableSize(m_width, m_lang);
 
-    std::fputs("CALLBACK: _onCalendarCreated\n", stdout);
-    std::fflush(stdout);
+    traceLine("CALLBACK: _onCalendarCreated");
 
     // A 43rd record or more would never be drawn; the grids hold 28, 35 or 42.
     const Grid& grid = m_state.grid(m_calendar);
     m_cells = grid.values().mid(0, 42);
     m_icons.clear();
     for (const CellRecord& cell : m_cells)
-        m_icons.append(cell.isDayCell() ? iconOrder(m_state.itemsOf(cell.date))
+        m_icons.append(cell.isDayCell() ? iconOrder(m_state.todayHolidayEvents(cell.date))
                                         : QList<EventIconKind>{});
     m_title = HomeTexts::tableTitle(m_calendar, m_state.grids(), m_lang);
     m_weekdays = HomeTexts::weekdayNames(m_lang);
@@ -427,7 +425,8 @@ void MonthTableWidget::focusOutEvent(QFocusEvent* event)
 QString MonthTableWidget::accessibleCellName(int index) const
 {
     const CellRecord& cell = m_cells.at(index);
-    const QList<LangText> items = cell.isDayCell() ? m_state.itemsOf(cell.date) : QList<LangText>{};
+    const QList<LangText> items =
+        cell.isDayCell() ? m_state.todayHolidayEvents(cell.date) : QList<LangText>{};
     return HomeTexts::cellAccessibleName(cell, m_calendar, m_state.grids(), items, m_lang);
 }
 

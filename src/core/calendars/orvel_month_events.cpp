@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+const Grid& MonthGrids::grid(CalendarId calendar) const
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return orvel.grid;
+    case CalendarId::Shamsi:
+        return shamsi.grid;
+    case CalendarId::Greg:
+        break;
+    }
+    return greg.grid;
+}
+
 bool MonthGrids::supports(QDate selected)
 {
     return selected.isValid() && JalaliDate::supports(selected.addDays(-45)) &&

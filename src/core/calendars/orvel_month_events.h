@@ -12,6 +12,9 @@ struct MonthGrids
     QDate firstMin; // the earliest first day of the three months
     QDate lastMax;  // the latest last day of the three months
 
+    // The grid of one calendar.
+    const Grid& grid(CalendarId calendar) const;
+
     // Whether all three months around `selected`, with the filler weeks that frame them, lie in
     // the Solar Hijri range. No month of any of the three calendars is longer than 35 days, and
     // fillers add at most six days on each side, so 45 days either way is a safe bound.

@@ -1,21 +1,13 @@
 #include "screens/home_state.h"
 
+#include "screens/layout_metrics.h"
 #include "screens/my_functions.h"
 #include "screens/orvel_scrolling_text.h"
 #include "settings/user_set.h"
 #include "state/shared_months.h"
-
-#include <cstdio>
+#include "state/trace.h"
 
 namespace {
-// The month view's trace: one line on standard output per handler run.
-void trace(const char* line)
-{
-    std::fputs(line, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 CellRecord recordOfSelected(const SelectedDayRef& ref)
 {
     return {ref.date, QString::number(ref.day), ref.kind};
@@ -70,8 +62,7 @@ QString MyHomePageState::lang() const
 
 bool MyHomePageState::readsRightToLeft() const
 {
-    const QString code = lang();
-    return code == LangCode::faIR || code == LangCode::ar;
+    return MyAlignment::readsRightToLeft(lang());
 }
 
 QList<CalendarId> MyHomePageState::display() const
@@ -81,20 +72,7 @@ QList<CalendarId> MyHomePageState::display() const
 
 const Grid& MyHomePageState::grid(CalendarId calendar) const
 {
-    switch (calendar) {
-    case CalendarId::Orvel:
-        return m_grids->orvel.grid;
-    case CalendarId::Shamsi:
-        return m_grids->shamsi.grid;
-    case CalendarId::Greg:
-        break;
-    }
-    return m_grids->greg.grid;
-}
-
-QList<LangText> MyHomePageState::itemsOf(QDate date) const
-{
-    return todayHolidayEvents(date);
+    return m_grids->grid(calendar);
 }
 
 // --- grids -------------------------------------------------------------------------------------
@@ -123,7 +101,7 @@ void MyHomePageState::keepGridsCurrent()
 
 void MyHomePageState::onVisibleOrvelRight()
 {
-    trace("CALLBACK: _onVisibleOrvelMonthRight");
+    traceLine("CALLBACK: _onVisibleOrvelMonthRight");
     const OrvelHeader& h = *m_app.orvelMonth.info;
     const QDate next = h.last.addDays(1);
     // The month before month 2 is the 35-day month that opens with the five Panja days.
@@ -133,7 +111,7 @@ void MyHomePageState::onVisibleOrvelRight()
 
 void MyHomePageState::onVisibleOrvelLeft()
 {
-    trace("CALLBACK: _onVisibleOrvelMonthLeft");
+    traceLine("CALLBACK: _onVisibleOrvelMonthLeft");
     const OrvelHeader& h = *m_app.orvelMonth.info;
     const QDate next = h.last.addDays(1);
     const QDate previous = h.first.addDays(h.month == 2 ? -35 : -30);
@@ -152,14 +130,14 @@ QDate previousShamsiMonth(const ShamsiHeader& h)
 
 void MyHomePageState::onVisibleShamsiRight()
 {
-    trace("CALLBACK: _onVisibleShamsiMonthRight");
+    traceLine("CALLBACK: _onVisibleShamsiMonthRight");
     const ShamsiHeader& h = *m_app.shamsiMonth.info;
     _onVisibleMonth(previousShamsiMonth(h), h.last.addDays(1), CellKind::s);
 }
 
 void MyHomePageState::onVisibleShamsiLeft()
 {
-    trace("CALLBACK: _onVisibleShamsiMonthLeft");
+    traceLine("CALLBACK: _onVisibleShamsiMonthLeft");
     const ShamsiHeader& h = *m_app.shamsiMonth.info;
     _onVisibleMonth(h.last.addDays(1), previousShamsiMonth(h), CellKind::s);
 }
@@ -177,14 +155,14 @@ QDate firstOfPreviousMonth(QDate d)
 
 void MyHomePageState::onVisibleGregRight()
 {
-    trace("CALLBACK: _onVisibleMonthRight");
+    traceLine("CALLBACK: _onVisibleMonthRight");
     const QDate s = selectedDate();
     _onVisibleMonth(firstOfPreviousMonth(s), firstOfNextMonth(s), CellKind::g);
 }
 
 void MyHomePageState::onVisibleGregLeft()
 {
-    trace("CALLBACK: _onVisibleMonthLeft");
+    traceLine("CALLBACK: _onVisibleMonthLeft");
     const QDate s = selectedDate();
     _onVisibleMonth(firstOfNextMonth(s), firstOfPreviousMonth(s), CellKind::g);
 }
@@ -224,7 +202,7 @@ void MyHomePageState::pageMonth(CalendarId calendar, bool forward)
 
 void MyHomePageState::_onVisibleMonth(QDate a, QDate b, CellKind kind)
 {
-    trace("CALLBACK: _onVisibleMonth");
+    traceLine("CALLBACK: _onVisibleMonth");
     const QDate date = readsRightToLeft() ? a : b;
     if (!MonthGrids::supports(date))
         return;
@@ -268,7 +246,7 @@ void MyHomePageState::runHolidaysEvents(int year)
 
 void MyHomePageState::onDayTap(const CellRecord& record)
 {
-    trace("CALLBACK: _onDayTap");
+    traceLine("CALLBACK: _onDayTap");
     if (!record.isDayCell() || !MonthGrids::supports(record.date))
         return;
     if (record.date.year() != selectedDate().year())
@@ -310,7 +288,7 @@ QList<LangText> MyHomePageState::todayHolidayEvents(QDate date) const
 
 std::optional<QString> MyHomePageState::onDayLongPressed(QDate date) const
 {
-    trace("CALLBACK: _onDayLogPressed");
+    traceLine("CALLBACK: _onDayLogPressed");
     const QList<LangText> texts = _todayEvents(date);
     if (texts.isEmpty())
         return std::nullopt;
@@ -328,10 +306,7 @@ void MyHomePageState::selectDate(QDate date, CalendarId calendar)
         return;
     // The record the date's cell carries in that calendar's table, as a tap would pass it.
     const std::optional<MonthGrids> around = MonthGrids::build(date);
-    const Grid& g = calendar == CalendarId::Orvel    ? around->orvel.grid
-                    : calendar == CalendarId::Shamsi ? around->shamsi.grid
-                                                     : around->greg.grid;
-    onDayTap(g.value(date));
+    onDayTap(around->grid(calendar).value(date));
 }
 
 void MyHomePageState::moveSelection(int days, CalendarId calendar)

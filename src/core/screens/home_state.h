@@ -41,8 +41,6 @@ public:
     const MonthGrids& grids() const { return *m_grids; }
     const Grid& grid(CalendarId calendar) const;
     const YearEvents& loaded() const { return m_loaded; }
-    // What a cell shows: the first-of-month mark, then the feasts and Mbattal days.
-    QList<LangText> itemsOf(QDate date) const;
     const QList<LangText>& selectedEvents() const { return m_selectedEvents; }
     const CellRecord& dateEquivalent() const { return m_dateEquivalent; }
     const CellRecord& yearEquivalent() const { return m_yearEquivalent; }

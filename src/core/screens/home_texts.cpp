@@ -48,19 +48,6 @@ int langIndex(QStringView lang)
 {
     return lang == LangCode::enUS ? 0 : lang == LangCode::faIR ? 1 : 2;
 }
-
-const Grid& gridOf(CalendarId calendar, const MonthGrids& grids)
-{
-    switch (calendar) {
-    case CalendarId::Orvel:
-        return grids.orvel.grid;
-    case CalendarId::Shamsi:
-        return grids.shamsi.grid;
-    case CalendarId::Greg:
-        break;
-    }
-    return grids.greg.grid;
-}
 } // namespace
 
 namespace {
@@ -198,7 +185,7 @@ struct NameAndDay
 NameAndDay nameAndDay(CalendarId calendar, QDate date, const MonthGrids& grids, QStringView lang)
 {
     const int index = langIndex(lang);
-    const CellRecord cell = gridOf(calendar, grids).value(date);
+    const CellRecord cell = grids.grid(calendar).value(date);
     QStringList names;
     switch (calendar) {
     case CalendarId::Orvel:

@@ -1,12 +1,12 @@
 #include "state/shared_months.h"
 
+#include "state/trace.h"
+
 #include <algorithm>
-#include <cstdio>
 
 std::optional<MonthGrids> OrvelGregShamsiInfo::dateBuilder(Data& data)
 {
-    std::fputs("CALLBACK: _OrvelDateBuilder\n", stdout);
-    std::fflush(stdout);
+    traceLine("CALLBACK: _OrvelDateBuilder");
     if (!data.selected.date)
         return std::nullopt;
     std::optional<MonthGrids> grids = MonthGrids::build(*data.selected.date);
