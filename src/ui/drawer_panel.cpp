@@ -33,7 +33,9 @@ void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringLis
         item->setFont(f);
         item->setAlignment(MyAlignment::readsRightToLeft(lang) ? Qt::AlignRight : Qt::AlignLeft);
     }
-    placeItems();
+    m_itemsPlaced = false;
+    if (isVisible())
+        placeItems();
 }
 
 void DrawerPanel::placeItems()
@@ -47,12 +49,15 @@ void DrawerPanel::placeItems()
         item->setGeometry(8, qRound(y), m_panelWidth - 16, h);
         y += h;
     }
+    m_itemsPlaced = true;
 }
 
 void DrawerPanel::open()
 {
     if (QWidget* p = parentWidget())
         setGeometry(p->rect());
+    if (!m_itemsPlaced)
+        placeItems();
     show();
     raise();
     m_items.first()->setFocus();
@@ -89,5 +94,8 @@ void DrawerPanel::keyPressEvent(QKeyEvent* event)
 
 void DrawerPanel::resizeEvent(QResizeEvent*)
 {
-    placeItems();
+    if (isVisible())
+        placeItems();
+    else
+        m_itemsPlaced = false;
 }

@@ -35,5 +35,8 @@ private:
     QList<DrawerEntry*> m_items;
     int m_panelWidth = 250;
     double m_a = 1;
+    // The entries are measured and placed when the drawer is shown: measuring their texts loads
+    // a font size of its own, which a start-up that never opens the drawer need not wait for.
+    bool m_itemsPlaced = false;
     QString m_renderedFor; // width and language of the last render
 };

@@ -9,8 +9,7 @@
 #include <QWheelEvent>
 
 namespace {
-constexpr char16_t kArrowDropDown = 0xe5c5; // arrow_drop_down
-constexpr quint32 kBoxColor = 0xFFEEEEEE;   // grey 200
+constexpr quint32 kBoxColor = 0xFFEEEEEE; // grey 200
 constexpr int kPad = 10;
 } // namespace
 
@@ -121,7 +120,7 @@ void DropDown::paintEvent(QPaintEvent*)
                        box.height());
     painter.setFont(MaterialIcons::font(m_arrowSize));
     painter.setPen(QColor(0, 0, 0, 138));
-    painter.drawText(arrow, Qt::AlignCenter, QString(QChar(kArrowDropDown)));
+    painter.drawText(arrow, Qt::AlignCenter, QString(QChar(MaterialGlyph::arrowDropDown)));
 
     const QRectF textRect(box.left() + kPad, box.top(), arrow.left() - box.left() - kPad,
                           box.height());

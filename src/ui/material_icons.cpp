@@ -9,10 +9,9 @@ namespace {
 QString family()
 {
     static const QString name = [] {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OrvelIcons.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+        return families.isEmpty() ? QStringLiteral("Orvel Icons") : families.first();
     }();
     return name;
 }

@@ -136,4 +136,5 @@ inline constexpr char16_t chevronRight = 0xe5cc;
 inline constexpr char16_t dateRange = 0xe916;
 inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t help = 0xe887;
+inline constexpr char16_t arrowDropDown = 0xe5c5;
 } // namespace MaterialGlyph
