@@ -108,6 +108,13 @@ private Q_SLOTS:
         QTest::newRow("from a first of month") << QDate(2024, 7, 16) << QDate(2024, 8, 20);
         QTest::newRow("last day of a year") << QDate(2024, 12, 31) << QDate(2024, 12, 31);
         QTest::newRow("several years") << QDate(2019, 6, 1) << QDate(2026, 2, 1);
+        // The last day of a month in one of the calendars: the next day starts its next month.
+        QTest::newRow("from a leap day") << QDate(2024, 2, 29) << QDate(2024, 3, 5);
+        QTest::newRow("from day 30 of Shombolta") << QDate(2024, 3, 12) << QDate(2024, 3, 20);
+        QTest::newRow("from the last extra day") << QDate(2024, 3, 17) << QDate(2024, 4, 20);
+        QTest::newRow("from Shamsi 1403-06-31") << QDate(2024, 9, 21) << QDate(2024, 10, 25);
+        QTest::newRow("from Shamsi 1403-12-30, a leap day")
+            << QDate(2025, 3, 20) << QDate(2025, 4, 5);
     }
 
     void partOfALongerTable()
@@ -120,6 +127,28 @@ private Q_SLOTS:
         QCOMPARE(part.first(), wide.first());
         QCOMPARE(part.mid(1, part.size() - 2),
                  wide.mid(1 + wideFrom.daysTo(from), from.daysTo(to) + 1));
+    }
+
+    // The table loads a year's own days only, without the neighbouring months the home screen
+    // adds: over every year the table supports, those days must carry exactly what the full
+    // load gives them (a neighbouring month's placement must not change a day of the year).
+    void ownDaysAsTheYearLoadsThem()
+    {
+        const auto withinYear = [](const auto& map, int year) {
+            std::remove_cvref_t<decltype(map)> days;
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                if (it.key().year() == year)
+                    days.insert(it.key(), it.value());
+            }
+            return days;
+        };
+        for (int year = 622; year <= 3798; ++year) {
+            const YearEvents full = YearEvents::load(year);
+            const YearEvents own = YearEvents::loadOwnDays(year);
+            if (own.entries != withinYear(full.entries, year) ||
+                own.firsts != withinYear(full.firsts, year))
+                QFAIL(qPrintable(u"year %1"_s.arg(year)));
+        }
     }
 
     // The sink's refusal ends the table at once and is reported.

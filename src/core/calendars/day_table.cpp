@@ -1,8 +1,9 @@
 // The table is written into one reused byte buffer that goes to the sink in large chunks. No
-// text is built per field: numbers and dates go in as ASCII digits through a cursor, and the
-// day's items are encoded to UTF-8 straight from the catalog's strings. The bytes are exactly
-// those of the QString formatting this replaces (QDate::toString(Qt::ISODate), QString::number,
-// JalaliDate::toString, QString::toUtf8).
+// text is built per field: numbers and dates go in as ASCII digits through a cursor, what stays
+// the same for a month is kept as text and copied, and the day's items are encoded to UTF-8
+// straight from the catalog's strings. The bytes are exactly those of the QString formatting
+// this replaces (QDate::toString(Qt::ISODate), QString::number, JalaliDate::toString,
+// QString::toUtf8).
 #include "calendars/day_table.h"
 
 #include "calendars/calendar_month_date.h"
@@ -12,9 +13,11 @@
 
 #include <QByteArray>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -54,52 +57,58 @@ char* putNumber(char* p, std::uint32_t n, int width = 1)
     return end;
 }
 
-// A number below 100 with at least `width` (1 or 2) digits, as putNumber writes it.
+// A number below 100 with at least `width` (1 or 2) digits, as putNumber writes it. Two bytes
+// are always stored (for one digit the second is the first digit of the next pair, left for the
+// following field to overwrite), so the copy has a fixed size and there is no branch on n.
 char* putSmallNumber(char* p, std::uint32_t n, int width)
 {
     Q_ASSERT(n < 100 && (width == 1 || width == 2));
-    if (n < 10 && width == 1) {
-        *p = char('0' + n);
-        return p + 1;
-    }
-    std::memcpy(p, kDigitPairs + 2 * n, 2);
-    return p + 2;
+    const bool oneDigit = width == 1 && n < 10;
+    std::memcpy(p, kDigitPairs + 2 * n + (oneDigit ? 1 : 0), 2); // offset [0, 198]
+    return p + (oneDigit ? 1 : 2);
 }
 
-// A number field that changes seldom (a year): its digits are kept and written again until the
-// value changes.
-class RepeatedNumber
+// Text that stays the same over many lines (a month's "YYYY-MM-", the Orvel month and years):
+// built when its value changes, then written on every line by one copy of fixed size, which the
+// compiler turns into a few moves instead of a call with a runtime length.
+class Segment
 {
 public:
-    explicit RepeatedNumber(int width) : m_width(width) {}
+    static constexpr std::size_t kCapacity = 32;
 
-    char* put(char* p, std::uint32_t n)
+    // A cursor for building the text anew; hand its end to done().
+    char* begin() { return m_text; }
+    void done(const char* end)
     {
-        if (n != m_value || m_size == 0) {
-            m_value = n;
-            m_size = std::size_t(putNumber(m_text, n, m_width) - m_text);
-        }
-        std::memcpy(p, m_text, m_size);
+        m_size = std::size_t(end - m_text);
+        Q_ASSERT(m_size <= kCapacity);
+    }
+
+    // Writes the text at p and returns its end; p must have kCapacity bytes of room, of which
+    // the bytes past the end are left for the next field to overwrite.
+    char* put(char* p) const
+    {
+        std::memcpy(p, m_text, kCapacity);
         return p + m_size;
     }
 
 private:
-    int m_width;
-    std::uint32_t m_value = 0;
+    char m_text[kCapacity] = {};
     std::size_t m_size = 0;
-    char m_text[16] = {}; // at most max(width, 10) digits
 };
 
-// The longest field written through putNumber, and room for a whole line without its items.
-constexpr std::size_t kNumberRoom = 10;
-constexpr std::size_t kFixedRoom = 10 * (kNumberRoom + 1) + 64;
+// Room for one line without its items: four segments (the Gregorian and Shamsi year-month, the
+// weekday, the Orvel month and years) of at most Segment::kCapacity bytes, two-digit days,
+// separators and the mark (under 16 bytes together), and Segment::kCapacity bytes beyond the
+// end for the last fixed-size copy.
+constexpr std::size_t kLineRoom = 5 * Segment::kCapacity + 16;
 
 class ChunkedOutput
 {
 public:
     explicit ChunkedOutput(const std::function<bool(const char*, std::size_t)>& sink) : m_sink(sink)
     {
-        m_bytes.resize(kChunk + kFixedRoom);
+        m_bytes.resize(kChunk + kLineRoom);
     }
 
     // A cursor with room for at least `size` bytes; hand the end of what was written to
@@ -168,6 +177,19 @@ Civil civilFromJulianDay(qint64 jd)
     return {year, month, day};
 }
 
+// Days in a month of the proleptic Gregorian calendar, as QDate::daysInMonth() gives them.
+int gregorianMonthLength(int year, int month)
+{
+    constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kLengths[month - 1] + (month == 2 && QDate::isLeapYear(year) ? 1 : 0);
+}
+
+// The Julian day number of the key an iterator stands on, or one that no day reaches.
+template <typename Map> qint64 dayOf(const Map& map, typename Map::const_iterator it)
+{
+    return it == map.cend() ? std::numeric_limits<qint64>::max() : it.key().toJulianDay();
+}
+
 } // namespace
 
 bool DayTable::write(QDate from, QDate to,
@@ -178,71 +200,124 @@ bool DayTable::write(QDate from, QDate to,
         "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
     out.append(header, sizeof header - 1);
 
-    // The weekday names as the calendar screens write them, by Julian day number modulo 7.
-    std::array<QByteArray, 7> weekdays;
-    std::size_t weekdayRoom = 0;
+    const qint64 firstDay = from.toJulianDay();
+    const qint64 lastDay = to.toJulianDay();
+
+    // The weekday names as the calendar screens write them, each with the tab after it, by
+    // Julian day number modulo 7.
+    std::array<Segment, 7> weekdays;
     for (int i = 0; i < 7; ++i) {
         const QDate day = from.addDays(i);
-        QByteArray& name = weekdays[std::size_t(day.toJulianDay() % 7)];
-        name = CalendarDateBuilder::weekdayNameEn(day).toUtf8();
-        weekdayRoom = std::max(weekdayRoom, std::size_t(name.size()));
+        const QByteArray name = CalendarDateBuilder::weekdayNameEn(day).toUtf8();
+        // "Sun" .. "Sat"; a name that left no room for its tab would write past the slot.
+        if (std::size_t(name.size()) >= Segment::kCapacity)
+            qFatal("DayTable: weekday name longer than its slot");
+        Segment& weekday = weekdays[std::size_t(day.toJulianDay() % 7)];
+        char* p = std::copy(name.cbegin(), name.cend(), weekday.begin());
+        *p++ = '\t';
+        weekday.done(p);
     }
+    std::size_t weekday = std::size_t(firstDay % 7); // [0, 6]
+
+    // Each calendar's date comes from its conversion on the table's first day and on the first
+    // day of each of its months (the day whose number is its next sync); in between only the
+    // day of the month moves on, so the conversions stay the source of every value while most
+    // days cost an increment. Every year, month and era year changes on a month's first day:
+    // the Orvel era years turn on 1 Hatia and 1 Daula (orvel_date.cpp).
+    qint64 gregorianSync = firstDay;
+    qint64 orvelSync = firstDay;
+    qint64 shamsiSync = firstDay;
+    int gregorianDay = 0;   // [1, 31]
+    int orvelDay = 0;       // [1, 30]
+    int shamsiDay = 0;      // [1, 31]
+    Segment gregorianMonth; // "YYYY-MM-"
+    Segment orvelMonth;     // "\tmonth\tyahya\tadam\t"
+    Segment shamsiMonth;    // "YYYY-MM-"
 
     // Entries come from the year placement the calendar screens use, one year at a time. The
-    // days ascend, so one forward pass over each year's maps finds every day's entries.
-    RepeatedNumber gregorianYear(4);
-    RepeatedNumber yahyaYear(1);
-    RepeatedNumber adamYear(1);
-    RepeatedNumber shamsiYear(4);
+    // days ascend and every key of a year is one of its days, so each year's maps are walked
+    // once, from the table's first day in the year on.
     YearEvents loaded;
     DayEntries::const_iterator entry;
     FirstDayMarks::const_iterator first;
-    const qint64 last = to.toJulianDay();
-    for (qint64 jd = from.toJulianDay(); jd <= last; ++jd) {
-        const QDate d = QDate::fromJulianDay(jd);
-        const Civil civil = civilFromJulianDay(jd);
-        if (civil.year != loaded.year) {
-            loaded = YearEvents::load(civil.year);
-            entry = loaded.entries.lowerBound(d);
-            first = loaded.firsts.lowerBound(d);
-        }
-        while (entry != loaded.entries.cend() && entry.key() < d)
-            ++entry;
-        while (first != loaded.firsts.cend() && first.key() < d)
-            ++first;
-        const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(d);
-        const JalaliDate shamsi = *JalaliDate::fromJulianDay(jd);
-        const QByteArray& weekday = weekdays[std::size_t(jd % 7)];
-
+    qint64 entryDay = 0;
+    qint64 firstMarkDay = 0;
+    for (qint64 jd = firstDay; jd <= lastDay; ++jd) {
         // Every value below is positive: dates of the supported range, Orvel and Shamsi parts.
-        char* p = out.room(kFixedRoom + weekdayRoom);
-        p = gregorianYear.put(p, std::uint32_t(civil.year));
-        *p++ = '-';
-        p = putSmallNumber(p, std::uint32_t(civil.month), 2);
-        *p++ = '-';
-        p = putSmallNumber(p, std::uint32_t(civil.day), 2);
+        if (jd == gregorianSync) {
+            const Civil civil = civilFromJulianDay(jd);
+            gregorianDay = civil.day;
+            gregorianSync = jd + gregorianMonthLength(civil.year, civil.month) - civil.day + 1;
+            char* p = putNumber(gregorianMonth.begin(), std::uint32_t(civil.year), 4);
+            *p++ = '-';
+            p = putSmallNumber(p, std::uint32_t(civil.month), 2);
+            *p++ = '-';
+            gregorianMonth.done(p);
+            if (civil.year != loaded.year) {
+                loaded = YearEvents::loadOwnDays(civil.year);
+                const QDate day = QDate::fromJulianDay(jd);
+                entry = loaded.entries.lowerBound(day);
+                first = loaded.firsts.lowerBound(day);
+                entryDay = dayOf(loaded.entries, entry);
+                firstMarkDay = dayOf(loaded.firsts, first);
+            }
+        } else {
+            ++gregorianDay;
+        }
+        if (jd == orvelSync) {
+            const OrvelDateRecord orvel =
+                OrvelDateBuilder::createOrvelDate(QDate::fromJulianDay(jd));
+            orvelDay = orvel.day;
+            // Months 1-12 have 30 days, month 13 the five extra days (orvel_date.h).
+            orvelSync = jd + (orvel.month == 13 ? 5 : 30) - orvel.day + 1;
+            char* p = orvelMonth.begin();
+            *p++ = '\t';
+            p = putSmallNumber(p, std::uint32_t(orvel.month), 1);
+            *p++ = '\t';
+            p = putNumber(p, std::uint32_t(orvel.yahyaYear));
+            *p++ = '\t';
+            p = putNumber(p, std::uint32_t(orvel.adamYear));
+            *p++ = '\t';
+            orvelMonth.done(p);
+        } else {
+            ++orvelDay;
+        }
+        if (jd == shamsiSync) {
+            const JalaliDate shamsi = *JalaliDate::fromJulianDay(jd);
+            shamsiDay = shamsi.day;
+            shamsiSync = jd + shamsi.monthLength() - shamsi.day + 1;
+            char* p = putNumber(shamsiMonth.begin(), std::uint32_t(shamsi.year), 4);
+            *p++ = '-';
+            p = putSmallNumber(p, std::uint32_t(shamsi.month), 2);
+            *p++ = '-';
+            shamsiMonth.done(p);
+        } else {
+            ++shamsiDay;
+        }
+
+        char* p = out.room(kLineRoom);
+        p = gregorianMonth.put(p);
+        p = putSmallNumber(p, std::uint32_t(gregorianDay), 2);
         *p++ = '\t';
-        std::memcpy(p, weekday.constData(), std::size_t(weekday.size()));
-        p += weekday.size();
+        p = weekdays[weekday].put(p);
+        weekday = weekday == 6 ? 0 : weekday + 1;
+        p = putSmallNumber(p, std::uint32_t(orvelDay), 1);
+        p = orvelMonth.put(p);
+        p = shamsiMonth.put(p);
+        p = putSmallNumber(p, std::uint32_t(shamsiDay), 2);
         *p++ = '\t';
-        p = putSmallNumber(p, std::uint32_t(orvel.day), 1);
+        if (jd == firstMarkDay) {
+            *p++ = '1';
+            firstMarkDay = dayOf(loaded.firsts, ++first);
+        } else {
+            *p++ = '0';
+        }
         *p++ = '\t';
-        p = putSmallNumber(p, std::uint32_t(orvel.month), 1);
-        *p++ = '\t';
-        p = yahyaYear.put(p, std::uint32_t(orvel.yahyaYear));
-        *p++ = '\t';
-        p = adamYear.put(p, std::uint32_t(orvel.adamYear));
-        *p++ = '\t';
-        p = shamsiYear.put(p, std::uint32_t(shamsi.year));
-        *p++ = '-';
-        p = putSmallNumber(p, std::uint32_t(shamsi.month), 2);
-        *p++ = '-';
-        p = putSmallNumber(p, std::uint32_t(shamsi.day), 2);
-        *p++ = '\t';
-        *p++ = first != loaded.firsts.cend() && first.key() == d ? '1' : '0';
-        *p++ = '\t';
-        out.commit(p);
-        if (entry != loaded.entries.cend() && entry.key() == d) {
+        if (jd != entryDay) {
+            *p++ = '\n';
+            out.commit(p);
+        } else {
+            out.commit(p);
             bool firstItem = true;
             for (const DayItem& item : entry.value()) {
                 if (!firstItem)
@@ -250,8 +325,9 @@ bool DayTable::write(QDate from, QDate to,
                 firstItem = false;
                 out.appendUtf8(QStringView(recordOf(item).enUS).trimmed());
             }
+            out.append("\n", 1);
+            entryDay = dayOf(loaded.entries, ++entry);
         }
-        out.append("\n", 1);
         if (!out.lineDone())
             return false;
     }

@@ -13,4 +13,9 @@ struct YearEvents
 
     // Precondition: 2 <= year (the neighbouring December must be a valid Gregorian month).
     static YearEvents load(int year);
+    // The marks and entries of the days of `year` alone, exactly those that load(year) gives for
+    // them: for a walk through the days that never looks into the neighbouring months, and
+    // without the two month-by-month placements that cost about as much as the year itself.
+    // Precondition: 2 <= year (the placement counts on from the last month start of year - 1).
+    static YearEvents loadOwnDays(int year);
 };
