@@ -1,5 +1,7 @@
 #include "material_icons.h"
 
+#include "text_pixmaps.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -38,11 +40,8 @@ QColor MaterialIcons::color(quint32 argb)
 
 void MaterialIcons::paint(QPainter& painter, const QRectF& rect, const IconSpec& icon)
 {
-    painter.save();
-    painter.setFont(font(icon.size));
-    painter.setPen(color(icon.argb));
-    painter.drawText(rect, Qt::AlignCenter, QString(icon.glyph));
-    painter.restore();
+    const int side = qMax(1, qRound(icon.size));
+    TextPixmaps::drawGlyph(painter, rect.center(), icon.glyph, font(side), side, color(icon.argb));
 }
 
 QIcon MaterialIcons::icon(char16_t glyph, QColor color, int pixelSize)

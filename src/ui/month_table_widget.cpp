@@ -4,6 +4,7 @@
 #include "screens/home_texts.h"
 #include "state/trace.h"
 #include "text/local_number.h"
+#include "text_pixmaps.h"
 
 #include "month_table_accessible.h"
 
@@ -162,6 +163,7 @@ void MonthTableWidget::measure()
             m_weekdayTexts[i] = sharedText(name, f);
         }
         m_numberFont = pixelFont(base, m_size.dayFontSize);
+        m_numberFontKey = m_numberFont.key();
         m_numberHeight = QFontMetricsF(m_numberFont).height();
     }
 
@@ -304,12 +306,12 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
 
         const double contentHeight = m_numberHeight + iconSide;
         const double top = box.center().y() - contentHeight / 2;
-        painter.setFont(m_numberFont);
-        painter.setPen(cell.date == selected ? Qt::white : Qt::black);
         const QStaticText& number = m_numberTexts.at(i);
-        painter.drawStaticText(QPointF(box.center().x() - number.size().width() / 2,
-                                       top + (m_numberHeight - number.size().height()) / 2),
-                               number);
+        TextPixmaps::drawStatic(painter,
+                                QPointF(box.center().x() - number.size().width() / 2,
+                                        top + (m_numberHeight - number.size().height()) / 2),
+                                number, m_numberFont, m_numberFontKey,
+                                cell.date == selected ? Qt::white : Qt::black);
 
         const QList<EventIconKind>& kinds = m_icons.at(i);
         const double rowLeft = box.center().x() - kinds.size() * iconSide / 2;

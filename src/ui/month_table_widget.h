@@ -91,6 +91,7 @@ private:
     std::array<QStaticText, 7> m_weekdayTexts;
     QFont m_numberFont;
     QList<QStaticText> m_numberTexts;
+    QString m_numberFontKey; // m_numberFont.key(), for the pictures of the numbers
     double m_titleRow = 0;
     double m_rowsTop = 0;
     double m_cellHeight = 0;
