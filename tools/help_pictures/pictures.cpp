@@ -85,7 +85,7 @@ QImage homePicture(const QString& lang)
     QList<Callout> calls{
         {{Shots::rectIn(home->titleBar()->menuButton(), w)},
          Words{QStringLiteral("Menu: the other screens of the calendar"),
-               QStringLiteral("منو: صفحه های دیگر تقویم"),
+               QStringLiteral("منو: صفحه‌های دیگر تقویم"),
                QStringLiteral("القائمة: الصفحات الأخرى للتقويم")}
              .in(lang)},
         {{Shots::rectIn(home->titleBar()->languageButton(), w)},
@@ -103,20 +103,26 @@ QImage homePicture(const QString& lang)
              .in(lang)},
         {{cellRect},
          Words{QStringLiteral("Tap a day to select it; its items are listed below the table"),
-               QStringLiteral("با زدن روی یک روز آن را انتخاب کنید؛ مناسبت های آن زیر جدول می آید"),
+               QStringLiteral("با زدن روی یک روز آن را انتخاب کنید؛ "
+                              "مناسبت‌های "
+                              "آن "
+                              "زیر "
+                              "جدول "
+                              "می‌آید"),
                QStringLiteral("اضغط على يوم لاختياره؛ تظهر مناسباته تحت الجدول")}
              .in(lang)},
         {{Shots::rectIn(home->legend(), w)},
          Words{QStringLiteral("What the icons of the days mean"),
-               QStringLiteral("معنی نشانه های روزها"), QStringLiteral("معنى رموز الأيام")}
+               QStringLiteral("معنی نشانه‌های روزها"),
+               QStringLiteral("معنى رموز الأيام")}
              .in(lang)},
     };
     if (home->ticker()->isVisible()) {
-        calls.append(
-            {{Shots::rectIn(home->ticker(), w)},
-             Words{QStringLiteral("The occasions of the coming month"),
-                   QStringLiteral("مناسبت های ماه آینده"), QStringLiteral("مناسبات الشهر القادم")}
-                 .in(lang)});
+        calls.append({{Shots::rectIn(home->ticker(), w)},
+                      Words{QStringLiteral("The occasions of the coming month"),
+                            QStringLiteral("مناسبت‌های ماه آینده"),
+                            QStringLiteral("مناسبات الشهر القادم")}
+                          .in(lang)});
     }
     const QImage shot = Shots::grab(*w);
     return Callouts::compose(
@@ -147,7 +153,8 @@ QImage dayPicture(const QString& lang)
              .in(lang)},
         {{list},
          Words{QStringLiteral("The day's items: its feasts and special days"),
-               QStringLiteral("مناسبت های آن روز: اعیاد و روزهای ویژه"),
+               QStringLiteral(
+                   "مناسبت‌های آن روز: اعیاد و روزهای ویژه"),
                QStringLiteral("مناسبات ذلك اليوم: الأعياد والأيام الخاصة")}
              .in(lang)},
     };
@@ -170,7 +177,7 @@ QImage dayPicture(const QString& lang)
     }
     const QImage after = Shots::grab(*w);
     return Callouts::compose(Words{QStringLiteral("A day's occasions"),
-                                   QStringLiteral("مناسبت های یک روز"),
+                                   QStringLiteral("مناسبت‌های یک روز"),
                                    QStringLiteral("مناسبات اليوم")}
                                  .in(lang),
                              {Panel{before, first}, Panel{after, second}}, 1, lang);
@@ -191,10 +198,13 @@ QImage screensPicture(const QString& lang)
             {QStringLiteral("Find a child's Melvashe and Talea"),
              QStringLiteral("پیدا کردن ملواشه و طالع فرزند"),
              QStringLiteral("اكتشاف ملواشة الطفل وطالعه")},
-            {QStringLiteral("All occasions of a year"), QStringLiteral("همه مناسبت های یک سال"),
+            {QStringLiteral("All occasions of a year"),
+             QStringLiteral("همه مناسبت‌های یک سال"),
              QStringLiteral("كل مناسبات السنة")},
             {QStringLiteral("Which calendars the calendar shows, in which order"),
-             QStringLiteral("کدام تقویم ها و به چه ترتیبی نمایش داده شوند"),
+             QStringLiteral(
+                 "کدام تقویم‌ها و به چه ترتیبی نمایش داده "
+                 "شوند"),
              QStringLiteral("أي التقاويم تعرض وبأي ترتيب")},
             {QStringLiteral("These pictures"), QStringLiteral("همین تصاویر"),
              QStringLiteral("هذه الصور")},
@@ -264,15 +274,18 @@ QImage screensPicture(const QString& lang)
         OrvelCalendarWindow* w = s.window.get();
         const QRectF drops =
             unite({Shots::rectIn(page->rowLabel(0), w), Shots::rectIn(page->drop(2), w)});
-        panels.append({Shots::grab(*w),
-                       {{{drops},
-                         Words{QStringLiteral("Each choice applies at once and is remembered"),
-                               QStringLiteral("هر انتخاب بی درنگ اعمال و ذخیره می شود"),
-                               QStringLiteral("يطبق كل اختيار فورا ويحفظ")}
-                             .in(lang)}}});
+        panels.append(
+            {Shots::grab(*w),
+             {{{drops},
+               Words{
+                   QStringLiteral("Each choice applies at once and is remembered"),
+                   QStringLiteral(
+                       "هر انتخاب بی‌درنگ اعمال و ذخیره می‌شود"),
+                   QStringLiteral("يطبق كل اختيار فورا ويحفظ")}
+                   .in(lang)}}});
     }
     return Callouts::compose(Words{QStringLiteral("The other screens"),
-                                   QStringLiteral("صفحه های دیگر"),
+                                   QStringLiteral("صفحه‌های دیگر"),
                                    QStringLiteral("الصفحات الأخرى")}
                                  .in(lang),
                              panels, 1, lang);
