@@ -152,38 +152,6 @@ private:
     QStringEncoder m_encoder{QStringEncoder::Utf8};
 };
 
-// Year, month and day of a Julian day number in the proleptic Gregorian calendar, as QDate
-// gives them: H. Hinnant's civil_from_days ("chrono-Compatible Low-Level Date Algorithms") with
-// the epoch moved from 1970-01-01 to the Julian day epoch (JD 2440588).
-// Precondition: jd is a day of year 1 or later (the table's range starts in 622).
-struct Civil
-{
-    int year;
-    int month;
-    int day;
-};
-
-Civil civilFromJulianDay(qint64 jd)
-{
-    const qint64 z = jd - 2440588 + 719468;                                // days from 0000-03-01
-    const qint64 era = z / 146097;                                         // >= 0
-    const int doe = int(z - era * 146097);                                 // [0, 146096]
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // [0, 399]
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
-    const int mp = (5 * doy + 2) / 153;                                    // [0, 11], 0 = March
-    const int day = doy - (153 * mp + 2) / 5 + 1;                          // [1, 31]
-    const int month = mp < 10 ? mp + 3 : mp - 9;                           // [1, 12]
-    const int year = int(yoe + era * 400) + (month <= 2 ? 1 : 0);
-    return {year, month, day};
-}
-
-// Days in a month of the proleptic Gregorian calendar, as QDate::daysInMonth() gives them.
-int gregorianMonthLength(int year, int month)
-{
-    constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kLengths[month - 1] + (month == 2 && QDate::isLeapYear(year) ? 1 : 0);
-}
-
 // The Julian day number of the key an iterator stands on, or one that no day reaches.
 template <typename Map> qint64 dayOf(const Map& map, typename Map::const_iterator it)
 {
@@ -245,17 +213,16 @@ bool DayTable::write(QDate from, QDate to,
     for (qint64 jd = firstDay; jd <= lastDay; ++jd) {
         // Every value below is positive: dates of the supported range, Orvel and Shamsi parts.
         if (jd == gregorianSync) {
-            const Civil civil = civilFromJulianDay(jd);
-            gregorianDay = civil.day;
-            gregorianSync = jd + gregorianMonthLength(civil.year, civil.month) - civil.day + 1;
-            char* p = putNumber(gregorianMonth.begin(), std::uint32_t(civil.year), 4);
+            const QDate day = QDate::fromJulianDay(jd);
+            gregorianDay = day.day();
+            gregorianSync = jd + day.daysInMonth() - day.day() + 1;
+            char* p = putNumber(gregorianMonth.begin(), std::uint32_t(day.year()), 4);
             *p++ = '-';
-            p = putSmallNumber(p, std::uint32_t(civil.month), 2);
+            p = putSmallNumber(p, std::uint32_t(day.month()), 2);
             *p++ = '-';
             gregorianMonth.done(p);
-            if (civil.year != loaded.year) {
-                loaded = YearEvents::loadOwnDays(civil.year);
-                const QDate day = QDate::fromJulianDay(jd);
+            if (day.year() != loaded.year) {
+                loaded = YearEvents::loadOwnDays(day.year());
                 entry = loaded.entries.lowerBound(day);
                 first = loaded.firsts.lowerBound(day);
                 entryDay = dayOf(loaded.entries, entry);
