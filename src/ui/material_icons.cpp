@@ -46,24 +46,8 @@ void MaterialIcons::paint(QPainter& painter, const QRectF& rect, const IconSpec&
 
 QIcon MaterialIcons::icon(char16_t glyph, QColor color, int pixelSize)
 {
-    // Every page asks for the same few icons: one shared copy each keeps a refresh from
-    // painting and storing them again. Drawn at the screen's pixel ratio only.
-    static QHash<QString, QIcon> cache;
+    // Every page asks for the same few icons: the picture is the one TextPixmaps shares, drawn
+    // at the screen's pixel ratio only.
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString key =
-        QStringLiteral("%1/%2/%3/%4").arg(int(glyph)).arg(color.rgba()).arg(pixelSize).arg(dpr);
-    if (const auto it = cache.constFind(key); it != cache.cend())
-        return *it;
-    QPixmap pixmap(QSize(pixelSize, pixelSize) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font(pixelSize));
-    painter.setPen(color);
-    painter.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, QString(QChar(glyph)));
-    painter.end();
-    const QIcon result(pixmap);
-    cache.insert(key, result);
-    return result;
+    return QIcon(TextPixmaps::glyph(QChar(glyph), font(pixelSize), pixelSize, color, dpr));
 }

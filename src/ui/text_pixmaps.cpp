@@ -83,6 +83,18 @@ void TextPixmaps::drawStatic(QPainter& painter, const QPointF& topLeft, const QS
     painter.drawPixmap(QPointF(qRound(topLeft.x()) - kPad, qRound(topLeft.y()) - kPad), pixmap);
 }
 
+QPixmap TextPixmaps::glyph(QChar glyph, const QFont& font, int side, QColor color, qreal dpr)
+{
+    // The icon font at `side` pixels: its family and the side tell it apart (font.key() would
+    // cost more than drawing the picture).
+    const PictureKey key{font.family(), QString(glyph), color.rgba(), dpr, side};
+    return picture(key, QSize(side, side), dpr, [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString(glyph));
+    });
+}
+
 void TextPixmaps::drawGlyph(QPainter& painter, const QPointF& center, QChar glyph,
                             const QFont& font, int side, QColor color)
 {
@@ -95,14 +107,6 @@ void TextPixmaps::drawGlyph(QPainter& painter, const QPointF& center, QChar glyp
         painter.restore();
         return;
     }
-    const qreal dpr = ratioOf(painter);
-    // The icon font at `side` pixels: its family and the side tell it apart (font.key() would
-    // cost more than drawing the picture).
-    const PictureKey key{font.family(), QString(glyph), color.rgba(), dpr, side};
-    const QPixmap& pixmap = picture(key, QSize(side, side), dpr, [&](QPainter& p) {
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QString(glyph));
-    });
-    painter.drawPixmap(QPointF(qRound(square.x()), qRound(square.y())), pixmap);
+    painter.drawPixmap(QPointF(qRound(square.x()), qRound(square.y())),
+                       TextPixmaps::glyph(glyph, font, side, color, ratioOf(painter)));
 }

@@ -16,8 +16,10 @@ namespace TextPixmaps {
 // which the caller works out once for all the texts of a font.
 void drawStatic(QPainter& painter, const QPointF& topLeft, const QStaticText& text,
                 const QFont& font, const QString& fontKey, QColor color);
-// Draws one glyph of `font` (the icon font at `side` pixels) in `color`, centred in a square of
-// `side` pixels centred on `center`.
+// A picture of one glyph of `font` (the icon font at `side` pixels) in `color`, centred in a
+// square of `side` pixels, at the pixel ratio `dpr`; shared by every caller that asks for it.
+QPixmap glyph(QChar glyph, const QFont& font, int side, QColor color, qreal dpr);
+// Draws glyph(...) centred on `center`.
 void drawGlyph(QPainter& painter, const QPointF& center, QChar glyph, const QFont& font, int side,
                QColor color);
 } // namespace TextPixmaps
