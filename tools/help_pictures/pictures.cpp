@@ -101,16 +101,14 @@ QImage homePicture(const QString& lang)
                QStringLiteral("ماه قبل یا بعد (یا جدول را به کنار بکشید)"),
                QStringLiteral("الشهر السابق أو التالي (أو اسحب الجدول)")}
              .in(lang)},
+        // The formatter counts the non-joiner's bytes as width and would break these lines.
+        // clang-format off
         {{cellRect},
          Words{QStringLiteral("Tap a day to select it; its items are listed below the table"),
-               QStringLiteral("با زدن روی یک روز آن را انتخاب کنید؛ "
-                              "مناسبت‌های "
-                              "آن "
-                              "زیر "
-                              "جدول "
-                              "می‌آید"),
+               QStringLiteral("با زدن روی یک روز آن را انتخاب کنید؛ مناسبت‌های آن زیر جدول می‌آید"),
                QStringLiteral("اضغط على يوم لاختياره؛ تظهر مناسباته تحت الجدول")}
              .in(lang)},
+        // clang-format on
         {{Shots::rectIn(home->legend(), w)},
          Words{QStringLiteral("What the icons of the days mean"),
                QStringLiteral("معنی نشانه‌های روزها"),
@@ -202,9 +200,9 @@ QImage screensPicture(const QString& lang)
              QStringLiteral("همه مناسبت‌های یک سال"),
              QStringLiteral("كل مناسبات السنة")},
             {QStringLiteral("Which calendars the calendar shows, in which order"),
-             QStringLiteral(
-                 "کدام تقویم‌ها و به چه ترتیبی نمایش داده "
-                 "شوند"),
+             // clang-format off
+             QStringLiteral("کدام تقویم‌ها و به چه ترتیبی نمایش داده شوند"),
+             // clang-format on
              QStringLiteral("أي التقاويم تعرض وبأي ترتيب")},
             {QStringLiteral("These pictures"), QStringLiteral("همین تصاویر"),
              QStringLiteral("هذه الصور")},
