@@ -12,7 +12,7 @@
 #include "calendars/orvel_month_events.h"
 #include "calendars/solar_hijri.h"
 #include "calendars/year_events.h"
-#include "screens/orvel_top_icon_holy_days.h"
+#include "occasions/orvel_top_icon_holy_days.h"
 
 #include <QCalendar>
 #include <algorithm>

@@ -14,16 +14,16 @@
 // Rows for bench/run on standard output (bench_row.h), details on standard error;
 // BENCH_UI_TRACE=1 also lists every paint of the home window and its rectangle.
 #include "bench_row.h"
-#include "day_events_list.h"
-#include "footer_legend.h"
-#include "month_table_widget.h"
-#include "my_home_page.h"
+#include "home/day_events_list.h"
+#include "home/footer_legend.h"
+#include "home/month_table_widget.h"
+#include "home/my_home_page.h"
+#include "home/scrolling_ticker.h"
+#include "home/title_bar.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
-#include "scrolling_ticker.h"
 #include "settings/user_set.h"
 #include "text/lang_text.h"
-#include "title_bar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // take (dates, years, languages).
 #pragma once
 
-#include "screens/occasion_kind.h"
+#include "occasions/occasion_kind.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "cli.h"
 
 #include "calendars/solar_hijri.h"
-#include "screens/form_ranges.h"
+#include "occasions/form_ranges.h"
 #include "text/lang_text.h"
 
 namespace {

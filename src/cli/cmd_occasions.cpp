@@ -3,8 +3,8 @@
 
 #include "calendars/solar_hijri.h"
 #include "companion/occasion_json.h"
-#include "companion/occasions.h"
-#include "screens/orvel_top_icon_holy_days.h"
+#include "occasions/occasions.h"
+#include "occasions/orvel_top_icon_holy_days.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +48,8 @@ int runOccasions(const QStringList& args, Context& context)
             if (!kinds.contains(occasion.kind))
                 continue;
             QJsonObject object = OccasionJson::of(occasion, code);
+            // The year was checked against FormRange (1300..1500 AP) where it was parsed, and
+            // its days lie inside the break table's range: the conversion has a value.
             if (solar)
                 object.insert(QStringLiteral("shamsi"),
                               JalaliDate::fromGregorian(occasion.date)->toString(u'-'));

@@ -2,7 +2,7 @@
 // ranges.
 #include "cli.h"
 
-#include "calendars/day_table.h"
+#include "companion/day_table.h"
 
 const QString kTableHelp = QStringLiteral(
     "Usage: orvelcal table --from YYYY-MM-DD --to YYYY-MM-DD\n"

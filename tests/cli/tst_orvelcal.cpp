@@ -406,7 +406,9 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QByteArray()); // the file went to -o
 
-        const QString script = QFINDTESTDATA("ics_check.py");
+        // By the source folder's absolute path: QFINDTESTDATA goes by __FILE__, which a compiler
+        // cache may have made relative to another folder.
+        const QString script = QStringLiteral(ORVEL_CLI_TEST_DIR "/ics_check.py");
         QVERIFY(!script.isEmpty());
         const Result parsed = run(QStringLiteral("/usr/bin/python3"), {script, path});
         QVERIFY2(parsed.status == 0,

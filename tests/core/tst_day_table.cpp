@@ -2,10 +2,10 @@
 // every day of 1921-2121 as the calendar's own text functions write it, ranges that start and
 // end anywhere, and a sink that refuses a write.
 #include "calendars/calendar_month_date.h"
-#include "calendars/day_table.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
 #include "calendars/year_events.h"
+#include "companion/day_table.h"
 
 #include <QTest>
 

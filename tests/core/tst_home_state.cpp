@@ -2,6 +2,7 @@
 // language, swipes, taps, long presses, the keyboard's moves, the ticker's life, the language
 // switch and the ends of the supported range.
 #include "calendars/year_events.h"
+#include "isolated_settings.h"
 #include "screens/home_state.h"
 #include "screens/home_texts.h"
 #include "screens/orvel_scrolling_text.h"
@@ -11,7 +12,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
@@ -144,7 +144,7 @@ class TestHomeState : public QObject
     Q_OBJECT
 
     // The settings store lives in a directory of the test's own, never the user's.
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
     // The date the ticker takes as today; February, so the ticker lists March (which has
     // Mbattal days and the Panja every year) unless a test moves it.
     QDate m_clock;
@@ -179,10 +179,7 @@ class TestHomeState : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Calendar Home State Test"));
+        QVERIFY(m_config.install(QStringLiteral("Orvel Calendar Home State Test")));
     }
     void init()
     {

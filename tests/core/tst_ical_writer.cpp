@@ -1,7 +1,7 @@
 // The iCalendar writer: escaping, folding, the layout of a file, and a year's occasions as
 // events. (The files are also read back by an independent parser in the orvelcal tests.)
 #include "companion/ical_writer.h"
-#include "screens/orvel_top_icon_holy_days.h"
+#include "occasions/orvel_top_icon_holy_days.h"
 #include "text/lang_text.h"
 
 #include <QStringDecoder>

@@ -183,36 +183,19 @@ private Q_SLOTS:
                 QTest::addRow("feast %s", qPrintable(text.enUS.trimmed()))
                     << text << int(EventIconKind::Relig);
         }
-        // Only the English text decides: a Farsi word cannot change the kind.
-        QTest::newRow("English text decides")
-            << LangText{QStringLiteral("Some feast"), QStringLiteral("Minor"),
+        // The kind is the label's identity, not a word of its text: a text that merely
+        // mentions the kinds' words, in any language, is a feast.
+        QTest::newRow("words of the kinds in a feast's text")
+            << LangText{QStringLiteral("Major Minor First Orvelic"), QStringLiteral("Minor"),
                         QStringLiteral("Major")}
             << int(EventIconKind::Relig);
-        // "Minor" is tested before "Major", and both before the first-of-month words.
-        QTest::newRow("Minor before Major")
-            << LangText{QStringLiteral("Major Minor First Orvelic"), {}, {}}
-            << int(EventIconKind::Minor);
-        QTest::newRow("Major before first of month")
-            << LangText{QStringLiteral("Major First Orvelic"), {}, {}} << int(EventIconKind::Major);
     }
     void iconKinds()
     {
         QFETCH(LangText, item);
         QFETCH(int, kind);
 
-        QCOMPARE(int(tableIconKind(item)), kind);
-        QCOMPARE(int(listIconKind(item)), kind);
-    }
-
-    // The two rules differ only in the word that marks the first of a month.
-    void iconRulesDifferInTheirFirstOfMonthWord()
-    {
-        const LangText orvelicOnly{QStringLiteral("Orvelic new moon"), {}, {}};
-        const LangText firstOnly{QStringLiteral("First fruits"), {}, {}};
-        QCOMPARE(tableIconKind(orvelicOnly), EventIconKind::FirstMonth);
-        QCOMPARE(listIconKind(orvelicOnly), EventIconKind::Relig);
-        QCOMPARE(tableIconKind(firstOnly), EventIconKind::Relig);
-        QCOMPARE(listIconKind(firstOnly), EventIconKind::FirstMonth);
+        QCOMPARE(int(iconKindOf(item)), kind);
     }
 
     void icons_data()

@@ -5,6 +5,7 @@
 #include "text/orvel_mulwasha.h"
 
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -632,13 +633,12 @@ private Q_SLOTS:
         MyMulwashalPageState s = stateFor(en);
         QCOMPARE(s.orvelDisplay().first, QString());
         QCOMPARE(s.orvelDisplay().second, QString());
-        int redraws = 0;
-        s.redraw = [&redraws] { ++redraws; };
+        QSignalSpy redraws(&s, &ScreenState::changed);
 
         const DateFormCheck check =
             s.validateAndConvert(QStringLiteral("2024"), QStringLiteral("7"), QStringLiteral("16"));
         QVERIFY(!check.yearError && !check.monthError && !check.dayError && !check.dialog);
-        QCOMPARE(redraws, 1);
+        QCOMPARE(redraws.count(), 1);
         QCOMPARE(s.orvelText, QStringLiteral("( 445394 Adam) (2027 Yahyaiee), 1, Daula ( دولا ) "));
         QCOMPARE(s.orvelDisplay().first, QStringLiteral(" 1,   Daula ( دولا ) "));
         QCOMPARE(s.orvelDisplay().second, QStringLiteral("( 445394 Adam) (2027 Yahyaiee)"));
@@ -714,8 +714,7 @@ private Q_SLOTS:
         QFETCH(QString, d);
 
         MyMulwashalPageState s = stateFor(en);
-        int redraws = 0;
-        s.redraw = [&redraws] { ++redraws; };
+        QSignalSpy redraws(&s, &ScreenState::changed);
         QVERIFY(
             !s.validateAndConvert(QStringLiteral("2024"), QStringLiteral("7"), QStringLiteral("16"))
                  .dialog);
@@ -730,7 +729,7 @@ private Q_SLOTS:
         const AlertConvertMsg rules = OrvelEqu::alertConvertMsg(en).value();
         QCOMPARE(check.dialog->text, solar ? rules.s : rules.g);
         QVERIFY(check.yearError || check.monthError || check.dayError);
-        QCOMPARE(redraws, 1);
+        QCOMPARE(redraws.count(), 1);
         QCOMPARE(s.orvelText, orvel);
         QCOMPARE(s.gregText, greg);
         QCOMPARE(s.shamsiText, shamsi);

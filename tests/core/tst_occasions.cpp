@@ -2,7 +2,7 @@
 #include "calendars/orvel_base.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
-#include "screens/orvel_top_icon_holy_days.h"
+#include "occasions/orvel_top_icon_holy_days.h"
 #include "text/local_number.h"
 #include "text/orvel_equivalent.h"
 

@@ -3,11 +3,11 @@
 // the ways a user picks in a drop-down and finds an open dialog.
 #pragma once
 
-#include "drop_down.h"
-#include "message_dialog.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
 #include "settings/user_set.h"
+#include "widgets/drop_down.h"
+#include "widgets/message_dialog.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

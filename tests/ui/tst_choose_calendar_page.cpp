@@ -1,12 +1,12 @@
 // The calendar-order screen: opening and leaving it keeps the order; each pick applies to the
 // running application and to the store at once; the drop-downs' items and their placement.
-#include "choose_calendar_page.h"
-#include "month_table_widget.h"
-#include "my_home_page.h"
+#include "home/month_table_widget.h"
+#include "home/my_home_page.h"
+#include "isolated_settings.h"
+#include "screens/choose_calendar_page.h"
 #include "sub_screen_fixture.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 using Ids = QList<CalendarId>;
@@ -21,16 +21,10 @@ std::optional<QStringList> stored()
 class TestChooseCalendarPage : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Choose Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Choose Test"))); }
     void init() { QSettings().clear(); }
 
     // Fixed fault: merely opening the screen used to store Gregorian alone. Now the drop-downs

@@ -1,10 +1,10 @@
 // The help screen: the language's three pictures in order, the zoom and its bounds, its texts
 // and sizes, and the way back that leaves it below.
-#include "help_page.h"
+#include "isolated_settings.h"
+#include "screens/help_page.h"
 #include "sub_screen_fixture.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 
 namespace {
@@ -20,16 +20,10 @@ void ctrlWheel(QWidget* widget, int notches, Qt::KeyboardModifiers modifiers = Q
 class TestHelpPage : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Help Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Help Test"))); }
     void init() { QSettings().clear(); }
 
     // The three pictures of the language, in order, shipped inside the program.

@@ -1,12 +1,12 @@
 // The holy-days screen driven as a user drives it: typing a year, picking a calendar and a kind,
 // and reading the lines, their icons and the error lines.
-#include "holy_days_page.h"
+#include "isolated_settings.h"
+#include "screens/holy_days_page.h"
 #include "sub_screen_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 QStringList texts(const QList<OccasionLine*>& lines)
@@ -21,16 +21,10 @@ QStringList texts(const QList<OccasionLine*>& lines)
 class TestHolyDaysPage : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Holy Days Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Holy Days Test"))); }
     void init() { QSettings().clear(); }
 
     // 2024, Gregorian, feasts: 14 lines with the green icon at the start in English; then the

@@ -1,23 +1,23 @@
 // The home screen driven as a user drives it: arrows, swipes, taps, long presses, keys, the
 // language switch, what is painted and what a screen reader is told.
-#include "day_events_list.h"
-#include "drawer_panel.h"
-#include "equivalent_box.h"
-#include "event_line.h"
-#include "feast_dialog.h"
-#include "month_table_widget.h"
-#include "my_home_page.h"
+#include "home/day_events_list.h"
+#include "home/drawer_panel.h"
+#include "home/equivalent_box.h"
+#include "home/event_line.h"
+#include "home/feast_dialog.h"
+#include "home/month_table_widget.h"
+#include "home/my_home_page.h"
+#include "home/scrolling_ticker.h"
+#include "home/title_bar.h"
+#include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
-#include "scrolling_ticker.h"
 #include "settings/user_set.h"
-#include "title_bar.h"
 
 #include <QAccessible>
 #include <QMenu>
 #include <QSettings>
 #include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -69,16 +69,10 @@ FeastDialog* openDialog(const Screen& s)
 class TestHomePage : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Home Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Home Test"))); }
     void init() { QSettings().clear(); }
     void cleanup()
     {

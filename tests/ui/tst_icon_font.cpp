@@ -1,7 +1,7 @@
 // The embedded icon font holds only the glyphs the screens draw (the build cuts it down): every
 // glyph a screen asks for must be in it and have a shape, or the icon would be drawn as an empty
 // box or a blank.
-#include "material_icons.h"
+#include "paint/material_icons.h"
 #include "screens/layout_metrics.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // The legend's layout values by window width, language and scale, and what a language switch
 // leaves behind in them.
-#include "footer_legend.h"
+#include "home/footer_legend.h"
 #include "text/orvel_equivalent.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 // The Mulwasha screen driven as a user drives it: the choices and the result or missing-input
 // dialog, the second time line, the date form with its errors and dialog, and the converter.
-#include "mulwasha_page.h"
+#include "isolated_settings.h"
+#include "screens/mulwasha_page.h"
 #include "sub_screen_fixture.h"
 #include "text/orvel_equivalent.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 // Picks the rule's four drop-downs by position (counted from 0).
@@ -38,16 +38,10 @@ QStringList resultTexts(const MulwashaPage* page)
 class TestMulwashaPage : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Mulwasha Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Mulwasha Test"))); }
     void init() { QSettings().clear(); }
 
     // Find before every choice is made: the missing-input dialog, larger than the base text;

@@ -1,13 +1,13 @@
 // The window and the root screen: title, start-up date, and what every root build resets.
-#include "my_home_page.h"
+#include "home/my_home_page.h"
+#include "home/title_bar.h"
+#include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
 #include "settings/user_set.h"
-#include "title_bar.h"
 
 #include <QLabel>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestRoot : public QObject
@@ -15,16 +15,10 @@ class TestRoot : public QObject
     Q_OBJECT
 
     // The store lives in a directory of the test's own, never the user's.
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Calendar Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Calendar Test"))); }
     void init() { QSettings().clear(); }
     void cleanupTestCase() { QVERIFY(QSettings().fileName().startsWith(m_config.path())); }
 

@@ -1,16 +1,16 @@
 // The drawer's four screens in the real window: each opens as a new page for the current
 // language, carries its window title while on top, is reached by Tab in a sensible order,
 // names its controls in its language, and goes back by pushing a new root screen.
-#include "choose_calendar_page.h"
-#include "drawer_panel.h"
-#include "help_page.h"
-#include "holy_days_page.h"
-#include "mulwasha_page.h"
-#include "my_home_page.h"
+#include "home/drawer_panel.h"
+#include "home/my_home_page.h"
+#include "isolated_settings.h"
+#include "screens/choose_calendar_page.h"
+#include "screens/help_page.h"
+#include "screens/holy_days_page.h"
+#include "screens/mulwasha_page.h"
 #include "sub_screen_fixture.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(DrawerItem)
 
@@ -30,16 +30,10 @@ MyHomePage* home(const SubScreen& s)
 class TestScreenPages : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(QStringLiteral("OrvelTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("Orvel Screens Test"));
-    }
+    void initTestCase() { QVERIFY(m_config.install(QStringLiteral("Orvel Screens Test"))); }
     void init() { QSettings().clear(); }
 
     // Each drawer item opens its screen in the current language, with the window's title.

@@ -1,6 +1,6 @@
 #include "callouts.h"
 
-#include "ltr_text.h"
+#include "paint/ltr_text.h"
 #include "screens/layout_metrics.h"
 #include "text/local_number.h"
 

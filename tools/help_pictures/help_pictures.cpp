@@ -7,11 +7,11 @@
 //
 // Run it with QT_QPA_PLATFORM=offscreen. The pictures are drawn at twice the logical size
 // (QT_SCALE_FACTOR=2 is set unless given), so they stay sharp when the help screen enlarges them.
-#include "choose_calendar_page.h"
-#include "help_page.h"
-#include "holy_days_page.h"
-#include "mulwasha_page.h"
 #include "pictures.h"
+#include "screens/choose_calendar_page.h"
+#include "screens/help_page.h"
+#include "screens/holy_days_page.h"
+#include "screens/mulwasha_page.h"
 #include "shots.h"
 
 #include <QApplication>

@@ -58,17 +58,3 @@ QString kindLetter(CellKind kind)
     Q_UNREACHABLE();
     return {};
 }
-
-CalendarId calendarOf(CellKind kind)
-{
-    switch (kind) {
-    case CellKind::g:
-        return CalendarId::Greg;
-    case CellKind::s:
-        return CalendarId::Shamsi;
-    case CellKind::m:
-    case CellKind::mp:
-        break;
-    }
-    return CalendarId::Orvel;
-}

@@ -33,4 +33,3 @@ std::optional<QList<CalendarId>> calendarsFromKeys(const QStringList& keys);
 QStringList calendarKeys(const QList<CalendarId>& ids);
 
 QString kindLetter(CellKind kind);
-CalendarId calendarOf(CellKind kind);

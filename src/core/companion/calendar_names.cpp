@@ -4,19 +4,13 @@
 #include "calendars/solar_hijri.h"
 #include "text/lang_text.h"
 #include "text/local_number.h"
+#include "text/locale_names.h"
 #include "text/orvel_equivalent.h"
 
 #include <QLocale>
 
 namespace {
-QLocale localeOf(QStringView code)
-{
-    if (code == LangCode::faIR)
-        return QLocale(QLocale::Persian, QLocale::Iran);
-    if (code == LangCode::ar)
-        return QLocale(QLocale::Arabic);
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
+using LocaleNames::localeOf;
 
 // yearLabel: in English 0 is the Adam era and 1 the Yahya era, in Farsi and Arabic the reverse;
 // 2 and 3 are the Gregorian and the Shamsi calendar in every language.
@@ -40,9 +34,8 @@ QString CalendarNames::shamsiMonth(int month, QStringView code)
 
 QString CalendarNames::gregorianMonth(int month, QStringView code)
 {
-    const QString english = localeOf(LangCode::enUS).monthName(month);
     if (code == LangCode::ar)
-        return OrvelEqu::changeMonthFormate(english).value_or(english).trimmed();
+        return LocaleNames::arabicGregorianMonth(month).trimmed();
     return localeOf(code).monthName(month);
 }
 

@@ -15,6 +15,7 @@ QString isoShamsi(const JalaliDate& date)
 
 DayFacts DayFacts::of(QDate date)
 {
+    // Supported by the precondition (orvelcal bounds its dates to 0622-03-22..3799-03-19).
     return {date, OrvelDateBuilder::createOrvelDate(date), *JalaliDate::fromGregorian(date),
             Occasions::on(date)};
 }

@@ -4,7 +4,7 @@
 
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
-#include "companion/occasions.h"
+#include "occasions/occasions.h"
 
 #include <QDate>
 #include <QJsonObject>

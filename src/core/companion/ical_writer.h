@@ -2,8 +2,8 @@
 // that a year's feasts and special days can be imported into any calendar program.
 #pragma once
 
-#include "companion/occasions.h"
-#include "screens/occasion_kind.h"
+#include "occasions/occasion_kind.h"
+#include "occasions/occasions.h"
 
 #include <QByteArray>
 #include <QDate>

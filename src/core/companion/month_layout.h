@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
-#include "companion/occasions.h"
+#include "occasions/occasions.h"
 
 #include <QDate>
 #include <QJsonObject>

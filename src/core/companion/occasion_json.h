@@ -1,7 +1,7 @@
 // One occasion as a JSON object: the form the command-line companion's --json outputs share.
 #pragma once
 
-#include "companion/occasions.h"
+#include "occasions/occasions.h"
 
 #include <QJsonObject>
 

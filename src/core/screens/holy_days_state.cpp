@@ -1,7 +1,7 @@
 // The holy-days screen's rules (see holy_days_state.h).
 #include "screens/holy_days_state.h"
 
-#include "screens/form_ranges.h"
+#include "occasions/form_ranges.h"
 #include "text/orvel_equivalent.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // kind of occasion, and the lines the screen shows for them.
 #pragma once
 
+#include "occasions/occasion_kind.h"
+#include "occasions/orvel_top_icon_holy_days.h"
 #include "screens/mulwasha_state.h"
-#include "screens/occasion_kind.h"
-#include "screens/orvel_top_icon_holy_days.h"
 #include "screens/screen_state.h"
 #include "text/orvel_mulwasha.h"
 

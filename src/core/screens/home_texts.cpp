@@ -2,19 +2,13 @@
 
 #include "calendars/orvel_date.h"
 #include "text/local_number.h"
+#include "text/locale_names.h"
 #include "text/orvel_equivalent.h"
 
 #include <QLocale>
 
 namespace {
-QLocale localeOf(QStringView lang)
-{
-    if (lang == LangCode::faIR)
-        return QLocale(QLocale::Persian, QLocale::Iran);
-    if (lang == LangCode::ar)
-        return QLocale(QLocale::Arabic);
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
+using LocaleNames::localeOf;
 
 QString digits(const QString& text, QStringView lang)
 {
@@ -30,8 +24,7 @@ QString pick(const std::optional<QString>& text)
 
 QString arabicMonth(QDate date)
 {
-    const QString en = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, u"MMMM");
-    return OrvelEqu::changeMonthFormate(en).value_or(en);
+    return LocaleNames::arabicGregorianMonth(date.month());
 }
 
 // The year as the formatter's "y" field writes it: unpadded, in the locale's digits. Qt's
@@ -200,7 +193,7 @@ NameAndDay nameAndDay(CalendarId calendar, QDate date, const MonthGrids& grids, 
                  grids.shamsi.header.monthFaAr};
         break;
     case CalendarId::Greg:
-        names = {QLocale(QLocale::English, QLocale::UnitedStates).toString(date, u"MMM"),
+        names = {localeOf(LangCode::enUS).toString(date, u"MMM"),
                  localeOf(LangCode::faIR).toString(date, u"MMM"), arabicMonth(date)};
         break;
     }

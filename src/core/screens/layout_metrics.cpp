@@ -1,5 +1,7 @@
 #include "screens/layout_metrics.h"
 
+#include "occasions/occasion_kind.h"
+
 TableSize::TableSize(double width, QStringView lang)
 {
     const bool wide = isWide(width);
@@ -81,26 +83,19 @@ std::optional<quint32> MyColor::selection(QStringView key)
     return std::nullopt;
 }
 
-namespace {
-EventIconKind iconKind(const LangText& item, QStringView firstWord)
+EventIconKind iconKindOf(const LangText& item)
 {
-    if (item.enUS.contains(u"Minor"))
+    switch (kindOf(item)) {
+    case OccasionKind::Minor:
         return EventIconKind::Minor;
-    if (item.enUS.contains(u"Major"))
+    case OccasionKind::Major:
         return EventIconKind::Major;
-    if (item.enUS.contains(firstWord))
+    case OccasionKind::Firsts:
         return EventIconKind::FirstMonth;
+    case OccasionKind::Feasts:
+        break;
+    }
     return EventIconKind::Relig;
-}
-} // namespace
-
-EventIconKind tableIconKind(const LangText& item)
-{
-    return iconKind(item, u"Orvelic");
-}
-EventIconKind listIconKind(const LangText& item)
-{
-    return iconKind(item, u"First");
 }
 
 IconSpec MyIcon::forKind(EventIconKind kind) const

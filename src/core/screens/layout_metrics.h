@@ -89,11 +89,9 @@ enum class EventIconKind
     FirstMonth
 };
 
-// The month table's rule: "Minor", then "Major", then "Orvelic" marks the first of a month.
-EventIconKind tableIconKind(const LangText& item);
-// The day list's rule: the same with "First" for the first of a month. Both words occur in the
-// first-of-month label only, so the two rules agree on every item the calendar places.
-EventIconKind listIconKind(const LangText& item);
+// The icon of an item the calendar places, in the month table and in the day list: its
+// occasion kind (kindOf) decides.
+EventIconKind iconKindOf(const LangText& item);
 
 // One icon: a Material Icons glyph (by code point, from the icon font's published table), its
 // colour and its size in logical pixels.

@@ -218,8 +218,7 @@ void MyMulwashalPageState::printOrvelDate()
                  QString::number(shamsi.day) + QStringLiteral(" ,") +
                  QString::number(shamsi.month) + QStringLiteral(" ,") +
                  QStringLiteral("%1").arg(shamsi.year, 4, 10, QLatin1Char('0'));
-    if (redraw)
-        redraw();
+    Q_EMIT changed();
 }
 
 OrvelDisplayLines MyMulwashalPageState::orvelDisplay() const

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "calendars/solar_hijri.h"
-#include "screens/form_ranges.h"
+#include "occasions/form_ranges.h"
+#include "screens/screen_state.h"
 #include "text/orvel_mulwasha.h"
 
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <optional>
 
 enum class SingingCharacter
@@ -62,8 +62,9 @@ struct SecondTimeLine
     friend bool operator==(const SecondTimeLine&, const SecondTimeLine&) = default;
 };
 
-class MyMulwashalPageState
+class MyMulwashalPageState : public ScreenState
 {
+    Q_OBJECT
 public:
     // The screen's language is the bundle's; it stays fixed for the life of the screen.
     explicit MyMulwashalPageState(MulwashaLabel label);
@@ -97,8 +98,6 @@ public:
     QString orvelText;
     QString gregText;
     QString shamsiText;
-    // Called after the result texts change; may be empty.
-    std::function<void()> redraw;
 
     // The rule. Shows the missing-input dialog (empty title) while any index is unset or outside
     // its list, else the result dialog: the Talea line, an empty line, the name text.
@@ -126,7 +125,7 @@ public:
     // months (31 Mehr is 1 Aban). Precondition: 1300 <= year <= 1500 (any year the calendar
     // module supports), 1 <= month <= 12, 1 <= day <= 31.
     static JalaliDate jalaliDate(int year, int month, int day);
-    // Sets the three result texts from the stored year, month and day and redraws. Does
+    // Sets the three result texts from the stored year, month and day and says it changed. Does
     // nothing while a number is missing or outside the range of the input calendar.
     void printOrvelDate();
 

@@ -1,5 +1,6 @@
 #include "screens/orvel_scrolling_text.h"
 
+#include "occasions/occasion_kind.h"
 #include "text/orvel_equivalent.h"
 
 #include <algorithm>
@@ -31,10 +32,11 @@ LangText ScrollingTextBuilder::generateEventsforScroll(const DayEntries& events,
         for (const DayItem& dayItem : events.value(date)) {
             const LangText& item = recordOf(dayItem);
             const QString& en = item.enUS;
-            if (en.contains(u"Major")) {
+            const OccasionKind kind = kindOf(item);
+            if (kind == OccasionKind::Major) {
                 if (std::exchange(major, false))
                     add(item);
-            } else if (en.contains(u"Minor")) {
+            } else if (kind == OccasionKind::Minor) {
                 if (std::exchange(minor, false))
                     add(item);
             } else if (en.contains(u"Panja")) {

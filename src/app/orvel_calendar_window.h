@@ -1,0 +1,36 @@
+// The application window: one page stack. Opening a page never closes the one below; only the
+// page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
+// Pages never reach the window: they say what they want (back, refresh, a screen of the
+// drawer) and the window decides what to push.
+#pragma once
+
+#include "home/drawer_panel.h"
+#include "state/setter_getter.h"
+
+#include <QMainWindow>
+#include <QStackedWidget>
+
+class OrvelCalendar;
+
+class OrvelCalendarWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit OrvelCalendarWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Pushes a new root screen (a new home screen at the start-up date) on top of the stack.
+    OrvelCalendar* openRoot();
+    // Pushes the drawer's screen for the current language; false when it cannot be opened.
+    bool openScreen(DrawerItem item);
+
+    QStackedWidget* pages() const { return m_pages; }
+    AppState& state() const { return m_state; }
+
+private:
+    // Pushes `page` on top; the window takes the page's title while it is on top.
+    void pushPage(QWidget* page);
+    void takeTitleOf(int index);
+
+    AppState& m_state;
+    QStackedWidget* m_pages;
+};

@@ -1,0 +1,19 @@
+#include "occasions/occasion_kind.h"
+
+#include "text/orvel_equivalent.h"
+
+OccasionKind kindOf(const LangText& record)
+{
+    // The labels as the catalog builds them, once. QString's equality compares lengths first,
+    // so a feast costs one integer comparison per label.
+    static const LangText minor = OrvelEqu::orvelLightMbattal().record;
+    static const LangText major = OrvelEqu::orvelHeavyMbattal().record;
+    static const LangText first = OrvelEqu::orvelFirstMonth().record;
+    if (record == minor)
+        return OccasionKind::Minor;
+    if (record == major)
+        return OccasionKind::Major;
+    if (record == first)
+        return OccasionKind::Firsts;
+    return OccasionKind::Feasts;
+}

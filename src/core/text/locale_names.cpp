@@ -1,0 +1,20 @@
+#include "text/locale_names.h"
+
+#include "text/lang_text.h"
+#include "text/orvel_equivalent.h"
+
+QLocale LocaleNames::localeOf(QStringView code)
+{
+    if (code == LangCode::faIR)
+        return QLocale(QLocale::Persian, QLocale::Iran);
+    if (code == LangCode::ar)
+        return QLocale(QLocale::Arabic);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString LocaleNames::arabicGregorianMonth(int month)
+{
+    // The catalog is keyed by the English month name.
+    const QString english = localeOf(LangCode::enUS).monthName(month);
+    return OrvelEqu::changeMonthFormate(english).value_or(english);
+}

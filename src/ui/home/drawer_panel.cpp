@@ -1,0 +1,101 @@
+#include "home/drawer_panel.h"
+
+#include "screens/layout_metrics.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new DrawerEntry(this);
+        connect(item, &DrawerEntry::clicked, this, [this, i] { Q_EMIT itemChosen(DrawerItem(i)); });
+        m_items.append(item);
+    }
+    hide();
+}
+
+void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
+{
+    const QString key = QString::number(width) + u'|' + lang.toString();
+    if (key == m_renderedFor)
+        return;
+    m_renderedFor = key;
+    m_a = isWide(width) ? 2 : 1;
+    m_panelWidth = qRound(250 * MyFontSize::s21(width));
+    for (int i = 0; i < m_items.size(); ++i) {
+        DrawerEntry* item = m_items.at(i);
+        // The Farsi and Arabic labels carry leading blanks that push them to the right.
+        item->setText(menu.value(i));
+        item->setAccessibleName(menu.value(i).trimmed());
+        QFont f = item->font();
+        f.setPixelSize(qRound(18 * m_a));
+        item->setFont(f);
+        item->setAlignment(MyAlignment::readsRightToLeft(lang) ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    m_itemsPlaced = false;
+    if (isVisible())
+        placeItems();
+}
+
+void DrawerPanel::placeItems()
+{
+    double y = 70 * m_a;
+    for (int i = 0; i < m_items.size(); ++i) {
+        DrawerEntry* item = m_items.at(i);
+        if (i > 0)
+            y += 10 * m_a;
+        const int h = item->sizeHint().height() + qRound(8 * m_a);
+        item->setGeometry(8, qRound(y), m_panelWidth - 16, h);
+        y += h;
+    }
+    m_itemsPlaced = true;
+}
+
+void DrawerPanel::open()
+{
+    if (QWidget* p = parentWidget())
+        setGeometry(p->rect());
+    if (!m_itemsPlaced)
+        placeItems();
+    show();
+    raise();
+    m_items.first()->setFocus();
+}
+
+void DrawerPanel::close()
+{
+    hide();
+    if (QWidget* p = parentWidget())
+        p->setFocus();
+}
+
+void DrawerPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 0x8A)); // the page behind, dimmed
+    painter.fillRect(QRect(0, 0, m_panelWidth, height()), Qt::white);
+}
+
+void DrawerPanel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->position().x() > m_panelWidth)
+        close();
+}
+
+void DrawerPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DrawerPanel::resizeEvent(QResizeEvent*)
+{
+    if (isVisible())
+        placeItems();
+    else
+        m_itemsPlaced = false;
+}

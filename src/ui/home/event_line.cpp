@@ -1,0 +1,48 @@
+#include "home/event_line.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+EventLine::EventLine(QWidget* parent)
+    : QWidget(parent), m_icon(new IconGlyph(this)), m_empty(new IconGlyph(this)),
+      m_text(new TextLabel(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setSpacing(6);
+    m_text->setWordWrap(true);
+    row->addWidget(m_icon, 0, Qt::AlignVCenter);
+    row->addWidget(m_text, 1);
+    row->addWidget(m_empty, 0, Qt::AlignVCenter);
+    setMinimumHeight(30 + 8);
+}
+
+void EventLine::render(const LangText& item, const MainSize& size, QStringView lang)
+{
+    m_kind = iconKindOf(item);
+    const double iconSize = 15 * size.eventIconScale;
+    m_icon->setIcon(MyIcon(size.eventIconScale).forKind(m_kind), iconSize);
+    m_empty->setIcon(std::nullopt, iconSize);
+    m_text->setPixelSize(size.textSize);
+    m_text->setAlignment(MyAlignment::textAlig(lang).value_or(Qt::AlignLeft));
+    // The item's text and one blank, so the text never touches the empty icon place.
+    m_text->setText(item.lookup(lang).value_or(QString()) + u' ');
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    const bool rtl = MyAlignment::readsRightToLeft(lang);
+    row->removeWidget(m_icon);
+    row->removeWidget(m_empty);
+    row->insertWidget(0, rtl ? m_empty : m_icon, 0, Qt::AlignVCenter);
+    row->addWidget(rtl ? m_icon : m_empty, 0, Qt::AlignVCenter);
+    m_side = size.sideMargin;
+    const int side = qRound(m_side);
+    row->setContentsMargins(side + 8, 4 + 4, side + 8, 4 + 4);
+}
+
+void EventLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(m_side + 0.5, 4.5, -m_side - 0.5, -4.5);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor::fromRgba(MyColor::minor));
+    painter.drawRoundedRect(box, 8, 8);
+}

@@ -1,0 +1,29 @@
+// One item of the selected day: a white framed line with the item's icon at the reading start
+// and its text, which wraps instead of widening the list.
+#pragma once
+
+#include "widgets/icon_glyph.h"
+#include "widgets/text_label.h"
+
+#include <QWidget>
+
+class EventLine : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EventLine(QWidget* parent = nullptr);
+    void render(const LangText& item, const MainSize& size, QStringView lang);
+    QString text() const { return m_text->text(); }
+    EventIconKind iconKind() const { return m_kind; }
+    // Whether the icon stands at the right end (Farsi and Arabic).
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    IconGlyph* m_icon;
+    IconGlyph* m_empty;
+    TextLabel* m_text;
+    EventIconKind m_kind = EventIconKind::Relig;
+    double m_side = 0;
+};

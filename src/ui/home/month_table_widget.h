@@ -1,0 +1,113 @@
+// One month table of the home screen, painted in one piece: the title row with its two arrows,
+// the weekday row and the week rows of date cells with their circles, day numbers and event
+// icons. A tap selects a day, a long press (or a right click) opens its feast documents, and a
+// horizontal drag ends in a swipe. The table reads everything from the home screen's state.
+#pragma once
+
+#include "screens/home_state.h"
+#include "screens/layout_metrics.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QStaticText>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+
+class MonthTableWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    MonthTableWidget(MyHomePageState& state, QWidget* parent = nullptr);
+
+    void setCalendar(CalendarId calendar);
+    CalendarId calendar() const { return m_calendar; }
+    // Re-reads the state (language, width, grids) and repaints once.
+    void render();
+
+    // Hit-testing and geometry, also used by the screen-reader interface and the tests.
+    int cellCount() const { return int(m_cells.size()); }
+    const CellRecord& cellAt(int index) const { return m_cells.at(index); }
+    QRect cellRect(int index) const;
+    int cellIndexAt(QPoint pos) const;
+    int indexOfDate(QDate date) const;
+    QString titleText() const { return m_title; }
+    QStringList weekdayRow() const { return m_weekdays; }
+    // The icons drawn in a cell, left to right.
+    QList<EventIconKind> iconsOf(int index) const;
+    QToolButton* leftArrow() const { return m_left; }
+    // For screen readers: a cell's name in the current language, its selection, its actions.
+    QString accessibleCellName(int index) const;
+    bool isCellSelected(int index) const;
+    void tapCell(int index);
+    void longPressCell(int index);
+    QToolButton* rightArrow() const { return m_right; }
+    // Page Up and Page Down move this table's month, Home returns to the start-up date; false
+    // for any other key. The one place these keys are handled, wherever the focus is.
+    bool pagingKey(int key);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+Q_SIGNALS:
+    void dayTapped(const CellRecord& record);
+    void dayLongPressed(QDate date);
+    void arrowPressed(CalendarId calendar, bool right);
+    void swiped(double velocityX);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void placeArrows();
+    // Column of a record on screen: reversed for Farsi and Arabic, Saturday at the left.
+    int columnOf(int index) const;
+    double left() const;
+    // Fonts and row geometry of the current size and texts, measured once per render: font
+    // lookups are the dearest part of a paint.
+    void measure();
+
+    MyHomePageState& m_state;
+    CalendarId m_calendar = CalendarId::Greg;
+    QList<CellRecord> m_cells;
+    QList<QList<EventIconKind>> m_icons;
+    QString m_title;
+    QStringList m_weekdays;
+    QString m_lang;
+    double m_width = 0;
+    TableSize m_size{0, u"en_US"};
+
+    // What the fonts and weekday texts were measured for; they are kept while it holds.
+    QString m_measuredFor;
+    QFont m_titleFont;
+    QStaticText m_titleText;
+    std::array<QFont, 7> m_weekdayFonts;
+    std::array<QStaticText, 7> m_weekdayTexts;
+    QFont m_numberFont;
+    QList<QStaticText> m_numberTexts;
+    QString m_numberFontKey; // m_numberFont.key(), for the pictures of the numbers
+    double m_titleRow = 0;
+    double m_rowsTop = 0;
+    double m_cellHeight = 0;
+    double m_numberHeight = 0;
+
+    QToolButton* m_left;
+    QToolButton* m_right;
+
+    // Tap, long press and swipe from one mouse press.
+    QTimer m_longPress;
+    QElapsedTimer m_pressClock;
+    QPoint m_pressPos;
+    int m_pressIndex = -1;
+    bool m_dragging = false;
+    bool m_longPressed = false;
+};

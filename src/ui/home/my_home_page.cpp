@@ -1,0 +1,257 @@
+#include "home/my_home_page.h"
+
+#include "home/day_events_list.h"
+#include "home/drawer_panel.h"
+#include "home/equivalent_box.h"
+#include "home/feast_dialog.h"
+#include "home/footer_legend.h"
+#include "home/month_table_widget.h"
+#include "home/scrolling_ticker.h"
+#include "home/title_bar.h"
+#include "screens/home_texts.h"
+
+#include "settings/user_set.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// The language chosen with the switch is written to the settings file a moment after the screen
+// has been repainted in it: the write (a file sync) would otherwise delay that frame. It is
+// written before any home screen reads it again, and when the application quits.
+QString& pendingLanguage()
+{
+    static QString code;
+    return code;
+}
+
+void writePendingLanguage()
+{
+    if (!pendingLanguage().isEmpty())
+        UserSetting::setLanguage(std::exchange(pendingLanguage(), QString()));
+}
+
+void storeLanguageSoon(const QString& code)
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setInterval(300);
+        QObject::connect(t, &QTimer::timeout, &writePendingLanguage);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &writePendingLanguage);
+        return t;
+    }();
+    pendingLanguage() = code;
+    timer->start();
+}
+} // namespace
+
+MyHomePage::MyHomePage(AppState& app, QWidget* parent)
+    : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
+      m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
+      m_content(new QWidget), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
+      m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
+      m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_titleBar);
+    page->addWidget(m_scroll, 1);
+
+    // The body scrolls vertically; its bar floats over the right edge so that the tables keep
+    // the whole window width that their sizes are computed from.
+    m_scroll->setWidget(m_content);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar* inner = m_scroll->verticalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, m_overlayBar, [this](int min, int max) {
+        m_overlayBar->setRange(min, max);
+        m_overlayBar->setPageStep(m_scroll->verticalScrollBar()->pageStep());
+        m_overlayBar->setVisible(max > min);
+    });
+    connect(inner, &QScrollBar::valueChanged, m_overlayBar, &QScrollBar::setValue);
+    connect(m_overlayBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    m_overlayBar->setFocusPolicy(Qt::NoFocus);
+    m_overlayBar->hide();
+
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        auto* table = new MonthTableWidget(m_state, m_content);
+        m_tables[i] = table;
+        column->addWidget(table);
+        connect(table, &MonthTableWidget::dayTapped, this, [this](const CellRecord& record) {
+            m_state.apply([&] { m_state.onDayTap(record); });
+        });
+        connect(table, &MonthTableWidget::dayLongPressed, this, &MyHomePage::longPress);
+        connect(table, &MonthTableWidget::arrowPressed, this, [this](CalendarId c, bool right) {
+            m_state.apply([&] { right ? m_state.onVisibleRight(c) : m_state.onVisibleLeft(c); });
+        });
+        connect(table, &MonthTableWidget::swiped, this,
+                [this](double v) { m_state.apply([&] { m_state.swipe(v); }); });
+    }
+    column->addWidget(m_yearBox);
+    column->addWidget(m_dateBox);
+    column->addWidget(m_events);
+    column->addSpacing(4);
+    column->addWidget(m_legend);
+    column->addWidget(m_ticker);
+    column->addStretch(1);
+    m_content->installEventFilter(this);
+
+    connect(m_titleBar, &TitleBar::menuClicked, m_drawer, &DrawerPanel::open);
+    connect(m_titleBar, &TitleBar::languageChosen, this,
+            [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
+    connect(m_titleBar, &TitleBar::refreshClicked, this, &MyHomePage::refreshRequested);
+    connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::screenRequested);
+
+    // Keys reach the first table unless the user moves the focus elsewhere.
+    setFocusProxy(m_tables[0]);
+    connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
+    // The window this page is shown in (its parent chain) gives the first width.
+    m_state.data().divec.width = this->window()->width();
+    // The start ends with the stored language, applied as a change: that renders the screen.
+    writePendingLanguage();
+    m_state.setLanguageStore(&storeLanguageSoon);
+    m_state.start();
+}
+
+QList<MonthTableWidget*> MyHomePage::tables() const
+{
+    QList<MonthTableWidget*> shown;
+    for (MonthTableWidget* table : m_tables) {
+        if (!table->isHidden())
+            shown.append(table);
+    }
+    return shown;
+}
+
+void MyHomePage::render()
+{
+    const double width = m_state.data().divec.width.value_or(this->width());
+    const QString lang = m_state.lang();
+    const TableSize tableSize(width, lang);
+    const MainSize mainSize(width);
+    const HomeLabels labels = HomeLabels::forLanguage(lang);
+
+    m_titleBar->render(width, lang);
+    m_drawer->topIconDrawer(width, lang, labels.menu);
+
+    // One table for each of the first three calendars chosen.
+    const QList<CalendarId> display = m_state.display();
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        MonthTableWidget* table = m_tables[i];
+        const bool shown = qsizetype(i) < display.size();
+        table->setVisible(shown);
+        if (shown) {
+            table->setCalendar(display.at(qsizetype(i)));
+            table->render();
+        }
+    }
+    const bool single = display.size() == 1;
+    m_yearBox->setVisible(single);
+    m_dateBox->setVisible(single);
+    if (single) {
+        m_yearBox->render(
+            HomeTexts::yearEquivalent(m_state.yearEquivalent(), m_state.grids(), lang), tableSize,
+            lang);
+        m_dateBox->render(HomeTexts::getDateEqu(m_state.dateEquivalent(), m_state.grids(), lang),
+                          tableSize, lang);
+    }
+    m_events->eventList(m_state.selectedEvents(), mainSize, lang);
+    m_legend->footerLine(width, lang, MyFontSize::s21(width));
+    m_ticker->setVisible(m_state.tickerVisible());
+    if (m_state.tickerVisible())
+        m_ticker->myScrollingText(m_state.listOfEventsForYear().lookup(lang).value_or(QString()),
+                                  MyFontSize::s21(width));
+}
+
+void MyHomePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_overlayBar->setGeometry(m_scroll->width() - 10, 0, 10, m_scroll->height());
+    m_overlayBar->raise();
+    if (m_drawer->isOpen())
+        m_drawer->setGeometry(rect());
+    // The sizes follow the window's width; a change takes effect at once.
+    if (m_state.data().divec.width != double(width())) {
+        m_state.data().divec.width = width();
+        render();
+    }
+}
+
+MonthTableWidget* MyHomePage::focusedTable() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (MonthTableWidget* table : m_tables) {
+        if (!table->isHidden() && focus &&
+            (focus == table || focus == table->leftArrow() || focus == table->rightArrow()))
+            return table;
+    }
+    const QList<MonthTableWidget*> shown = tables();
+    return shown.isEmpty() ? nullptr : shown.first();
+}
+
+void MyHomePage::keyPressEvent(QKeyEvent* event)
+{
+    // Paging keys from outside a table (an arrow or a title-bar button has the focus) page the
+    // focused table, or the first one.
+    if (MonthTableWidget* table = focusedTable(); table && table->pagingKey(event->key()))
+        return;
+    switch (event->key()) {
+    case Qt::Key_F5:
+        Q_EMIT refreshRequested();
+        return;
+    case Qt::Key_Escape:
+        if (m_drawer->isOpen())
+            m_drawer->close();
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MyHomePage::longPress(QDate date)
+{
+    std::optional<QString> text;
+    m_state.apply([&] { text = m_state.onDayLongPressed(date); });
+    if (text)
+        FeastDialog::showMyDialog(this, m_state.lang(), *text);
+}
+
+bool MyHomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A horizontal swipe anywhere on the body steps by Gregorian months.
+    if (watched == m_content) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
+            m_pressClock.start();
+            m_pressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+            m_pressed = false;
+            const QPoint delta =
+                static_cast<QMouseEvent*>(event)->position().toPoint() - m_pressPos;
+            if (delta.manhattanLength() > QApplication::startDragDistance() &&
+                std::abs(delta.x()) > std::abs(delta.y())) {
+                const double seconds = qMax<qint64>(1, m_pressClock.elapsed()) / 1000.0;
+                const double velocity = delta.x() / seconds;
+                m_state.apply([&] { m_state.swipe(velocity); });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+// The home screen: title bar, one month table per chosen calendar, the equivalent boxes when
+// one calendar is shown, the selected day's items, the legend and the ticker, with the drawer
+// over it. Every control runs an action on the screen's state; the state then says it changed
+// and the screen re-renders its persistent widgets from it.
+#pragma once
+
+#include "home/drawer_panel.h"
+#include "screens/home_state.h"
+
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <array>
+
+class DayEventsList;
+class DrawerPanel;
+class EquivalentBox;
+class FooterLegend;
+class MonthTableWidget;
+class ScrollingTicker;
+class TitleBar;
+
+class MyHomePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MyHomePage(AppState& app, QWidget* parent = nullptr);
+
+    MyHomePageState& state() { return m_state; }
+    void render();
+
+    // The parts, for the tests and the help pictures.
+    TitleBar* titleBar() const { return m_titleBar; }
+    // The tables shown, in display order.
+    QList<MonthTableWidget*> tables() const;
+    EquivalentBox* yearBox() const { return m_yearBox; }
+    EquivalentBox* dateBox() const { return m_dateBox; }
+    DayEventsList* eventsList() const { return m_events; }
+    FooterLegend* legend() const { return m_legend; }
+    ScrollingTicker* ticker() const { return m_ticker; }
+    DrawerPanel* drawer() const { return m_drawer; }
+    QScrollArea* body() const { return m_scroll; }
+
+Q_SIGNALS:
+    // The refresh button or F5: a new root screen is wanted on top of this one.
+    void refreshRequested();
+    // A drawer entry was chosen.
+    void screenRequested(DrawerItem item);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void longPress(QDate date);
+    MonthTableWidget* focusedTable() const;
+
+    MyHomePageState m_state;
+    TitleBar* m_titleBar;
+    QScrollArea* m_scroll;
+    QScrollBar* m_overlayBar;
+    QWidget* m_content;
+    std::array<MonthTableWidget*, 3> m_tables;
+    EquivalentBox* m_yearBox;
+    EquivalentBox* m_dateBox;
+    DayEventsList* m_events;
+    FooterLegend* m_legend;
+    ScrollingTicker* m_ticker;
+    DrawerPanel* m_drawer;
+
+    // A horizontal drag on the body outside the tables.
+    QPoint m_pressPos;
+    QElapsedTimer m_pressClock;
+    bool m_pressed = false;
+};

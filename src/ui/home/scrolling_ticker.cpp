@@ -1,0 +1,118 @@
+#include "home/scrolling_ticker.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kMargin = 10;
+constexpr int kBoxHeight = 35;
+} // namespace
+
+ScrollingTicker::ScrollingTicker(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A pixel every 50 ms is the whole speed; finer steps would only cost repaints.
+    m_timer.setInterval(50);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ScrollingTicker::tick);
+}
+
+void ScrollingTicker::myScrollingText(const QString& text, double scale)
+{
+    QFont f = font();
+    f.setPixelSize(qRound(15 * scale));
+    const bool changed = text != m_text || f != font();
+    setFont(f);
+    // English always holds "Next" and runs leftwards; Farsi and Arabic run the other way.
+    m_velocity = text.contains(u"Next") ? kSpeed : -kSpeed;
+    setAccessibleName(text.simplified());
+    if (!changed)
+        return;
+    m_text = text;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    m_static = QStaticText(text);
+    m_static.setTextOption(option);
+    m_static.setTextFormat(Qt::PlainText);
+    m_static.prepare(QTransform(), f);
+    m_textWidth = m_static.size().width();
+    // A new text starts its five rounds afresh.
+    m_round = 0;
+    m_elapsedBefore = 0;
+    m_clock.restart();
+    if (isVisible() && !m_text.isEmpty())
+        m_timer.start();
+    updateGeometry();
+    update();
+}
+
+qint64 ScrollingTicker::roundMs() const
+{
+    return qint64((m_textWidth + kBlank) / kSpeed * 1000) + kPauseMs;
+}
+
+double ScrollingTicker::offset() const
+{
+    if (m_round >= kRounds)
+        return 0;
+    const qint64 run = m_elapsedBefore + (m_timer.isActive() ? m_clock.elapsed() : 0);
+    return qMin(m_textWidth + kBlank, run * kSpeed / 1000.0);
+}
+
+void ScrollingTicker::tick()
+{
+    if (m_elapsedBefore + m_clock.elapsed() >= roundMs()) {
+        ++m_round;
+        m_elapsedBefore = 0;
+        m_clock.restart();
+        if (m_round >= kRounds)
+            m_timer.stop();
+    }
+    update();
+}
+
+void ScrollingTicker::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_text.isEmpty() && m_round < kRounds) {
+        m_clock.restart();
+        m_timer.start();
+    }
+}
+
+void ScrollingTicker::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_timer.isActive()) {
+        m_elapsedBefore += m_clock.elapsed();
+        m_timer.stop();
+    }
+}
+
+QSize ScrollingTicker::sizeHint() const
+{
+    const int line = QFontMetrics(font()).height();
+    return QSize(100, qMax(kBoxHeight, line) + 2 * kMargin);
+}
+
+void ScrollingTicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect box = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    painter.fillRect(box, Qt::white);
+    painter.setClipRect(box);
+    painter.setPen(Qt::black);
+    const double y = box.top() + (box.height() - m_static.size().height()) / 2;
+    const double period = m_textWidth + kBlank;
+    const double moved = offset();
+    // Two copies: the text and the one that follows it after the blank space.
+    if (m_velocity > 0) {
+        const double x = box.left() - moved;
+        painter.drawStaticText(QPointF(x, y), m_static);
+        painter.drawStaticText(QPointF(x + period, y), m_static);
+    } else {
+        const double x = box.right() - m_textWidth + moved;
+        painter.drawStaticText(QPointF(x, y), m_static);
+        painter.drawStaticText(QPointF(x - period, y), m_static);
+    }
+}

@@ -1,0 +1,87 @@
+#include "home/title_bar.h"
+
+#include "paint/material_icons.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+// The switch names each language in itself, so anyone can find their own.
+struct LanguageItem
+{
+    QString label;
+    QString code;
+};
+const LanguageItem kLanguages[] = {{QStringLiteral("English"), LangCode::enUS},
+                                   {QStringLiteral("فارسی"), LangCode::faIR},
+                                   {QStringLiteral("العربية"), LangCode::ar}};
+} // namespace
+
+TitleBar::TitleBar(QWidget* parent)
+    : QWidget(parent), m_menu(new QToolButton(this)), m_title(new TextLabel(this)),
+      m_language(new QToolButton(this)), m_languages(new QMenu(this)),
+      m_refresh(new QToolButton(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(4);
+    row->addWidget(m_menu);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_language);
+    row->addWidget(m_refresh);
+    m_title->setShrinkToFit(true);
+    m_title->setAlignment(Qt::AlignLeft);
+    for (QToolButton* button : {m_menu, m_language, m_refresh}) {
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    // The switch shows its icon only, without a menu arrow: the list opens on a click.
+    connect(m_language, &QToolButton::clicked, this, [this] {
+        m_languages->popup(m_language->mapToGlobal(QPoint(0, m_language->height())));
+    });
+    for (const LanguageItem& item : kLanguages) {
+        QAction* action = m_languages->addAction(item.label);
+        const QString code = item.code;
+        connect(action, &QAction::triggered, this, [this, code] { Q_EMIT languageChosen(code); });
+    }
+    connect(m_menu, &QToolButton::clicked, this, &TitleBar::menuClicked);
+    connect(m_refresh, &QToolButton::clicked, this, &TitleBar::refreshClicked);
+    m_title->setText(QString());
+}
+
+void TitleBar::render(double width, QStringView lang)
+{
+    const QString key = QString::number(width) + u'|' + lang.toString();
+    if (key == m_renderedFor)
+        return;
+    m_renderedFor = key;
+    const MainSize size(width);
+    const HomeLabels labels = HomeLabels::forLanguage(lang);
+    setFixedHeight(qRound(size.appBarHeight));
+    const int menuSide = qRound(size.iconSize);
+    m_menu->setIcon(MaterialIcons::icon(MaterialGlyph::menu, Qt::black, menuSide));
+    m_menu->setIconSize(QSize(menuSide, menuSide));
+    // The two actions are 30 large, shrunk with the bar when it is only 40 high.
+    const int action = qMin(30, qRound(size.appBarHeight) - 8);
+    m_language->setIcon(MaterialIcons::icon(MaterialGlyph::language, Qt::white, action));
+    m_refresh->setIcon(MaterialIcons::icon(MaterialGlyph::refresh, Qt::white, action));
+    m_language->setIconSize(QSize(action, action));
+    m_refresh->setIconSize(QSize(action, action));
+    m_menu->setToolTip(labels.menuTip);
+    m_language->setToolTip(labels.languageTip);
+    m_refresh->setToolTip(labels.refreshTip);
+    m_menu->setAccessibleName(labels.menuTip);
+    m_language->setAccessibleName(labels.languageTip);
+    m_refresh->setAccessibleName(labels.refreshTip);
+    m_title->setPixelSize(MyFontSize::s4020(width));
+    m_title->setText(labels.title.trimmed());
+    QFont itemFont = m_languages->font();
+    itemFont.setPixelSize(qRound(MyFontSize::s2216(width)));
+    m_languages->setFont(itemFont);
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(MyColor::header));
+}

@@ -1,0 +1,421 @@
+#include "screens/mulwasha_page.h"
+
+#include "paint/material_icons.h"
+#include "screens/layout_metrics.h"
+#include "text/orvel_equivalent.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace {
+constexpr quint32 kDarkRed = 0xFFB71C1C;  // red 900: the warning and the converter hint
+constexpr quint32 kHelpBlue = 0xFF1E88E5; // blue 600: the help icons
+constexpr quint32 kCardGrey = 0xFFEEEEEE; // grey 200: the cards of the second time line
+
+TextLabel* makeLabel(Qt::Alignment align, bool wrap = true)
+{
+    auto* label = new TextLabel;
+    label->setAlignment(align);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+TextLabel* makeCard()
+{
+    auto* card = new TextLabel;
+    QPalette pal = card->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(kCardGrey));
+    card->setPalette(pal);
+    card->setAutoFillBackground(true);
+    card->setAlignment(Qt::AlignHCenter);
+    card->setShrinkToFit(true);
+    return card;
+}
+
+QStringList padded(const QStringList& items)
+{
+    QStringList out;
+    for (const QString& item : items)
+        out.append(QStringLiteral("  ") + item + QStringLiteral("  "));
+    return out;
+}
+
+std::optional<int> itemIndex(const std::optional<int>& index)
+{
+    return index ? std::optional<int>(*index - 1) : std::nullopt;
+}
+} // namespace
+
+MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
+    : SubScreenPage(label.code, parent), m_state(std::move(label))
+{
+    setWindowTitle(windowTitleText());
+    const QString& code = lang();
+    const MulwashaLabel& words = m_state.label;
+    const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
+    titleBar()->setTitle(words.title);
+
+    m_warning = makeLabel(Qt::AlignHCenter);
+    m_warning->setText(OrvelEqu::donotUseMelvash(code).value_or(QString()));
+    m_warning->setColor(QColor::fromRgba(kDarkRed));
+
+    m_female = new RadioChoice;
+    m_female->setCaption(OrvelEqu::mulwashaFemale(code).value_or(QString()));
+    m_male = new RadioChoice;
+    m_male->setCaption(OrvelEqu::mulwashaMale(code).value_or(QString()));
+    m_genders = new QButtonGroup(this);
+    m_genders->addButton(m_female->button(), int(SingingCharacter::female));
+    m_genders->addButton(m_male->button(), int(SingingCharacter::male));
+
+    m_motherLabel = makeLabel(align);
+    m_motherLabel->setText(words.motherLabel);
+    m_monthLabel = makeLabel(align);
+    m_monthLabel->setText(words.birthLabel);
+    m_timeLabel = makeLabel(align);
+
+    const auto drop = [&](const QStringList& items, const QString& name) {
+        auto* d = new DropDown;
+        d->setItems(items);
+        d->setTextAlignment(align);
+        d->setAccessibleName(name.simplified());
+        return d;
+    };
+    m_mother = drop(words.motherMulwasha, words.motherLabel);
+    m_month = drop(words.birthMonthName, words.birthLabel);
+    const QStringList atAfter = words.birthTimeSelectorName.atAfter;
+    m_atAfter = drop(padded(atAfter), words.timeLabel.simplified() + QStringLiteral(": ") +
+                                          atAfter.value(0).simplified() + QStringLiteral(" / ") +
+                                          atAfter.value(1).simplified());
+    m_hour = drop(words.birthTimeName, words.timeLabel);
+
+    const auto helpButton = [&](const std::optional<QStringList>& help) {
+        auto* b = new GlyphButton(MaterialGlyph::help, QColor::fromRgba(kHelpBlue));
+        b->setAccessibleName(help.value_or(QStringList()).value(0).simplified());
+        return b;
+    };
+    m_motherHelp = helpButton(OrvelEqu::inLineHelpMother(code));
+    m_monthHelp = helpButton(OrvelEqu::inLineHelpMonth(code));
+    m_timeHelp = helpButton(OrvelEqu::inLineHelpTime(code));
+
+    m_second = new QWidget;
+    m_beforeCard = makeCard();
+    m_endCard = makeCard();
+    auto* cards = new QHBoxLayout(m_second);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(4);
+    cards->addWidget(m_beforeCard, 3);
+    cards->addWidget(m_endCard, 2);
+    m_secondGap = new QWidget;
+
+    m_find = new RaisedButton;
+    m_find->setCaption(words.findBut);
+
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    QPalette rulePal = rule->palette();
+    rulePal.setColor(QPalette::WindowText, Qt::black);
+    rule->setPalette(rulePal);
+
+    m_convertHint = makeLabel(Qt::AlignHCenter);
+    m_convertHint->setText(words.convertDate.value(1));
+    m_convertHint->setColor(QColor::fromRgba(kDarkRed));
+
+    m_dateIcon = new QLabel;
+    m_yearField = new DigitField(4);
+    m_monthField = new DigitField(2);
+    m_dayField = new DigitField(2);
+    const QList<DigitField*> fields{m_yearField, m_monthField, m_dayField};
+    for (int i = 0; i < fields.size(); ++i) {
+        fields.at(i)->setLabel(words.dateLabel.value(i));
+        fields.at(i)->setTextAlignment(align);
+    }
+
+    const QStringList calendars = OrvelEqu::chooseYear(code).value_or(QStringList());
+    m_geo = new RadioChoice;
+    m_geo->setCaption(calendars.value(0));
+    m_sol = new RadioChoice;
+    m_sol->setCaption(calendars.value(1));
+    m_calendars = new QButtonGroup(this);
+    m_calendars->addButton(m_geo->button(), int(SingingYear::geo));
+    m_calendars->addButton(m_sol->button(), int(SingingYear::sol));
+
+    m_convert = new RaisedButton;
+    m_convert->setCaption(words.convertDate.value(0));
+
+    const auto result = [](bool bold) {
+        TextLabel* l = makeLabel(Qt::AlignHCenter, false);
+        l->setShrinkToFit(true);
+        l->setBold(bold);
+        return l;
+    };
+    m_orvelCaption = result(true);
+    m_orvelCaption->setText(u'\n' + words.convertDateLabel.value(0));
+    m_orvelFirst = result(false);
+    m_orvelSecond = result(false);
+    m_gregCaption = result(true);
+    m_gregCaption->setText(u'\n' + words.convertDateLabel.value(1));
+    m_greg = result(false);
+    m_shamsiCaption = result(true);
+    m_shamsiCaption->setText(u'\n' + words.convertDateLabel.value(2));
+    m_shamsi = result(false);
+
+    m_back = new RaisedButton;
+    m_back->setCaption(words.backBtn);
+
+    // Layout, top to bottom.
+    QVBoxLayout* col = column();
+    const auto gap = [&] {
+        auto* g = new QSpacerItem(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        col->addSpacerItem(g);
+        m_groupGaps.append(g);
+    };
+    col->addWidget(m_warning);
+    gap();
+    auto* genders = new QHBoxLayout;
+    genders->setContentsMargins(0, 0, 10, 0);
+    genders->addWidget(m_female);
+    genders->addStretch(1);
+    genders->addWidget(m_male);
+    col->addLayout(genders);
+    gap();
+
+    m_rows = new QGridLayout;
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setHorizontalSpacing(6);
+    m_rows->addWidget(m_motherLabel, 0, 0);
+    m_rows->addWidget(m_mother, 0, 1);
+    m_rows->addWidget(m_motherHelp, 0, 2);
+    m_rows->addWidget(m_monthLabel, 1, 0);
+    m_rows->addWidget(m_month, 1, 1);
+    m_rows->addWidget(m_monthHelp, 1, 2);
+    auto* times = new QHBoxLayout;
+    times->setSpacing(4);
+    times->addWidget(m_atAfter, 3);
+    times->addWidget(m_hour, 2);
+    m_rows->addWidget(m_timeLabel, 2, 0);
+    m_rows->addLayout(times, 2, 1);
+    m_rows->addWidget(m_timeHelp, 2, 2);
+    m_rows->addWidget(m_second, 3, 1, 1, 2);
+    m_rows->addWidget(m_secondGap, 4, 1);
+    m_rows->setColumnStretch(1, 1);
+    col->addLayout(m_rows);
+    gap();
+    col->addWidget(m_find, 0, Qt::AlignHCenter);
+    gap();
+    col->addWidget(rule);
+    gap();
+    col->addWidget(m_convertHint);
+    gap();
+    auto* form = new QHBoxLayout;
+    form->setSpacing(8);
+    form->addWidget(m_dateIcon, 0, Qt::AlignVCenter);
+    form->addWidget(m_yearField, 1);
+    form->addWidget(m_monthField, 1);
+    form->addWidget(m_dayField, 1);
+    form->addStretch(0);
+    col->addLayout(form);
+    gap();
+    auto* birthCalendars = new QHBoxLayout;
+    birthCalendars->setContentsMargins(0, 0, 10, 0);
+    birthCalendars->addWidget(m_geo);
+    birthCalendars->addStretch(1);
+    birthCalendars->addWidget(m_sol);
+    col->addLayout(birthCalendars);
+    gap();
+    col->addWidget(m_convert, 0, Qt::AlignHCenter);
+    for (TextLabel* l : resultLabels())
+        col->addWidget(l);
+    gap();
+    col->addWidget(m_back, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+
+    // Input.
+    connect(m_genders, &QButtonGroup::idClicked, this,
+            [this](int id) { m_state.apply([&] { m_state.gender = SingingCharacter(id); }); });
+    connect(m_calendars, &QButtonGroup::idClicked, this,
+            [this](int id) { m_state.apply([&] { m_state.birthCalendar = SingingYear(id); }); });
+    const auto onPick = [this](DropDown* d, std::optional<int>& index, std::optional<QString>& text,
+                               const QStringList& items) {
+        connect(d, &QComboBox::activated, this, [this, &index, &text, items](int i) {
+            if (i < 0 || i >= items.size())
+                return;
+            m_state.apply([&] {
+                index = i + 1;
+                text = items.at(i);
+            });
+        });
+    };
+    onPick(m_mother, m_state.motherIndex, m_state.motherText, words.motherMulwasha);
+    onPick(m_month, m_state.monthIndex, m_state.monthText, words.birthMonthName);
+    onPick(m_atAfter, m_state.atAfterIndex, m_state.atAfterText, atAfter);
+    onPick(m_hour, m_state.timeIndex, m_state.timeText, words.birthTimeName);
+    connect(m_motherHelp, &QAbstractButton::clicked, this,
+            [this] { showHelp(InLineHelp::mother); });
+    connect(m_monthHelp, &QAbstractButton::clicked, this, [this] { showHelp(InLineHelp::month); });
+    connect(m_timeHelp, &QAbstractButton::clicked, this, [this] { showHelp(InLineHelp::time); });
+    connect(m_find, &QAbstractButton::clicked, this, &MulwashaPage::find);
+    connect(m_convert, &QAbstractButton::clicked, this, &MulwashaPage::convert);
+    connect(m_back, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
+    connect(&m_state, &ScreenState::changed, this, &MulwashaPage::render);
+
+    const QList<QWidget*> order{titleBar()->backButton(),
+                                m_female->button(),
+                                m_male->button(),
+                                m_mother,
+                                m_motherHelp,
+                                m_month,
+                                m_monthHelp,
+                                m_atAfter,
+                                m_hour,
+                                m_timeHelp,
+                                m_find,
+                                m_yearField->edit(),
+                                m_monthField->edit(),
+                                m_dayField->edit(),
+                                m_geo->button(),
+                                m_sol->button(),
+                                m_convert,
+                                m_back};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    layOutForWidth();
+    render();
+}
+
+GlyphButton* MulwashaPage::helpButton(InLineHelp which) const
+{
+    switch (which) {
+    case InLineHelp::mother:
+        return m_motherHelp;
+    case InLineHelp::month:
+        return m_monthHelp;
+    case InLineHelp::time:
+        return m_timeHelp;
+    }
+    return nullptr;
+}
+
+QList<TextLabel*> MulwashaPage::resultLabels() const
+{
+    return {m_orvelCaption, m_orvelFirst,    m_orvelSecond, m_gregCaption,
+            m_greg,         m_shamsiCaption, m_shamsi};
+}
+
+void MulwashaPage::applyWidth(double w)
+{
+    const bool wide = isWide(w);
+    const double content = wide ? 700 : w - 8;
+    m_base = wide ? 30 : 20;
+    const double rowText = wide ? 30 : 20;
+    const double dropText = wide ? 35 : 25;
+    const double arrow = wide ? 50 : 20;
+    const double helpIcon = wide ? 35 : 20;
+    const double rowGap = wide ? 12 : 6;
+    const double labelColumn = wide ? 290 : (w - 8 - 20) / 2 - 45;
+    const double dateField = wide ? (content - 50) / 3 - 10 : (content - 20) / 3 - 10;
+    setColumnBounds(700, 4);
+
+    titleBar()->setSizes(wide ? 80 : 56, 25, m_base);
+    m_warning->setPixelSize(m_base - 5);
+    m_female->setPixelSize(rowText);
+    m_male->setPixelSize(rowText);
+    for (TextLabel* l : {m_motherLabel, m_monthLabel, m_timeLabel}) {
+        l->setPixelSize(rowText);
+        l->setFixedWidth(qMax(60, qRound(labelColumn)));
+    }
+    for (DropDown* d : {m_mother, m_month, m_atAfter, m_hour}) {
+        d->setPixelSize(dropText);
+        d->setArrowSize(arrow);
+    }
+    for (GlyphButton* b : {m_motherHelp, m_monthHelp, m_timeHelp})
+        b->setGlyphSize(helpIcon);
+    m_beforeCard->setPixelSize(rowText);
+    m_endCard->setPixelSize(rowText);
+    m_rows->setVerticalSpacing(qRound(rowGap));
+    m_secondGap->setFixedHeight(qRound(rowGap));
+    m_find->setPixelSize(m_base);
+    m_convertHint->setPixelSize(m_base - 7);
+    m_dateIcon->setPixmap(
+        MaterialIcons::icon(MaterialGlyph::dateRange, QColor(0, 0, 0, 138), qRound(arrow))
+            .pixmap(qRound(arrow), qRound(arrow)));
+    for (DigitField* f : {m_yearField, m_monthField, m_dayField}) {
+        f->setPixelSize(rowText);
+        // At most the computed width; less when a scroll bar takes its share of the page.
+        f->setMaximumWidth(qMax(50, qRound(dateField)));
+        f->setMinimumWidth(50);
+    }
+    m_geo->setPixelSize(rowText);
+    m_sol->setPixelSize(rowText);
+    m_convert->setPixelSize(m_base);
+    for (TextLabel* l : resultLabels())
+        l->setPixelSize(m_base);
+    m_back->setPixelSize(m_base);
+    for (QSpacerItem* g : m_groupGaps)
+        g->changeSize(0, qRound(rowGap * 2), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column()->invalidate();
+}
+
+void MulwashaPage::render()
+{
+    m_genders->button(int(m_state.gender))->setChecked(true);
+    m_calendars->button(int(m_state.birthCalendar))->setChecked(true);
+    m_mother->showItem(itemIndex(m_state.motherIndex).value_or(-1));
+    m_month->showItem(itemIndex(m_state.monthIndex).value_or(-1));
+    m_atAfter->showItem(itemIndex(m_state.atAfterIndex).value_or(-1));
+    m_hour->showItem(itemIndex(m_state.timeIndex).value_or(-1));
+
+    const std::optional<SecondTimeLine> second = m_state.secondTimeLine();
+    m_timeLabel->setText(second ? u'\n' + m_state.label.timeLabel : m_state.label.timeLabel);
+    if (second) {
+        m_beforeCard->setText(second->before);
+        m_endCard->setText(second->end);
+    }
+    m_second->setVisible(second.has_value());
+    m_secondGap->setVisible(!second);
+
+    const OrvelDisplayLines orvel = m_state.orvelDisplay();
+    m_orvelFirst->setText(orvel.first);
+    m_orvelSecond->setText(orvel.second);
+    m_greg->setText(m_state.gregText);
+    m_shamsi->setText(m_state.shamsiDisplay());
+}
+
+void MulwashaPage::find()
+{
+    const DialogContent dialog = m_state.defineMulwasha();
+    MessageDialog::showMyDialog(this, lang(), dialog.title, dialog.text, m_base + 10);
+}
+
+void MulwashaPage::convert()
+{
+    // The state says it changed when the results change; a failed check leaves them as they
+    // were, and only the fields' errors and the dialog show.
+    const DateFormCheck check =
+        m_state.validateAndConvert(m_yearField->text(), m_monthField->text(), m_dayField->text());
+    m_yearField->setError(check.yearError);
+    m_monthField->setError(check.monthError);
+    m_dayField->setError(check.dayError);
+    if (check.dialog)
+        MessageDialog::showMyDialog(this, lang(), check.dialog->title, check.dialog->text,
+                                    m_base + 10);
+}
+
+void MulwashaPage::showHelp(InLineHelp which)
+{
+    std::optional<QStringList> help;
+    switch (which) {
+    case InLineHelp::mother:
+        help = OrvelEqu::inLineHelpMother(lang());
+        break;
+    case InLineHelp::month:
+        help = OrvelEqu::inLineHelpMonth(lang());
+        break;
+    case InLineHelp::time:
+        help = OrvelEqu::inLineHelpTime(lang());
+        break;
+    }
+    const QStringList texts = help.value_or(QStringList());
+    MessageDialog::showMyDialog(this, lang(), texts.value(0), texts.value(1), m_base);
+}

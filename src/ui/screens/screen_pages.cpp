@@ -1,0 +1,26 @@
+#include "screens/screen_pages.h"
+
+#include "screens/choose_calendar_page.h"
+#include "screens/help_page.h"
+#include "screens/holy_days_page.h"
+#include "screens/mulwasha_page.h"
+
+SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
+{
+    const QString lang = state.lang.name.value_or(LangCode::enUS);
+    // The language is one of the three codes; a bundle exists for each of them only.
+    const std::optional<MulwashaLabel> label = MulwashaLabel::forCode(lang);
+    if (!label)
+        return nullptr;
+    switch (item) {
+    case DrawerItem::Mulwasha:
+        return new MulwashaPage(*label);
+    case DrawerItem::HolyDays:
+        return new HolyDaysPage(*label);
+    case DrawerItem::ChooseCalendar:
+        return new ChooseCalendarPage(state.data);
+    case DrawerItem::Help:
+        return new HelpPage(lang);
+    }
+    return nullptr;
+}

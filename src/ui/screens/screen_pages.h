@@ -1,0 +1,12 @@
+// The screens the drawer opens, each built as a new page for the current language.
+#pragma once
+
+#include "home/drawer_panel.h"
+#include "screens/sub_screen_page.h"
+#include "state/setter_getter.h"
+
+namespace ScreenPages {
+// A new page for `item` in the current language of `state`, or nullptr when that screen
+// cannot be built.
+SubScreenPage* create(DrawerItem item, AppState& state);
+} // namespace ScreenPages

@@ -1,0 +1,141 @@
+#include "widgets/drop_down.h"
+
+#include "paint/ltr_text.h"
+#include "paint/material_icons.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QWheelEvent>
+
+namespace {
+constexpr quint32 kBoxColor = 0xFFEEEEEE; // grey 200
+constexpr int kPad = 10;
+} // namespace
+
+DropDown::DropDown(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void DropDown::setItems(const QStringList& items)
+{
+    clear();
+    addItems(items);
+    setTextAlignment(m_alignment);
+    setCurrentIndex(-1);
+}
+
+void DropDown::setHint(const QString& hint)
+{
+    m_hint = hint;
+    if (accessibleName().isEmpty())
+        setAccessibleName(hint.simplified());
+    update();
+}
+
+void DropDown::setTextAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    // The items of the list: the view lays each out in the widget's (left-to-right) direction,
+    // so an absolute right alignment puts Farsi and Arabic items at the right.
+    for (int i = 0; i < count(); ++i)
+        setItemData(i, QVariant::fromValue(m_alignment | Qt::AlignAbsolute | Qt::AlignVCenter),
+                    Qt::TextAlignmentRole);
+    update();
+}
+
+void DropDown::setPixelSize(double size)
+{
+    QFont f = font();
+    f.setPixelSize(qMax(1, qRound(size)));
+    setFont(f);
+    view()->setFont(f);
+    updateGeometry();
+}
+
+void DropDown::setBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+    view()->setFont(f);
+}
+
+void DropDown::setArrowSize(double size)
+{
+    m_arrowSize = size;
+    updateGeometry();
+    update();
+}
+
+void DropDown::showItem(int index)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+    update();
+}
+
+QString DropDown::shownText() const
+{
+    return currentIndex() < 0 ? m_hint : currentText();
+}
+
+QSize DropDown::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int height = qMax(fm.height() + 2 * kPad, qRound(m_arrowSize) + 8);
+    qreal widest = LtrText::size(m_hint, font()).width();
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, LtrText::size(itemText(i), font()).width());
+    return {qCeil(widest) + 3 * kPad + qRound(m_arrowSize), height};
+}
+
+QSize DropDown::minimumSizeHint() const
+{
+    // The shown text shrinks to fit a narrower box rather than being cut.
+    return {qRound(m_arrowSize) + 4 * kPad + 20, sizeHint().height()};
+}
+
+void DropDown::showPopup()
+{
+    // The list may be wider than the box: its items are never cut.
+    view()->setMinimumWidth(qMax(width(), sizeHint().width()));
+    QComboBox::showPopup();
+}
+
+void DropDown::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(hasFocus() ? QPen(QColor(0, 0, 0, 170), 2) : QPen(Qt::NoPen));
+    painter.setBrush(QColor::fromRgba(kBoxColor));
+    painter.drawRoundedRect(box, 10, 10);
+
+    const QRectF arrow(box.right() - m_arrowSize - kPad / 2.0, box.top(), m_arrowSize,
+                       box.height());
+    painter.setFont(MaterialIcons::font(m_arrowSize));
+    painter.setPen(QColor(0, 0, 0, 138));
+    painter.drawText(arrow, Qt::AlignCenter, QString(QChar(MaterialGlyph::arrowDropDown)));
+
+    const QRectF textRect(box.left() + kPad, box.top(), arrow.left() - box.left() - kPad,
+                          box.height());
+    // The catalog pads its items with blanks; where the box is too narrow for them, the blanks
+    // go before the font gets smaller.
+    QString text = shownText();
+    if (LtrText::size(text, font()).width() > textRect.width())
+        text = text.trimmed();
+    // Black at 45 % for the hint, black for a picked value.
+    painter.setPen(currentIndex() < 0 ? QColor(0, 0, 0, 115) : QColor(Qt::black));
+    LtrText::draw(painter, textRect, text, LtrText::shrunkToFit(text, font(), textRect.width()),
+                  m_alignment);
+}
+
+void DropDown::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,28 @@
+// A radio button with its caption drawn by TextLabel (the catalog's captions hold line breaks
+// and Farsi or Arabic text). Clicking the caption picks the radio; Enter picks it too.
+#pragma once
+
+#include "widgets/text_label.h"
+
+#include <QRadioButton>
+#include <QWidget>
+
+class RadioChoice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RadioChoice(QWidget* parent = nullptr);
+    // The caption, also the radio's accessible name (its lines joined by a blank).
+    void setCaption(const QString& caption);
+    void setPixelSize(double size);
+    QRadioButton* button() const { return m_button; }
+    QString caption() const { return m_caption->text(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRadioButton* m_button;
+    TextLabel* m_caption;
+};
