@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Keeps the include graph of src/ pointing one way.
+
+Reads every #include "..." and #include <Q...> line under src/ and fails, naming the file, the
+line and the include, when
+  - a library includes one above it (app -> ui -> core, cli -> core; core is the ground),
+  - core includes a Qt module other than QtCore (the engine must stay testable without a screen),
+  - a folder of core or ui includes a folder above it in the orders below,
+  - an include names a header that exists under two include roots (it would depend on the
+    order of the include paths), or
+  - two files of different folders include each other, directly or through others.
+Run from anywhere: tools/check-layers.py [SRC_DIR]. Exit status 0 when clean, 1 otherwise.
+"""
+import os
+import re
+import sys
+
+SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                      os.path.join(os.path.dirname(__file__), "..", "src"))
+
+# Each library, the include roots it is compiled with, and the libraries it may use.
+LIBRARIES = {
+    "core": {"may_use": {"core"}},
+    "ui": {"may_use": {"ui", "core"}},
+    "app": {"may_use": {"app", "ui", "core"}},
+    "cli": {"may_use": {"cli", "core"}},
+}
+# Inside a library, a folder may include itself and the folders before it.
+FOLDER_ORDER = {
+    "core": ["text", "calendars", "occasions", "state", "settings", "screens", "companion"],
+    "ui": ["paint", "widgets", "home", "screens"],
+}
+QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt6"
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def qt_module_of(header):
+    """The Qt module that ships `header` (QWidget -> QtWidgets), or None for a non-Qt header."""
+    if "/" in header:
+        module = header.split("/", 1)[0]
+        return module if module.startswith("Qt") else None
+    if not header.startswith("Q"):
+        return None
+    for module in sorted(os.listdir(QT_INCLUDE)) if os.path.isdir(QT_INCLUDE) else []:
+        if os.path.isfile(os.path.join(QT_INCLUDE, module, header)):
+            return module
+    return None
+
+
+def place(path):
+    """(library, folder) of a file under SRC; the folder is '' for a file at the library's top."""
+    parts = os.path.relpath(path, SRC).split(os.sep)
+    return parts[0], (parts[1] if len(parts) > 2 else "")
+
+
+def main():
+    files = []
+    for root, _, names in os.walk(SRC):
+        files += [os.path.join(root, n) for n in names if n.endswith((".h", ".cpp"))]
+    errors = []
+    edges = {}
+    for path in sorted(files):
+        lib, folder = place(path)
+        rel = os.path.relpath(path, os.path.dirname(SRC))
+        edges[path] = set()
+        with open(path, encoding="utf-8") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE_RE.match(line)
+                if not match:
+                    continue
+                kind, name = match.groups()
+                where = f"{rel}:{number}: #include {kind}{name}{'>' if kind == '<' else kind}"
+                if kind == "<":
+                    module = qt_module_of(name)
+                    if lib == "core" and module and module != "QtCore":
+                        errors.append(f"{where}: core uses QtCore only, not {module}")
+                    continue
+                local = os.path.join(os.path.dirname(path), name)
+                found = [os.path.join(SRC, l, name) for l in LIBRARIES
+                         if os.path.isfile(os.path.join(SRC, l, name))]
+                if os.path.isfile(local) and os.path.abspath(local) not in found:
+                    found.append(os.path.abspath(local))
+                if not found:
+                    continue  # a generated header (the version, moc output)
+                if len(found) > 1:
+                    errors.append(f"{where}: found under {len(found)} include roots")
+                    continue
+                target = found[0]
+                edges[path].add(target)
+                tlib, tfolder = place(target)
+                if tlib not in LIBRARIES[lib]["may_use"]:
+                    errors.append(f"{where}: {lib} may not include {tlib}")
+                elif tlib == lib and lib in FOLDER_ORDER and folder and tfolder:
+                    order = FOLDER_ORDER[lib]
+                    for f in (folder, tfolder):
+                        if f not in order:
+                            errors.append(f"{where}: folder {lib}/{f} has no place in the order")
+                    if folder in order and tfolder in order and \
+                            order.index(tfolder) > order.index(folder):
+                        errors.append(f"{where}: {lib}/{folder} may not include "
+                                      f"{lib}/{tfolder}, which is above it")
+    errors += cycles(edges)
+    for error in errors:
+        print(error, file=sys.stderr)
+    if errors:
+        print(f"check-layers: {len(errors)} include(s) break the layering", file=sys.stderr)
+        return 1
+    return 0
+
+
+def cycles(edges):
+    """Strongly connected groups (Tarjan) that hold files of more than one folder."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    counter = [0]
+
+    def visit(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in edges.get(node, ()):
+            if nxt not in index:
+                visit(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                top = stack.pop()
+                on_stack.discard(top)
+                group.append(top)
+                if top == node:
+                    break
+            if len({os.path.dirname(f) for f in group}) > 1:
+                names = ", ".join(sorted(os.path.relpath(f, SRC) for f in group))
+                found.append(f"include cycle across folders: {names}")
+
+    sys.setrecursionlimit(10000)
+    for node in list(edges):
+        if node not in index:
+            visit(node)
+    return found
+
+
+if __name__ == "__main__":
+    sys.exit(main())
