@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include "screens/mulwasha_state.h"
+#include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 
 const QString kMulwashaHelp = QStringLiteral(
@@ -114,6 +115,7 @@ int runMulwasha(const QStringList& args, Context& context)
     else
         throw UsageError{QStringLiteral("missing --at or --after")};
 
-    context.out.write(state.defineMulwasha().text + u'\n');
+    // The page's result, its catalog texts in the order a terminal or a script reads them.
+    context.out.write(LogicalOrder::of(state.defineMulwasha().text) + u'\n');
     return 0;
 }

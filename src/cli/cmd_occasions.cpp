@@ -5,6 +5,7 @@
 #include "companion/occasion_json.h"
 #include "occasions/occasions.h"
 #include "occasions/orvel_top_icon_holy_days.h"
+#include "text/logical_order.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,7 +73,7 @@ int runOccasions(const QStringList& args, Context& context)
         if (kinds.size() > 1)
             text += QStringLiteral("# ") + occasionKindName(kind) + u'\n';
         for (const QString& line : lists[kind])
-            text += line + u'\n';
+            text += LogicalOrder::of(line) + u'\n';
     }
     context.out.write(text);
     return 0;

@@ -61,6 +61,18 @@ QByteArray withoutStamps(QByteArray file)
     lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
     return lines.join('\n');
 }
+// Every "(" is closed, and closed after it opens.
+bool bracketsPaired(const QString& text)
+{
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
 } // namespace
 
 class TestOrvelcal : public QObject
@@ -163,7 +175,35 @@ private Q_SLOTS:
                            QStringLiteral("panja day 3"), QStringLiteral("--time"),
                            QStringLiteral("18:00"),       QStringLiteral("--at"),
                            QStringLiteral("--lang"),      QStringLiteral("ar")}
-            << QStringLiteral("طالع : سمك\n\n:اختر واحدة\nملیحه   پث  نرگس\nنرگس   پث  نرگس\n");
+            << QStringLiteral("طالع : سمك\n\nاختر واحدة:\nملیحه   پث  نرگس\nنرگس   پث  نرگس\n");
+        // Ashorieh, which the catalog stores for the window's left-to-right paragraphs, written
+        // as a reader reads it.
+        QTest::newRow("date, Ashorieh, Farsi")
+            << args("date 2024-12-13 --lang fa_IR")
+            << QStringLiteral("تاریخ اورفل:   ۱ سرطانا   ح یحیی ۲۰۲۷   ح آدم ۴۴۵۳۹۴\n"
+                              "تاریخ شمسی:    ۲۳ آذر ۱۴۰۳\n"
+                              "تاریخ میلادی:  جمعه ۱۳ دسامبر ۲۰۲۴\n"
+                              "\n"
+                              "اول ماه اورفل\n"
+                              "عاشوریه (ابوالهریس)\n");
+        // The year's feasts in Arabic: the three that the catalog stores in display order come
+        // out in logical order; the list keeps the holy-days screen's padding.
+        QTest::newRow("occasions, feasts, Arabic")
+            << args("occasions 2024 --kind feasts --lang ar")
+            << QStringLiteral("٢٠٢٤/٠٣/١٣  بروانایا (البنجه) یوم اول \n"
+                              "٢٠٢٤/٠٣/١٤  بروانایا (البنجه) یوم ثانی \n"
+                              "٢٠٢٤/٠٣/١٥  بروانایا (البنجه) یوم ثالث \n"
+                              "٢٠٢٤/٠٣/١٦  بروانایا (البنجه) یوم الرابع \n"
+                              "٢٠٢٤/٠٣/١٧  بروانایا (البنجه) یوم الخامس \n"
+                              "٢٠٢٤/٠٥/١٧  دهوا اد دیما (میلاد نبی یحیی) \n"
+                              "٢٠٢٤/٠٧/١٥  کنشو زهلی - بداية كراصا \n"
+                              "٢٠٢٤/٠٧/١٦  دهوا ربا (عید الکبیر) -  كراصا یوم ثانی \n"
+                              "٢٠٢٤/٠٧/١٧  دهوا ربا - یوم الطلعه \n"
+                              "٢٠٢٤/٠٧/٢١  عید شیشیان - یوم اول \n"
+                              "٢٠٢٤/٠٧/٢٢  عید شیشیان - یوم ثانی \n"
+                              "٢٠٢٤/١٠/١٤  احتفال فل \n"
+                              "٢٠٢٤/١٠/٣١  دهوا حنینا (العید الصغیر) \n"
+                              "٢٠٢٤/١٢/١٣  عاشوریه (ابوالهریس) \n");
         QTest::newRow("mulwasha, month without its dot")
             << args("mulwasha --gender male --mother Mahnash --month selmi --time 24:00 --at")
             << QStringLiteral("Talea: Fish\n\nBahram  _Bar_  Mahnash\n");
@@ -296,6 +336,44 @@ private Q_SLOTS:
         QCOMPARE(lines.indexOf(QStringLiteral("# minor")), 28);
         QCOMPARE(lines.indexOf(QStringLiteral("# major")), 53);
         QCOMPARE(lines.at(14), QStringLiteral("۱۴۰۳/۱۲/۲۷  پروانایا (پنجه) روز پنجم "));
+    }
+
+    // Every command that writes the names of occasions writes the catalog's display-order
+    // Farsi and Arabic texts in logical order, in text and in JSON.
+    void logicalOrderLeavesTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("catalog");
+        const QString ashorieh = QStringLiteral("عاشوریه (ابوالهریس)");
+        const QString ashoriehCatalog = QStringLiteral("(عاشوریه (ابوالهریس");
+        QTest::newRow("date, Arabic, JSON")
+            << args("date 2024-12-13 --lang ar --json") << ashorieh << ashoriehCatalog;
+        QTest::newRow("month, Farsi")
+            << args("month 2024-12 --lang fa_IR --calendar greg") << ashorieh << ashoriehCatalog;
+        QTest::newRow("month, Arabic, JSON")
+            << args("month 2024-12 --lang ar --calendar greg --json") << ashorieh
+            << ashoriehCatalog;
+        QTest::newRow("occasions, Farsi, JSON")
+            << args("occasions 2024 --lang fa_IR --json") << QStringLiteral("دهوا حنینا (عید کوچک)")
+            << QStringLiteral("(عید کوچک ) دهوا حنینا");
+        QTest::newRow("occasions, Farsi")
+            << args("occasions 1403 --solar --kind feasts --lang fa_IR")
+            << QStringLiteral("دهوا اد دیما (میلاد حضرت یحیی)")
+            << QStringLiteral("(دهوا اد دیما (میلاد حضرت یحیی");
+        QTest::newRow("mulwasha, Farsi")
+            << args("mulwasha --gender female --mother 13 --month 9 --time 18:00 --at --lang fa_IR")
+            << QStringLiteral("یکی را انتخاب کن:") << QStringLiteral(":یکی را انتخاب کن");
+    }
+    void logicalOrderLeavesTheWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        QFETCH(QString, catalog);
+        const Result r = orvelcal(arguments);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.text().contains(written), qPrintable(r.text()));
+        QVERIFY(!r.text().contains(catalog));
     }
 
     // The JSON documents read back with Qt's reader.
@@ -446,6 +524,11 @@ private Q_SLOTS:
             QVERIFY(event.value(u"startIsDate").toBool());
             QVERIFY(event.value(u"stampUtc").toBool());
             QCOMPARE(event.value(u"summary").toString(), want.summary);
+            // As a right-to-left calendar program reads them: brackets open before they close.
+            for (const QString& text :
+                 {event.value(u"summary").toString(), event.value(u"description").toString(),
+                  event.value(u"categories").toArray().at(0).toString()})
+                QVERIFY2(bracketsPaired(text), qPrintable(text));
             QCOMPARE(event.value(u"categories").toArray(), QJsonArray{want.category});
             QCOMPARE(event.value(u"description").toVariant().toString(),
                      want.description.value_or(QString()));

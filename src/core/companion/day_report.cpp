@@ -64,7 +64,7 @@ QString DayReport::text(const DayFacts& facts, QStringView code)
     if (!facts.items.isEmpty()) {
         text += u'\n';
         for (const Occasion& item : facts.items)
-            text += item.text.lookup(code).value_or(QString()).trimmed() + u'\n';
+            text += item.textIn(code) + u'\n';
     }
     return text;
 }

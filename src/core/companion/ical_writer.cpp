@@ -1,6 +1,7 @@
 #include "companion/ical_writer.h"
 
 #include "companion/calendar_names.h"
+#include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
 
@@ -144,7 +145,8 @@ std::optional<QString> YearCalendarExport::description(const Occasion& occasion,
     }
     for (QString& line : lines)
         line.remove(0, std::max<qsizetype>(indent, 0));
-    return lines.join(u'\n');
+    // A document's heading is the event's catalog text.
+    return LogicalOrder::of(lines.join(u'\n'));
 }
 
 IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<OccasionKind>& kinds,
@@ -157,16 +159,18 @@ IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<Occasio
         QStringLiteral("%1 %2 %3")
             .arg(title, number(year, code), solar ? shamsiLabel(code) : gregorianLabel(code));
     // The drop-down items of the holy-days screen name the kinds: 1 feasts .. 4 major.
-    const QStringList kindNames = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
+    QStringList kindNames = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
+    for (QString& name : kindNames)
+        name = LogicalOrder::of(name.trimmed());
     if (kinds.size() == 1)
-        calendar.name += QStringLiteral(" - ") + kindNames.value(1 + int(kinds.first())).trimmed();
+        calendar.name += QStringLiteral(" - ") + kindNames.value(1 + int(kinds.first()));
 
     for (const Occasion& occasion : Occasions::ofYear(year, solar)) {
         if (!kinds.contains(occasion.kind))
             continue;
-        calendar.events.append(
-            {uid(occasion), occasion.date, occasion.text.lookup(code).value_or(QString()).trimmed(),
-             kindNames.value(1 + int(occasion.kind)).trimmed(), description(occasion, code)});
+        calendar.events.append({uid(occasion), occasion.date, occasion.textIn(code),
+                                kindNames.value(1 + int(occasion.kind)),
+                                description(occasion, code)});
     }
     return calendar;
 }

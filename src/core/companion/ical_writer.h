@@ -56,8 +56,9 @@ class YearCalendarExport
 public:
     // The occasions of the Gregorian (or, with `solar`, Solar Hijri) `year` whose kind is in
     // `kinds`, one event per occurrence (the dates move against the Gregorian calendar, so no
-    // event repeats). Summaries and categories in the language of `code`; the description is
-    // the event's document where it has one.
+    // event repeats). Summaries and categories in the language of `code`, in logical order (a
+    // calendar program lays Farsi and Arabic out right to left); the description is the
+    // event's document where it has one.
     // Precondition: a year of the forms' range (FormRange) and LangCode::isKnown(code).
     static IcalCalendar build(int year, bool solar, const QList<OccasionKind>& kinds,
                               QStringView code);
@@ -66,7 +67,8 @@ public:
     // instead of adding copies: the date, the kind and the English text, as
     // "20240716-feasts-dehva-raba-feast-the-great-feast-second-day-of-kersa@orvel-calendar".
     static QString uid(const Occasion& occasion);
-    // The event's document without the blank first and last lines and the common indentation;
-    // no value for an occasion that has no document (the first days of months).
+    // The event's document without the blank first and last lines and the common indentation,
+    // its catalog texts in logical order; no value for an occasion that has no document (the first
+    // days of months).
     static std::optional<QString> description(const Occasion& occasion, QStringView code);
 };

@@ -3,6 +3,7 @@
 #include "companion/calendar_names.h"
 #include "companion/occasion_json.h"
 #include "text/lang_text.h"
+#include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 
 #include <QJsonArray>
@@ -191,7 +192,8 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
         lines.append(QString());
         for (OccasionKind kind : kAllOccasionKinds) {
             if (usedMarks.contains(kind))
-                lines.append(markOf(kind) + u' ' + names.value(1 + int(kind)).trimmed());
+                lines.append(markOf(kind) + u' ' +
+                             LogicalOrder::of(names.value(1 + int(kind)).trimmed()));
         }
     }
 
@@ -204,8 +206,7 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
         for (auto it = sheet.occasions.cbegin(); it != sheet.occasions.cend(); ++it) {
             QString day = dayName(sheet, it.key(), code);
             for (const Occasion& occasion : it.value()) {
-                lines.append(day.leftJustified(width + 2) +
-                             occasion.text.lookup(code).value_or(QString()).trimmed());
+                lines.append(day.leftJustified(width + 2) + occasion.textIn(code));
                 day.clear();
             }
         }

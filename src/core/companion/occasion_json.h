@@ -7,7 +7,7 @@
 
 namespace OccasionJson {
 // {"date": "YYYY-MM-DD" (Gregorian), "kind": "feasts" | "firsts" | "minor" | "major",
-//  "text": the text in the language, trimmed, "key": the English text, trimmed}.
+//  "text": Occasion::textIn (trimmed, in logical order), "key": the English text, trimmed}.
 // Precondition: LangCode::isKnown(code).
 QJsonObject of(const Occasion& occasion, QStringView code);
 } // namespace OccasionJson

@@ -4,6 +4,7 @@
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_events.h"
 #include "occasions/orvel_solor_event.h"
+#include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 
 namespace {
@@ -15,6 +16,11 @@ void appendEntry(QList<Occasion>& list, QDate date, const DayEntry& entry)
     }
 }
 } // namespace
+
+QString Occasion::textIn(QStringView code) const
+{
+    return LogicalOrder::of(text.lookup(code).value_or(QString()).trimmed());
+}
 
 QMap<QDate, QList<Occasion>> Occasions::between(QDate first, QDate last)
 {

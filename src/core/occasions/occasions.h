@@ -18,6 +18,10 @@ struct Occasion
     // The English text without its outer blanks: the identity of the event, by which its
     // document is found.
     QString key() const { return text.enUS.trimmed(); }
+    // The text in the language as it leaves the window (orvelcal, the iCalendar file): without
+    // its outer blanks and in logical order (LogicalOrder::of).
+    // Precondition: LangCode::isKnown(code).
+    QString textIn(QStringView code) const;
     friend bool operator==(const Occasion&, const Occasion&) = default;
 };
 
