@@ -145,21 +145,30 @@ private Q_SLOTS:
                               "14 Daula  Minor Mbattal Day\n"
                               "22 Daula  Minor Mbattal Day\n");
         // Farvardin 1404 (21 March to 20 April 2025) in Farsi: Saturday at the left, no
-        // occasion but the month start of Arqawa on 17 April (28 Farvardin).
+        // occasion but the month start of Arqawa on 17 April (28 Farvardin). The lines of the
+        // sheet start with a left-to-right mark (U+200E) and each weekday name and day number
+        // is a left-to-right isolate (U+2066 ... U+2069): a bidirectional terminal keeps the
+        // columns, a plain one shows what it showed without them.
         QTest::newRow("month, Shamsi, Farsi")
             << args("month 2025-04 --calendar shamsi --lang fa_IR")
-            << QStringLiteral("       فروردین  ۱۴۰۴\n"
-                              " ش   ج   پ   چ   س   د   ی\n"
-                              " ۲   ۱\n"
-                              " ۹   ۸   ۷   ۶   ۵   ۴   ۳\n"
-                              "۱۶  ۱۵  ۱۴  ۱۳  ۱۲  ۱۱  ۱۰\n"
-                              "۲۳  ۲۲  ۲۱  ۲۰  ۱۹  ۱۸  ۱۷\n"
-                              "۳۰  ۲۹  ۲۸+ ۲۷  ۲۶  ۲۵  ۲۴\n"
-                              "                        ۳۱\n"
-                              "\n"
-                              "+ اول ماه اورفل\n"
-                              "\n"
-                              "۲۸ فروردین  اول ماه اورفل\n");
+            << QStringLiteral(
+                   "\u200e       فروردین  ۱۴۰۴\n"
+                   "\u200e \u2066ش\u2069   \u2066ج\u2069   \u2066پ\u2069   \u2066چ\u2069   "
+                   "\u2066س\u2069   \u2066د\u2069   \u2066ی\u2069\n"
+                   "\u200e \u2066۲\u2069   \u2066۱\u2069\n"
+                   "\u200e \u2066۹\u2069   \u2066۸\u2069   \u2066۷\u2069   \u2066۶\u2069   "
+                   "\u2066۵\u2069   \u2066۴\u2069   \u2066۳\u2069\n"
+                   "\u200e\u2066۱۶\u2069  \u2066۱۵\u2069  \u2066۱۴\u2069  \u2066۱۳\u2069  "
+                   "\u2066۱۲\u2069  \u2066۱۱\u2069  \u2066۱۰\u2069\n"
+                   "\u200e\u2066۲۳\u2069  \u2066۲۲\u2069  \u2066۲۱\u2069  \u2066۲۰\u2069  "
+                   "\u2066۱۹\u2069  \u2066۱۸\u2069  \u2066۱۷\u2069\n"
+                   "\u200e\u2066۳۰\u2069  \u2066۲۹\u2069  \u2066۲۸\u2069+ \u2066۲۷\u2069  "
+                   "\u2066۲۶\u2069  \u2066۲۵\u2069  \u2066۲۴\u2069\n"
+                   "\u200e                        \u2066۳۱\u2069\n"
+                   "\n"
+                   "+ اول ماه اورفل\n"
+                   "\n"
+                   "۲۸ فروردین  اول ماه اورفل\n");
         // The worked examples of the Mulwasha rule.
         QTest::newRow("mulwasha, male, by position")
             << args("mulwasha --gender male --mother 2 --month 2 --time 6:00 --after")

@@ -6,7 +6,21 @@
 #include <QJsonArray>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(CalendarId)
+
+namespace {
+const QChar kLrm(0x200e); // left-to-right mark
+const QChar kLri(0x2066); // left-to-right isolate
+const QChar kPdi(0x2069); // pop directional isolate
+
+// The sheet as a terminal that ignores the bidirectional marks shows it.
+QString withoutMarks(QString text)
+{
+    return text.remove(kLrm).remove(kLri).remove(kPdi);
+}
+} // namespace
 
 class TestCompanionMonth : public QObject
 {
@@ -43,6 +57,8 @@ private Q_SLOTS:
                               "1 Qaina  First day of Orvelic Month\n"
                               "         Minor Mbattal Day\n");
         // 1 March 2024 is a Friday: Saturday the 2nd stands at the left of the first week.
+        // (The Farsi and Arabic sheets as a plain terminal shows them; bidiMarks checks the
+        // marks.)
         QTest::newRow("Gregorian, Arabic")
             << QDate(2024, 3, 1) << CalendarId::Greg << LangCode::ar
             << QStringLiteral("         آذار ٢٠٢٤\n"
@@ -97,7 +113,94 @@ private Q_SLOTS:
         QFETCH(CalendarId, calendar);
         QFETCH(QString, code);
         QFETCH(QString, expected);
-        QCOMPARE(MonthLayout::text(MonthSheet::around(selected, calendar), code), expected);
+        QCOMPARE(withoutMarks(MonthLayout::text(MonthSheet::around(selected, calendar), code)),
+                 expected);
+    }
+
+    // The bytes of the header lines, and of a week with a filler, a marked day and today in
+    // reverse video: every line of the sheet starts with a left-to-right mark, each weekday
+    // name and day number (with its highlight) is a left-to-right isolate, and a day's mark
+    // and the blanks stay outside.
+    void bidiMarks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("week");
+        // Dey 1403 as in wholeSheet; today is 1 January 2025, 12 Dey.
+        QTest::newRow("Farsi")
+            << LangCode::faIR << u"\u200e         دی  ۱۴۰۳"_s
+            << u"\u200e \u2066ش\u2069   \u2066ج\u2069   \u2066پ\u2069   "
+               u"\u2066چ\u2069   \u2066س\u2069   \u2066د\u2069   \u2066ی\u2069"_s
+            << u"\u200e\u2066۱۵\u2069~ \u2066۱۴\u2069  \u2066۱۳\u2069  "
+               u"\x1b[7m\u2066۱۲\u2069\x1b[27m  \u2066۱۱\u2069  \u2066۱۰\u2069   "
+               u"\u2066۹\u2069"_s;
+        QTest::newRow("Arabic")
+            << LangCode::ar << u"\u200e         دی  ١٤٠٣"_s
+            << u"\u200e \u2066س\u2069   \u2066ج\u2069   \u2066خ\u2069   "
+               u"\u2066ر\u2069   \u2066ث\u2069   \u2066ن\u2069   \u2066ح\u2069"_s
+            << u"\u200e\u2066١٥\u2069~ \u2066١٤\u2069  \u2066١٣\u2069  "
+               u"\x1b[7m\u2066١٢\u2069\x1b[27m  \u2066١١\u2069  \u2066١٠\u2069   "
+               u"\u2066٩\u2069"_s;
+        QTest::newRow("English, none")
+            << LangCode::enUS << u"         Dey  1403"_s << u"Su  Mo  Tu  We  Th  Fr  Sa"_s
+            << u" 9  10  11  \x1b[7m12\x1b[27m  13  14  15~"_s;
+    }
+    void bidiMarks()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        QFETCH(QString, week);
+        const MonthSheet sheet = MonthSheet::around(QDate(2025, 1, 1), CalendarId::Shamsi);
+        const QStringList lines = MonthLayout::text(sheet, code, QDate(2025, 1, 1)).split(u'\n');
+        QCOMPARE(lines.at(0).toUtf8(), title.toUtf8());
+        QCOMPARE(lines.at(1).toUtf8(), heading.toUtf8());
+        QCOMPARE(lines.at(4).toUtf8(), week.toUtf8());
+    }
+
+    // In every sheet of a year, in both right-to-left languages: each line of the sheet starts
+    // with the mark, the isolates pair up without nesting, and outside them there are only
+    // blanks, day marks and the highlight; the lines after the sheet carry no mark.
+    void bidiMarksEverywhere_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("fa_IR") << LangCode::faIR;
+        QTest::newRow("ar") << LangCode::ar;
+    }
+    void bidiMarksEverywhere()
+    {
+        QFETCH(QString, code);
+        for (const CalendarId calendar :
+             {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) {
+            for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addMonths(1)) {
+                const MonthSheet sheet = MonthSheet::around(day, calendar);
+                const QStringList lines = MonthLayout::text(sheet, code, day).split(u'\n');
+                const qsizetype sheetLines = 2 + sheet.grid.size() / 7;
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const QString& line = lines.at(i);
+                    if (i >= sheetLines) {
+                        QCOMPARE(withoutMarks(line), line);
+                        continue;
+                    }
+                    QVERIFY2(line.startsWith(kLrm), qPrintable(line));
+                    if (i == 0)
+                        continue; // the title is text, read as such
+                    bool inside = false;
+                    QString rest = line.mid(1);
+                    rest.remove(u"\x1b[7m"_s).remove(u"\x1b[27m"_s);
+                    for (const QChar c : std::as_const(rest)) {
+                        if (c == kLri || c == kPdi) {
+                            QCOMPARE(inside, c == kPdi);
+                            inside = !inside;
+                        } else if (!inside) {
+                            QVERIFY2(u" *+~!"_s.contains(c), qPrintable(line));
+                        }
+                    }
+                    QVERIFY(!inside);
+                }
+            }
+        }
     }
 
     // Reverse video on today's number only, and only when today is one of the month's days.

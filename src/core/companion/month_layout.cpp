@@ -25,6 +25,39 @@ QString rightTrimmed(QString line)
     return line;
 }
 
+// Farsi and Arabic sheets in a terminal that applies the Unicode bidirectional algorithm
+// (UAX #9) to each line. Unmarked, such a terminal takes a line's direction from its first
+// letter where it guesses it: the weekday line turned right to left while the week rows, digits
+// only, stayed left to right. It also reverses runs that the window never reverses: one-letter
+// weekday names with blanks between them form one right-to-left run, and so do Arabic-Indic
+// numbers with blanks between them (rule N1 counts them as right-to-left). So every line of the
+// sheet starts with a left-to-right mark, which settles a guessed direction (rule P2), and
+// each weekday name and day number is an isolate (LRI ... PDI): from outside an isolate is
+// neutral, so the blanks and marks between them take the line's direction. A left-to-right
+// line shows the columns in order; a right-to-left one mirrors every line alike, column for
+// column. The day's mark stays outside the isolate: inside, GNU FriBidi 1.0 (the library of
+// the VTE terminals) turns it right to left before the number. The marks take no room, so a
+// terminal that ignores them shows the same columns.
+const QString kLeftToRightMark = QStringLiteral("\u200e");
+const QString kIsolateStart = QStringLiteral("\u2066"); // LRI
+const QString kIsolateEnd = QStringLiteral("\u2069");   // PDI
+
+// The cell with its text (all but the blanks around it) as an isolate.
+QString isolated(QString cell)
+{
+    qsizetype first = 0;
+    qsizetype end = cell.size();
+    while (first < end && cell.at(first) == u' ')
+        ++first;
+    while (end > first && cell.at(end - 1) == u' ')
+        --end;
+    if (first == end)
+        return cell;
+    cell.insert(end, kIsolateEnd);
+    cell.insert(first, kIsolateStart);
+    return cell;
+}
+
 QString centred(const QString& text, int width)
 {
     const qsizetype pad = std::max<qsizetype>(0, (width - text.size()) / 2);
@@ -150,8 +183,12 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
 {
     const bool english = code == LangCode::enUS;
     const QList<CellRecord> cells = sheet.grid.values();
+    const QString lineStart = english ? QString() : kLeftToRightMark;
+    const auto isolatedText = [english](const QString& cell) {
+        return english ? cell : isolated(cell);
+    };
     QStringList lines;
-    lines.append(centred(title(sheet, code), kSheetWidth));
+    lines.append(lineStart + centred(title(sheet, code), kSheetWidth));
 
     QList<qsizetype> order = {0, 1, 2, 3, 4, 5, 6};
     if (!english)
@@ -159,10 +196,10 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
 
     QStringList heading;
     for (qsizetype i : order)
-        heading.append(CalendarNames::weekdayHeading(cells.at(i).date, code)
-                           .rightJustified(2)
-                           .leftJustified(kColumnWidth));
-    lines.append(heading.join(u' '));
+        heading.append(isolatedText(CalendarNames::weekdayHeading(cells.at(i).date, code)
+                                        .rightJustified(2)
+                                        .leftJustified(kColumnWidth)));
+    lines.append(lineStart + heading.join(u' '));
 
     QSet<OccasionKind> usedMarks;
     for (qsizetype week = 0; week + 7 <= cells.size(); week += 7) {
@@ -173,7 +210,8 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
                 row.append(QString(kColumnWidth, u' '));
                 continue;
             }
-            QString number = CalendarNames::digits(cell.dayText, code).rightJustified(2);
+            QString number =
+                isolatedText(CalendarNames::digits(cell.dayText, code).rightJustified(2));
             if (highlight == cell.date)
                 number = kHighlightOn + number + kHighlightOff;
             QChar mark = u' ';
@@ -183,7 +221,7 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
             }
             row.append(number + mark);
         }
-        lines.append(row.join(u' '));
+        lines.append(lineStart + row.join(u' '));
     }
 
     if (!usedMarks.isEmpty()) {

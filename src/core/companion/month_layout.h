@@ -45,7 +45,11 @@ public:
     // The sheet. Weeks run from Sunday at the left in English and from Saturday at the left in
     // Farsi and Arabic, as the month table lays them out. The day numbers of `highlight` (if it
     // is one of the month's days) are shown in reverse video; pass it only when the output is a
-    // terminal. Every line ends with a line break and none with a blank.
+    // terminal. In Farsi and Arabic the title, weekday and week lines start with a left-to-right
+    // mark (U+200E) and the text of each of their cells is a left-to-right isolate (U+2066 ...
+    // U+2069), so that a terminal that lays out bidirectional text keeps the columns in either
+    // line direction; the marks take no room. Every line ends with a line break and none with a
+    // blank.
     static QString text(const MonthSheet& sheet, QStringView code,
                         std::optional<QDate> highlight = std::nullopt);
 
