@@ -430,6 +430,57 @@ private Q_SLOTS:
                          QStringLiteral("2024-12-21 minor"), QStringLiteral("2024-12-27 minor")}));
     }
 
+    // In month --json the day of an occasion is a number, as in the weeks (the day in the
+    // sheet's calendar, 1-5 for the extra days), and "dayText" names it as the list under the
+    // sheet does.
+    void jsonDayOfAnOccasion_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("dayText");
+        QTest::newRow("Gregorian")
+            << args("month 2024-12 --calendar greg --json") << QStringLiteral("2024-12-13") << 13
+            << QStringLiteral("13 December");
+        QTest::newRow("Orvel extra day, Arabic")
+            << args("month 2024-03-15 --json --lang ar") << QStringLiteral("2024-03-15") << 3
+            << QStringLiteral("٣ پنجه");
+        QTest::newRow("Shamsi, Farsi")
+            << args("month 2025-04 --calendar shamsi --json --lang fa_IR")
+            << QStringLiteral("2025-04-17") << 28 << QStringLiteral("۲۸ فروردین");
+    }
+    void jsonDayOfAnOccasion()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, date);
+        QFETCH(int, day);
+        QFETCH(QString, dayText);
+        const Result r = orvelcal(arguments);
+        QCOMPARE(r.status, 0);
+        const QJsonObject month = json(r);
+        const QJsonArray occasions = month.value(u"occasions").toArray();
+        QVERIFY(!occasions.isEmpty());
+        bool found = false;
+        for (const QJsonValue& value : occasions) {
+            const QJsonObject occasion = value.toObject();
+            QVERIFY(occasion.value(u"day").isDouble());
+            QVERIFY(occasion.value(u"dayText").isString());
+            if (occasion.value(u"date").toString() != date)
+                continue;
+            found = true;
+            QCOMPARE(occasion.value(u"day").toInt(), day);
+            QCOMPARE(occasion.value(u"dayText").toString(), dayText);
+        }
+        QVERIFY(found);
+        // The same number as the day's cell in the weeks.
+        for (const QJsonValue& week : month.value(u"weeks").toArray()) {
+            for (const QJsonValue& cell : week.toArray()) {
+                if (cell.toObject().value(u"date").toString() == date)
+                    QCOMPARE(cell.toObject().value(u"day").toInt(), day);
+            }
+        }
+    }
+
     void jsonOfOccasions()
     {
         const Result r = orvelcal(args("occasions 1403 --solar --json --lang fa_IR"));

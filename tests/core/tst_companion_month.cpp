@@ -295,7 +295,10 @@ private Q_SLOTS:
                  (QJsonArray{QStringLiteral("firsts"), QStringLiteral("minor")}));
         const QJsonArray occasions = json.value(u"occasions").toArray();
         QCOMPARE(occasions.size(), 7);
-        QCOMPARE(occasions.at(0).toObject().value(u"day").toString(), QStringLiteral("۱ پنجه"));
+        // The day is a number as in the weeks; its name beside it.
+        QCOMPARE(occasions.at(0).toObject().value(u"day").toInt(), 1);
+        QVERIFY(occasions.at(0).toObject().value(u"day").isDouble());
+        QCOMPARE(occasions.at(0).toObject().value(u"dayText").toString(), QStringLiteral("۱ پنجه"));
     }
 };
 

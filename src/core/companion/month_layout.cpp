@@ -306,7 +306,9 @@ QJsonObject MonthLayout::json(const MonthSheet& sheet, QStringView code)
     for (const QList<Occasion>& day : sheet.occasions) {
         for (const Occasion& occasion : day) {
             QJsonObject object = OccasionJson::of(occasion, code);
-            object.insert(QStringLiteral("day"), dayName(sheet, occasion.date, code));
+            // "day" is a number here as in the weeks; the list's name of the day beside it.
+            object.insert(QStringLiteral("day"), sheet.grid.value(occasion.date).dayText.toInt());
+            object.insert(QStringLiteral("dayText"), dayName(sheet, occasion.date, code));
             occasions.append(object);
         }
     }

@@ -59,6 +59,7 @@ public:
 
     // The same facts for scripts: the calendar, title, first and last day, the weeks Sunday
     // first (each cell with its Gregorian date and, for the month's days, the day number and
-    // the kinds of its occasions), and the occasions.
+    // the kinds of its occasions), and the occasions (each as OccasionJson writes it, with the
+    // day number in the sheet's calendar as "day" and the list's name of the day as "dayText").
     static QJsonObject json(const MonthSheet& sheet, QStringView code);
 };
