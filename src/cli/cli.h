@@ -58,13 +58,15 @@ private:
 struct Context
 {
     Output& out;
-    QDate today;                // the local date, read once at start
-    QDateTime now;              // the same moment, for time stamps
-    bool outIsTerminal = false; // standard output is a terminal: highlighting is welcome
+    QDate today;    // the local date, read once at start
+    QDateTime now;  // the same moment, for time stamps
+    bool highlight; // today may be shown in reverse video (Cli::highlights)
+    QString lang;   // the language without --lang (Cli::localeLanguage)
 };
 
-// "--name value" options and "--flag" options, matched as whole arguments; every other
-// argument that starts with "-" is an error, the rest are positional.
+// "--name value" and "--name=value" options and "--flag" options, matched as whole arguments
+// (or as the part before the first "=" of one that starts with "--"); every other argument
+// that starts with "-" is an error, the rest are positional.
 struct ParsedArgs
 {
     QHash<QString, QString> values;
@@ -91,8 +93,17 @@ void expectPositional(const ParsedArgs& parsed, qsizetype max);
 // At most one of the given flags.
 void expectOneOf(const ParsedArgs& parsed, const QStringList& flags);
 
-// "--lang" if given, else en_US; exact match of en_US, fa_IR or ar.
-QString language(const ParsedArgs& parsed);
+// "--lang" if given (exact match of en_US, fa_IR or ar), else the context's language.
+QString language(const ParsedArgs& parsed, const Context& context);
+// The language of the user's locale as POSIX ranks its variables: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty. fa_IR when its language part (before any
+// "_", "." or "@") is "fa", ar when it is "ar", en_US otherwise (none set, "C", "POSIX",
+// any other language).
+QString localeLanguage(const QByteArray& lcAll, const QByteArray& lcMessages,
+                       const QByteArray& lang);
+// Reverse video only on a terminal, and not when NO_COLOR is set to any non-empty value
+// (no-color.org) or TERM is "dumb".
+bool highlights(bool outIsTerminal, const QByteArray& noColor, const QByteArray& term);
 // YYYY-MM-DD with ASCII digits, a real Gregorian date inside the supported range
 // (0622-03-22 to 3799-03-19). `what` names the argument in messages.
 QDate gregorianDate(const QString& what, const QString& text);

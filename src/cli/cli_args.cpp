@@ -69,7 +69,18 @@ ParsedArgs Cli::parse(const QStringList& args, const QStringList& valueOptions,
     ParsedArgs parsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (valueOptions.contains(arg)) {
+        // "--name=value": the value is the rest, empty or starting with "-" as it may.
+        const qsizetype equals = arg.startsWith(u"--") ? arg.indexOf(u'=') : -1;
+        if (equals > 2) {
+            const QString name = arg.left(equals);
+            if (flagOptions.contains(name))
+                throw UsageError{QStringLiteral("option %1 takes no value").arg(name)};
+            if (!valueOptions.contains(name))
+                throw UsageError{QStringLiteral("unknown option %1").arg(quote(arg))};
+            if (parsed.values.contains(name))
+                throw UsageError{QStringLiteral("option %1 is given twice").arg(name)};
+            parsed.values.insert(name, arg.mid(equals + 1));
+        } else if (valueOptions.contains(arg)) {
             if (i + 1 >= args.size() || isOptionLike(args.at(i + 1)))
                 throw UsageError{QStringLiteral("option %1 needs a value").arg(arg)};
             if (parsed.values.contains(arg))
@@ -107,15 +118,41 @@ void Cli::expectOneOf(const ParsedArgs& parsed, const QStringList& flags)
             QStringLiteral("%1 and %2 exclude each other").arg(given.at(0), given.at(1))};
 }
 
-QString Cli::language(const ParsedArgs& parsed)
+QString Cli::language(const ParsedArgs& parsed, const Context& context)
 {
     const std::optional<QString> code = parsed.value(QStringLiteral("--lang"));
     if (!code)
-        return LangCode::enUS;
+        return context.lang;
     if (!LangCode::isKnown(*code))
         throw UsageError{
             QStringLiteral("--lang %1: expected en_US, fa_IR or ar").arg(quote(*code))};
     return *code;
+}
+
+QString Cli::localeLanguage(const QByteArray& lcAll, const QByteArray& lcMessages,
+                            const QByteArray& lang)
+{
+    // POSIX, Base Definitions, 8.2: LC_ALL overrides the category variable, which overrides
+    // LANG; an empty value counts as unset. The messages category is the one that names the
+    // language of texts.
+    const QByteArray& locale =
+        !lcAll.isEmpty() ? lcAll : (!lcMessages.isEmpty() ? lcMessages : lang);
+    // language[_territory][.codeset][@modifier]
+    qsizetype end = 0;
+    while (end < locale.size() && locale.at(end) != '_' && locale.at(end) != '.' &&
+           locale.at(end) != '@')
+        ++end;
+    const QByteArrayView language(locale.constData(), end);
+    if (language == "fa")
+        return LangCode::faIR;
+    if (language == "ar")
+        return LangCode::ar;
+    return LangCode::enUS;
+}
+
+bool Cli::highlights(bool outIsTerminal, const QByteArray& noColor, const QByteArray& term)
+{
+    return outIsTerminal && noColor.isEmpty() && term != "dumb";
 }
 
 std::optional<int> Cli::number(const QString& text, int maxDigits)

@@ -8,7 +8,7 @@
 
 void printDay(QDate date, const ParsedArgs& parsed, Context& context)
 {
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     // Only the clock can give a date outside the range; arguments are checked where they enter.
     if (!JalaliDate::supports(date))
         throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")

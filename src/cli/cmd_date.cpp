@@ -14,8 +14,8 @@ const QString kDateHelp = QStringLiteral(
     "  --shamsi      the date is a Shamsi (Solar Hijri) date, year 1300 to 1500, as the date\n"
     "                converter of the Mulwasha page takes it; a day past the end of its month\n"
     "                is an error here (30 Esfand exists only in a leap year)\n"
-    "  --lang CODE   names and digits in English (en_US, the default), Farsi (fa_IR) or\n"
-    "                Arabic (ar)\n"
+    "  --lang CODE   names and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        the same facts as one JSON document\n");
 
 namespace {
@@ -47,7 +47,7 @@ int runDate(const QStringList& args, Context& context)
 {
     const ParsedArgs parsed = Cli::parse(args, {QStringLiteral("--lang")},
                                          {QStringLiteral("--json"), QStringLiteral("--shamsi")});
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const bool shamsi = parsed.flags.contains(QStringLiteral("--shamsi"));
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing the date YYYY-MM-DD")};

@@ -20,7 +20,8 @@ const QString kIcsHelp = QStringLiteral(
     "\n"
     "  --kind KIND   only feasts, firsts (first days of Orvel months), minor or major\n"
     "                (Mbattal days); all four by default\n"
-    "  --lang CODE   English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
+    "  --lang CODE   English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
 
 namespace {
@@ -53,7 +54,7 @@ int runIcs(const QStringList& args, Context& context)
     Cli::expectPositional(parsed, 1);
     const bool solar = parsed.flags.contains(QStringLiteral("--solar"));
     const int year = Cli::formYear(parsed.positional.first(), solar);
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const QList<OccasionKind> kinds = Cli::kinds(parsed, true);
     const std::optional<QString> path = parsed.value(QStringLiteral("-o"));
     if (path && path->isEmpty())

@@ -18,14 +18,14 @@ const QString kMonthHelp = QStringLiteral(
     "  ~  a minor Mbattal day      +  the first day of an Orvel month\n"
     "(a day with several shows the first of these); a legend follows the sheet, then every\n"
     "occasion of the month by day. Today is shown in reverse video when the output is a\n"
-    "terminal.\n"
+    "terminal, unless NO_COLOR is set (to anything but an empty value) or TERM is dumb.\n"
     "\n"
     "  YYYY-MM       the month around day 1 of this Gregorian month (default: today)\n"
     "  YYYY-MM-DD    the month around this Gregorian date, from 0622-03-22 to 3799-03-19\n"
     "  --calendar    orvel (the default), greg (Gregorian) or shamsi (Solar Hijri); the Orvel\n"
     "                month that follows the five extra days is shown with them, 35 days long\n"
-    "  --lang CODE   names and digits in English (en_US, the default), Farsi (fa_IR) or\n"
-    "                Arabic (ar)\n"
+    "  --lang CODE   names and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        the same facts as one JSON document (weeks Sunday first)\n");
 
 namespace {
@@ -62,7 +62,7 @@ int runMonth(const QStringList& args, Context& context)
     const ParsedArgs parsed = Cli::parse(
         args, {QStringLiteral("--lang"), QStringLiteral("--calendar")}, {QStringLiteral("--json")});
     Cli::expectPositional(parsed, 1);
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const QString key =
         parsed.value(QStringLiteral("--calendar")).value_or(QStringLiteral("orvel"));
     const std::optional<CalendarId> calendar = calendarFromKey(key);
@@ -80,7 +80,7 @@ int runMonth(const QStringList& args, Context& context)
             QJsonDocument(MonthLayout::json(sheet, code)).toJson(QJsonDocument::Indented));
     } else {
         const std::optional<QDate> highlight =
-            context.outIsTerminal ? std::optional<QDate>(context.today) : std::nullopt;
+            context.highlight ? std::optional<QDate>(context.today) : std::nullopt;
         context.out.write(MonthLayout::text(sheet, code, highlight));
     }
     return 0;

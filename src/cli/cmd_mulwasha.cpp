@@ -25,7 +25,8 @@ const QString kMulwashaHelp = QStringLiteral(
     "  --time HH:00  the even hour of the birth: 2:00, 4:00, ... 22:00, 24:00 (or 00:00)\n"
     "  --at          the birth was at that hour exactly\n"
     "  --after       the birth was after it, before the next even hour\n"
-    "  --lang CODE   the lines in English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
+    "  --lang CODE   the lines in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "\n"
     "Names are matched as the English lists write them, in any letter case.\n");
 
@@ -90,7 +91,7 @@ int runMulwasha(const QStringList& args, Context& context)
                     QStringLiteral("--month"), QStringLiteral("--time"), QStringLiteral("--lang")},
                    {QStringLiteral("--at"), QStringLiteral("--after")});
     Cli::expectPositional(parsed, 0);
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     MyMulwashalPageState state(*MulwashaLabel::forCode(code));
 
     const QString gender = required(parsed, QStringLiteral("--gender"));

@@ -21,8 +21,8 @@ const QString kOccasionsHelp = QStringLiteral(
     "days of Orvel months), \"# minor\" or \"# major\" (Mbattal days).\n"
     "\n"
     "  --kind KIND   only that list, without its heading line\n"
-    "  --lang CODE   texts and digits in English (en_US, the default), Farsi (fa_IR) or\n"
-    "                Arabic (ar)\n"
+    "  --lang CODE   texts and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        one JSON document: the occasions by kind and date, each with its\n"
     "                Gregorian date (and with --solar its Shamsi date) as YYYY-MM-DD, kind,\n"
     "                text and English key\n");
@@ -36,7 +36,7 @@ int runOccasions(const QStringList& args, Context& context)
     Cli::expectPositional(parsed, 1);
     const bool solar = parsed.flags.contains(QStringLiteral("--solar"));
     const int year = Cli::formYear(parsed.positional.first(), solar);
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const QList<OccasionKind> kinds = Cli::kinds(parsed, false);
 
     if (parsed.flags.contains(QStringLiteral("--json"))) {

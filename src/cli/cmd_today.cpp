@@ -9,8 +9,8 @@ const QString kTodayHelp = QStringLiteral(
     "today's occasions (feasts, the first day of an Orvel month, Mbattal days), one a line.\n"
     "This is what orvelcal does without a command.\n"
     "\n"
-    "  --lang CODE   names and digits in English (en_US, the default), Farsi (fa_IR) or\n"
-    "                Arabic (ar)\n"
+    "  --lang CODE   names and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        the same facts as one JSON document: keys in English, names in the\n"
     "                language, numbers as numbers, dates as YYYY-MM-DD\n");
 

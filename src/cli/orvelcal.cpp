@@ -17,6 +17,11 @@ int main(int argc, char** argv)
     Output out(STDOUT_FILENO);
     Output err(STDERR_FILENO);
     const QDateTime now = QDateTime::currentDateTime();
-    Context context{out, now.date(), now, isatty(STDOUT_FILENO) == 1};
+    // The environment gives two defaults: the language (the locale's variables) and whether
+    // today may be shown in reverse video (NO_COLOR, TERM).
+    Context context{
+        out, now.date(), now,
+        Cli::highlights(isatty(STDOUT_FILENO) == 1, qgetenv("NO_COLOR"), qgetenv("TERM")),
+        Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"))};
     return runOrvelcal(args, context, err);
 }

@@ -23,9 +23,25 @@ struct Result
     QString text() const { return QString::fromUtf8(out); }
 };
 
-Result run(const QString& program, const QStringList& args, const QString& stdoutFile = {})
+// The environment of every child: the variables orvelcal reads cleared, whatever the machine
+// running the tests has, then `settings` ("NAME=value") set.
+QProcessEnvironment environment(const QStringList& settings)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR", "TERM"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(u'=');
+        env.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    return env;
+}
+
+Result run(const QString& program, const QStringList& args, const QString& stdoutFile = {},
+           const QStringList& settings = {})
 {
     QProcess process;
+    process.setProcessEnvironment(environment(settings));
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
     process.start(program, args);
@@ -35,9 +51,10 @@ Result run(const QString& program, const QStringList& args, const QString& stdou
             process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-Result orvelcal(const QStringList& args, const QString& stdoutFile = {})
+Result orvelcal(const QStringList& args, const QString& stdoutFile = {},
+                const QStringList& settings = {})
 {
-    return run(QStringLiteral(ORVELCAL_PATH), args, stdoutFile);
+    return run(QStringLiteral(ORVELCAL_PATH), args, stdoutFile, settings);
 }
 
 QStringList args(const char* line)
@@ -61,6 +78,7 @@ QByteArray withoutStamps(QByteArray file)
     lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP:"); });
     return lines.join('\n');
 }
+
 // Every "(" is closed, and closed after it opens.
 bool bracketsPaired(const QString& text)
 {
@@ -256,11 +274,28 @@ private Q_SLOTS:
         }
     }
 
-    // Today is highlighted (reverse video) on a terminal only: not in a pipe or a file.
+    // Today is highlighted (reverse video) on a terminal only: not in a pipe or a file, and not
+    // when the user asked for no colour (NO_COLOR, no-color.org: any value but an empty one) or
+    // the terminal cannot show it (TERM=dumb).
+    void todayHighlightedOnATerminalOnly_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<bool>("highlighted");
+        QTest::newRow("terminal") << QStringList{QStringLiteral("TERM=xterm-256color")} << true;
+        QTest::newRow("NO_COLOR") << QStringList{QStringLiteral("TERM=xterm-256color"),
+                                                 QStringLiteral("NO_COLOR=1")}
+                                  << false;
+        QTest::newRow("NO_COLOR empty")
+            << QStringList{QStringLiteral("TERM=xterm-256color"), QStringLiteral("NO_COLOR=")}
+            << true;
+        QTest::newRow("TERM=dumb") << QStringList{QStringLiteral("TERM=dumb")} << false;
+    }
     void todayHighlightedOnATerminalOnly()
     {
+        QFETCH(QStringList, settings);
+        QFETCH(bool, highlighted);
         const QString today = QString::number(QDate::currentDate().day()).rightJustified(2);
-        const Result piped = orvelcal(args("month --calendar greg"));
+        const Result piped = orvelcal(args("month --calendar greg"), {}, settings);
         QCOMPARE(piped.status, 0);
         QVERIFY(!piped.out.contains('\x1b'));
         if (!QFile::exists(QStringLiteral("/usr/bin/script")))
@@ -270,15 +305,95 @@ private Q_SLOTS:
             run(QStringLiteral("/usr/bin/script"),
                 {QStringLiteral("-qec"),
                  QStringLiteral(ORVELCAL_PATH) + QStringLiteral(" month --calendar greg"),
-                 QStringLiteral("/dev/null")});
+                 QStringLiteral("/dev/null")},
+                {}, settings);
         QCOMPARE(terminal.status, 0);
         const QString shown = terminal.text();
-        QCOMPARE(shown.count(QStringLiteral("\x1b[7m")), 1);
-        QVERIFY2(shown.contains(QStringLiteral("\x1b[7m") + today + QStringLiteral("\x1b[27m")),
-                 qPrintable(shown));
+        QCOMPARE(shown.count(QStringLiteral("\x1b[7m")), highlighted ? 1 : 0);
+        if (highlighted)
+            QVERIFY2(shown.contains(QStringLiteral("\x1b[7m") + today + QStringLiteral("\x1b[27m")),
+                     qPrintable(shown));
         QString plain = shown;
         plain.remove(QStringLiteral("\x1b[7m")).remove(QStringLiteral("\x1b[27m")).remove(u'\r');
         QCOMPARE(plain, piped.text());
+    }
+
+    // Two ways of asking for the same thing give the same status, output and message: an
+    // option's value after "=", and the language of the locale (LC_ALL, then LC_MESSAGES, then
+    // LANG, the first that is not empty) when there is no --lang. The reference runs without
+    // any of those variables.
+    void sameOutput_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("reference");
+        const auto row = [](const char* name, QStringList settings, const char* line,
+                            const char* reference) {
+            QTest::newRow(name) << settings << args(line) << args(reference);
+        };
+        // --option=value for every option that takes a value.
+        row("--lang=", {}, "date 2024-07-16 --lang=fa_IR", "date 2024-07-16 --lang fa_IR");
+        row("without a command", {}, "--lang=ar --json", "today --lang ar --json");
+        row("--calendar=", {}, "month 2024-03 --calendar=shamsi --lang=ar",
+            "month 2024-03 --calendar shamsi --lang ar");
+        row("--from= --to=", {}, "table --from=2024-03-10 --to=2024-03-20",
+            "table --from 2024-03-10 --to 2024-03-20");
+        row("--kind=", {}, "occasions 1403 --solar --kind=minor --json",
+            "occasions 1403 --solar --kind minor --json");
+        row("ics", {}, "ics 2024 --kind=feasts --lang=fa_IR",
+            "ics 2024 --kind feasts --lang fa_IR");
+        row("mulwasha", {},
+            "mulwasha --gender=female --mother=sharat --month=ARIA --time=08:00 --after",
+            "mulwasha --gender female --mother sharat --month ARIA --time 08:00 --after");
+        // The language of the locale.
+        row("LANG fa_IR.UTF-8", {QStringLiteral("LANG=fa_IR.UTF-8")}, "date 2024-12-13",
+            "date 2024-12-13 --lang fa_IR");
+        row("LANG fa", {QStringLiteral("LANG=fa")}, "month 2024-12 --json",
+            "month 2024-12 --json --lang fa_IR");
+        row("LANG ar_EG.UTF-8", {QStringLiteral("LANG=ar_EG.UTF-8")},
+            "occasions 2024 --kind feasts", "occasions 2024 --kind feasts --lang ar");
+        row("LANG ar, ics", {QStringLiteral("LANG=ar")}, "ics 2024 --kind major",
+            "ics 2024 --kind major --lang ar");
+        row("LC_ALL, mulwasha", {QStringLiteral("LC_ALL=fa_IR.UTF-8")},
+            "mulwasha --gender male --mother 2 --month 2 --time 6:00 --after",
+            "mulwasha --gender male --mother 2 --month 2 --time 6:00 --after --lang fa_IR");
+        row("LC_MESSAGES before LANG",
+            {QStringLiteral("LC_MESSAGES=ar_SA.UTF-8"), QStringLiteral("LANG=fa_IR.UTF-8")},
+            "date 2024-07-16", "date 2024-07-16 --lang ar");
+        row("LC_ALL before both",
+            {QStringLiteral("LC_ALL=en_GB.UTF-8"), QStringLiteral("LC_MESSAGES=ar_SA.UTF-8"),
+             QStringLiteral("LANG=fa_IR.UTF-8")},
+            "date 2024-07-16", "date 2024-07-16");
+        row("empty LC_ALL counts as unset",
+            {QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES="), QStringLiteral("LANG=ar")},
+            "date 2024-07-16", "date 2024-07-16 --lang ar");
+        row("C locale", {QStringLiteral("LANG=C.UTF-8")}, "date 2024-07-16", "date 2024-07-16");
+        row("another language", {QStringLiteral("LANG=de_DE.UTF-8")}, "date 2024-07-16",
+            "date 2024-07-16");
+        // Mapudungun's code starts with "ar" but is not Arabic.
+        row("arn is not ar", {QStringLiteral("LANG=arn_CL.UTF-8")}, "date 2024-07-16",
+            "date 2024-07-16");
+        row("--lang wins", {QStringLiteral("LANG=fa_IR.UTF-8")}, "date 2024-07-16 --lang en_US",
+            "date 2024-07-16");
+        row("table stays English", {QStringLiteral("LC_ALL=ar")},
+            "table --from 2024-07-16 --to 2024-07-17", "table --from 2024-07-16 --to 2024-07-17");
+        row("messages stay English", {QStringLiteral("LANG=fa_IR.UTF-8")}, "date 2024-13-01",
+            "date 2024-13-01");
+    }
+    void sameOutput()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, reference);
+        const QDate today = QDate::currentDate();
+        const Result r = orvelcal(arguments, {}, settings);
+        const Result expected = orvelcal(reference);
+        if (QDate::currentDate() != today)
+            QSKIP("the date changed during the test; run it again");
+        QCOMPARE(r.status, expected.status);
+        QCOMPARE(r.err, expected.err);
+        QVERIFY(!expected.out.isEmpty() || expected.status != 0);
+        QCOMPARE(withoutStamps(r.out), withoutStamps(expected.out));
     }
 
     // The days around the extra days of 2024 and the Shamsi new year 1403, checked by hand.
@@ -661,6 +776,23 @@ private Q_SLOTS:
             "option --lang is given twice");
         row("unknown option", args("table --from 2024-03-02 --to 2024-03-03 --csv"),
             "unknown option '--csv'");
+        // --option=value: the value may be empty or odd, the option must exist and take one.
+        row("unknown option with a value",
+            args("table --from=2024-03-02 --to=2024-03-03 --csv=tab"),
+            "unknown option '--csv=tab'");
+        row("flag with a value", args("month --json=yes"), "option --json takes no value");
+        row("given twice, two forms", args("occasions 2024 --lang=ar --lang fa_IR"),
+            "option --lang is given twice");
+        row("empty value after =", args("occasions 2024 --lang="),
+            "--lang '': expected en_US, fa_IR or ar");
+        row("value that looks like an option", args("table --from=--to --to 2024-03-03"),
+            "--from '--to': expected a date written YYYY-MM-DD");
+        row("short option with =", args("ics 2024 -o=feasts.ics"),
+            "unknown option '-o=feasts.ics'");
+        row("line break after =",
+            QStringList{QStringLiteral("date"), QStringLiteral("2024-01-01"),
+                        QStringLiteral("--lang=fa\nIR")},
+            "--lang 'fa\\nIR': expected en_US, fa_IR or ar");
         row("before the supported range", args("date 0600-01-01"),
             "'0600-01-01': outside the supported dates 0622-03-22 to 3799-03-19");
         row("after the supported range", args("table --from 2024-01-01 --to 9999-12-31"),
@@ -828,7 +960,8 @@ private Q_SLOTS:
     {
         const QString text = orvelcal(args("--help")).text();
         for (const char* word : {"today", "date", "month", "occasions", "table", "ics", "mulwasha",
-                                 "--lang", "--json", "Exit status"})
+                                 "--lang", "--json", "Exit status", "--lang=fa_IR", "LC_ALL",
+                                 "LC_MESSAGES", "LANG", "NO_COLOR", "TERM=dumb"})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
 };
