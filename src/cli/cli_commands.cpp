@@ -2,6 +2,8 @@
 // statuses.
 #include "cli.h"
 
+#include "orvel_version.h"
+
 #include <array>
 
 namespace {
@@ -62,7 +64,11 @@ const QString kUsage = QStringLiteral(
     "                              TERM=dumb, month does not show today in reverse video\n"
     "\n"
     "Exit status: 0 on success, 2 after a bad argument (one line on standard error, nothing on\n"
-    "standard output), 1 when the output could not be written.\n");
+    "standard output), 1 when the output could not be written.\n"
+    "\n"
+    "orvelcal --version prints the version: this is orvelcal " ORVEL_VERSION ".\n");
+
+const QString kVersion = QStringLiteral("orvelcal " ORVEL_VERSION "\n");
 
 bool isHelp(const QString& arg)
 {
@@ -81,7 +87,10 @@ int runOrvelcal(const QStringList& args, Context& context, Output& err)
 {
     const Command* command = nullptr;
     QStringList rest = args;
-    if (args.isEmpty() || (args.first().startsWith(u'-') && !isHelp(args.first()))) {
+    if (args.size() == 1 && args.first() == u"--version") {
+        // Only alone, as other programs take it: after a command it is an unknown option.
+        context.out.write(kVersion);
+    } else if (args.isEmpty() || (args.first().startsWith(u'-') && !isHelp(args.first()))) {
         // No command: today, with whatever options were given.
         command = find(QStringLiteral("today"));
     } else if (isHelp(args.first()) || args.first() == u"help") {

@@ -2,6 +2,7 @@
 // iCalendar file read by an independent parser, and failed writes.
 #include "companion/day_report.h"
 #include "companion/ical_writer.h"
+#include "orvel_version.h"
 #include "text/lang_text.h"
 
 #include <QJsonArray>
@@ -793,6 +794,8 @@ private Q_SLOTS:
             QStringList{QStringLiteral("date"), QStringLiteral("2024-01-01"),
                         QStringLiteral("--lang=fa\nIR")},
             "--lang 'fa\\nIR': expected en_US, fa_IR or ar");
+        row("--version with other arguments", args("--version --json"),
+            "orvelcal: today: unknown option '--version'");
         row("before the supported range", args("date 0600-01-01"),
             "'0600-01-01': outside the supported dates 0622-03-22 to 3799-03-19");
         row("after the supported range", args("table --from 2024-01-01 --to 9999-12-31"),
@@ -933,6 +936,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("usage");
         QTest::newRow("--help") << args("--help") << QStringLiteral("Usage: orvelcal [COMMAND]");
         QTest::newRow("help") << args("help") << QStringLiteral("Usage: orvelcal [COMMAND]");
+        QTest::newRow("--version")
+            << args("--version") << QStringLiteral("orvelcal " ORVEL_VERSION "\n");
         for (const char* command :
              {"today", "date", "month", "occasions", "table", "ics", "mulwasha"}) {
             const QString name = QString::fromUtf8(command);
@@ -959,9 +964,10 @@ private Q_SLOTS:
     void overallHelpNamesEveryCommand()
     {
         const QString text = orvelcal(args("--help")).text();
-        for (const char* word : {"today", "date", "month", "occasions", "table", "ics", "mulwasha",
-                                 "--lang", "--json", "Exit status", "--lang=fa_IR", "LC_ALL",
-                                 "LC_MESSAGES", "LANG", "NO_COLOR", "TERM=dumb"})
+        for (const char* word :
+             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "--lang", "--json",
+              "Exit status", "--lang=fa_IR", "LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR",
+              "TERM=dumb", "--version", ORVEL_VERSION})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
 };
