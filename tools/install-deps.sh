@@ -10,6 +10,8 @@ PACKAGES=(
   xvfb xauth tzdata
   python3-icalendar python3-fonttools
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
+  desktop-file-utils appstream lintian man-db groff-base bash-completion dpkg-dev fakeroot file
+  librsvg2-bin
 )
 
 missing=()
