@@ -4,6 +4,7 @@
 //
 //   help_pictures pictures DIR   writes DIR/help{En,Fa,Ar}{13,23,33}.png
 //   help_pictures screens DIR    writes DIR/<screen>-<lang>-<width>[-<state>].png
+//   help_pictures screenshot DIR writes DIR/month-view.png, the software centres' screenshot
 //
 // Run it with QT_QPA_PLATFORM=offscreen. The pictures are drawn at twice the logical size
 // (QT_SCALE_FACTOR=2 is set unless given), so they stay sharp when the help screen enlarges them.
@@ -12,10 +13,12 @@
 #include "screens/help_page.h"
 #include "screens/holy_days_page.h"
 #include "screens/mulwasha_page.h"
+#include "settings/user_set.h"
 #include "shots.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <cstdio>
 
 namespace {
@@ -115,6 +118,29 @@ bool reviewShots(const QString& dir)
     }
     return ok;
 }
+// The screenshot software centres show (AppStream): the month view of one day with feasts and
+// a Mbattal day, in English, Farsi and Arabic side by side, each as tall as its screen.
+bool softwareCentreShot(const QString& dir)
+{
+    UserSetting::setCalendar({CalendarId::Orvel});
+    QList<QImage> shots;
+    for (const QString& lang : kLangs) {
+        Shots::Session s(lang, 420, 770, QDate(2024, 7, 16));
+        shots.append(Shots::grab(*s.window));
+    }
+    constexpr int kGap = 24;
+    QImage all(shots.size() * (shots.first().width() + kGap) + kGap,
+               shots.first().height() + 2 * kGap, QImage::Format_ARGB32);
+    all.fill(QColor(0x5D, 0x40, 0x37));
+    QPainter painter(&all);
+    int x = kGap;
+    for (const QImage& shot : shots) {
+        painter.drawImage(x, kGap, shot);
+        x += shot.width() + kGap;
+    }
+    painter.end();
+    return save(all, dir + QStringLiteral("/month-view.png"));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,13 +150,16 @@ int main(int argc, char** argv)
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 3 || (args.at(1) != u"pictures" && args.at(1) != u"screens")) {
-        std::fprintf(stderr, "usage: help_pictures pictures|screens DIR\n");
+    if (args.size() != 3 ||
+        (args.at(1) != u"pictures" && args.at(1) != u"screens" && args.at(1) != u"screenshot")) {
+        std::fprintf(stderr, "usage: help_pictures pictures|screens|screenshot DIR\n");
         return 2;
     }
     Shots::useScratchSettings();
     const QString dir = args.at(2);
     QDir().mkpath(dir);
-    const bool ok = args.at(1) == u"pictures" ? HelpPictures::drawAll(dir) : reviewShots(dir);
+    const bool ok = args.at(1) == u"pictures"     ? HelpPictures::drawAll(dir)
+                    : args.at(1) == u"screenshot" ? softwareCentreShot(dir)
+                                                  : reviewShots(dir);
     return ok ? 0 : 1;
 }
