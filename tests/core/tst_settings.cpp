@@ -258,6 +258,63 @@ private Q_SLOTS:
     {
         QSettings store(u"/proc/orvel-cannot-write-here.conf"_qs, QSettings::IniFormat);
         QVERIFY(!UserSetting::setLanguage(u"ar"_qs, store));
+        QVERIFY(!UserSetting::setWindowGeometry("geometry", store));
+    }
+
+    // The window's geometry is read back only as the bytes it was written as; a value of another
+    // type (a hand-edited text, a size) is no geometry.
+    void storedWindowGeometry_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<std::optional<QByteArray>>("geometry");
+        QTest::newRow("none") << QByteArray("[General]\nlanguage=ar\n")
+                              << std::optional<QByteArray>();
+        QTest::newRow("bytes") << QByteArray("[General]\nwindow=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n")
+                               << std::optional<QByteArray>("\x01\xd9\xd0\xcb");
+        QTest::newRow("text") << QByteArray("[General]\nwindow=800x600\n")
+                              << std::optional<QByteArray>();
+        QTest::newRow("list") << QByteArray("[General]\nwindow=800, 600\n")
+                              << std::optional<QByteArray>();
+        QTest::newRow("size") << QByteArray("[General]\nwindow=@Size(800 600)\n")
+                              << std::optional<QByteArray>();
+        QTest::newRow("no bytes") << QByteArray("[General]\nwindow=@ByteArray()\n")
+                                  << std::optional<QByteArray>();
+    }
+    void storedWindowGeometry()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(std::optional<QByteArray>, geometry);
+        const QSettings store(storeWith(content), QSettings::IniFormat);
+        QCOMPARE(UserSetting::storedWindowGeometry(store), geometry);
+    }
+
+    // Remembering the window changes neither setting: their lines stay as they were, usable or
+    // not (an unusable value is only ever replaced by the user's own choice).
+    void windowGeometryKeepsBothSettings_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("usable") << QByteArray("greg=orvel, shamsi\nlanguage=fa_IR\n");
+        QTest::newRow("one calendar") << QByteArray("greg=shamsi\nlanguage=ar\n");
+        QTest::newRow("unusable") << QByteArray("greg=julian, mayan\nlanguage=de_DE\n");
+        QTest::newRow("none") << QByteArray();
+    }
+    void windowGeometryKeepsBothSettings()
+    {
+        QFETCH(QByteArray, settings);
+        const QString path = storeWith("[General]\n" + settings);
+        const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03\x00\x00", 8);
+        for (int round = 0; round < 2; ++round) {
+            QSettings store(path, QSettings::IniFormat);
+            QVERIFY(UserSetting::setWindowGeometry(geometry, store));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        for (const QByteArray& line : settings.split('\n'))
+            QVERIFY2(written.contains(line), written.constData());
+        const QSettings store(path, QSettings::IniFormat);
+        QCOMPARE(UserSetting::storedWindowGeometry(store), geometry);
+        QCOMPARE(store.allKeys().size(), settings.count('\n') + 1);
     }
 };
 

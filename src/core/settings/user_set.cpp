@@ -89,6 +89,16 @@ std::optional<QString> UserSetting::storedLanguage(const QSettings& store)
     return value.toString();
 }
 
+std::optional<QByteArray> UserSetting::storedWindowGeometry(const QSettings& store)
+{
+    if (!readable(store))
+        return std::nullopt;
+    const QVariant value = store.value(_kWindowGeometry);
+    if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
+        return std::nullopt;
+    return value.toByteArray();
+}
+
 void UserSetting::getCalendar(CalenderKind& kind)
 {
     const QSettings store;
@@ -146,4 +156,15 @@ bool UserSetting::setLanguage(const QString& code)
 bool UserSetting::setLanguage(const QString& code, QSettings& store)
 {
     return write(store, _kLanguageCode, code);
+}
+
+bool UserSetting::setWindowGeometry(const QByteArray& geometry)
+{
+    QSettings store;
+    return setWindowGeometry(geometry, store);
+}
+
+bool UserSetting::setWindowGeometry(const QByteArray& geometry, QSettings& store)
+{
+    return write(store, _kWindowGeometry, geometry);
 }

@@ -4,6 +4,7 @@
 
 #include "state/setter_getter.h"
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ public:
     // The key of the calendar order is "greg" for historical reasons: it names the key only.
     static inline const QString _kCalendarChoose = QStringLiteral("greg");
     static inline const QString _kLanguageCode = QStringLiteral("language");
+    // The window's size and place, apart from the two settings above: writing it never changes
+    // their values.
+    static inline const QString _kWindowGeometry = QStringLiteral("window");
 
     // The text before the first "_" of a locale name ("fa" for "fa_IR"; "fa" for "fa").
     static QString systemLanguageOf(const QString& localeName);
@@ -31,6 +35,10 @@ public:
     // what it could parse, by every reader alike. Reading never writes to the store.
     static std::optional<QStringList> storedCalendar(const QSettings& store);
     static std::optional<QString> storedLanguage(const QSettings& store);
+    // The bytes QWidget::saveGeometry() gave when the window last closed, or no value when
+    // nothing (or a value of another type) is stored. Whether the bytes still describe a window
+    // is for QWidget::restoreGeometry() to say: it refuses damaged ones.
+    static std::optional<QByteArray> storedWindowGeometry(const QSettings& store);
 
     // Sets kind.display to the stored order, or the default for the system language.
     static void getCalendar(CalenderKind& kind);
@@ -52,4 +60,6 @@ public:
     static bool setCalendar(const QList<CalendarId>& calendars, QSettings& store);
     static bool setLanguage(const QString& code);
     static bool setLanguage(const QString& code, QSettings& store);
+    static bool setWindowGeometry(const QByteArray& geometry);
+    static bool setWindowGeometry(const QByteArray& geometry, QSettings& store);
 };
