@@ -3,6 +3,7 @@
 // non-joiner, one spelling per name, and punctuation that shows on the correct side of a line in
 // a left-to-right and in a right-to-left paragraph alike. Catalog texts (document headings, the
 // labels a help quotes) are fixed elsewhere and left out of the scans.
+#include "text/about_text.h"
 #include "text/lang_text.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
@@ -62,6 +63,8 @@ QList<OurText> ourTexts()
         }
         for (const auto& [name, entry] : helps)
             texts.append({lang + " help " + name, code, helpBody(entry, code)});
+        const AboutText about = AboutText::forCode(code, u"1.0.0"_s).value();
+        texts.append({lang + " about", code, about.body});
     }
     return texts;
 }

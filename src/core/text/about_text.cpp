@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/about_text.h"
+
+#include "text/lang_text.h"
+#include "text/local_number.h"
+
+std::optional<AboutText> AboutText::forCode(QStringView code, const QString& version)
+{
+    // The dates are the range the Solar Hijri break table covers, as orvelcal states it.
+    const PerLang<AboutText> texts{
+        {QStringLiteral("About"), QStringLiteral("About Orvel Calendar"),
+         QStringLiteral("Orvel Calendar, version %1.\n\n"
+                        "The Orvel religious calendar beside the Solar Hijri (Shamsi) and "
+                        "Gregorian calendars, with the Orvel feasts, the first days of the Orvel "
+                        "months and the Mbattal days, for the dates from 22 March 622 to "
+                        "19 March 3799.\n\n"
+                        "Free software under the GNU General Public License, version 3 or later "
+                        "(GPL-3.0-or-later): you may share and change it. It comes with no "
+                        "warranty.")},
+        {QStringLiteral("درباره"), QStringLiteral("درباره تقویم اورفل"),
+         QStringLiteral("تقویم اورفل، نسخه %1.\u200F\n\n"
+                        "تقویم دینی اورفل در کنار تقویم هجری شمسی و میلادی، با اعیاد اورفل، "
+                        "اول ماه‌های اورفل و روزهای أمبطل، برای تاریخ‌های ۲۲ مارس ۶۲۲ "
+                        "تا "
+                        "۱۹ مارس ۳۷۹۹.\u200F\n\n"
+                        "نرم‌افزار آزاد با پروانه عمومی همگانی گنو، نسخه ۳ یا "
+                        "بالاتر "
+                        "(GPL-3.0-or-later): می‌توانید آن را هم‌رسانی و دگرگون "
+                        "کنید. "
+                        "هیچ ضمانتی ندارد.\u200F")},
+        {QStringLiteral("حول"), QStringLiteral("حول التقويم الاورفلي"),
+         QStringLiteral("التقويم الاورفلي، الإصدار %1.\u200F\n\n"
+                        "التقويم الديني الاورفلي بجانب التقويم الهجري الشمسي والتقويم الميلادي، "
+                        "مع الأعياد الاورفلية ورؤوس الشهور وأيام المبطل، للتواريخ من ٢٢ آذار ٦٢٢ "
+                        "إلى ١٩ آذار ٣٧٩٩.\u200F\n\n"
+                        "برنامج حر بموجب رخصة جنو العمومية العامة، الإصدار ٣ أو أحدث "
+                        "(GPL-3.0-or-later): يحق لك نشره وتعديله. ويأتي دون أي ضمان.\u200F")},
+    };
+    std::optional<AboutText> text = texts.lookup(code);
+    if (text)
+        text->body = text->body.arg(LocalNum::convertEntoFaAr(version, code));
+    return text;
+}
