@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 MessageDialog::MessageDialog(QStringView lang, const QString& title, const QString& text,
@@ -69,7 +70,11 @@ MessageDialog::MessageDialog(QStringView lang, const QString& title, const QStri
     const int width = qBound(200, qMin(room.width() - 40, int(fontSize * 24)), 900);
     const QMargins margins = layout->contentsMargins();
     const int textWidth = width - margins.left() - margins.right() - 8;
-    int height = margins.top() + margins.bottom() + m_text->heightForWidth(textWidth) +
+    // Measured at the width a scroll bar would leave: a text that only just fits at the full
+    // width (a few pixels of rounding, a taller Arabic line) otherwise brings the scroll bar
+    // up, which narrows the text, which then no longer fits.
+    const int narrowed = textWidth - scroll->verticalScrollBar()->sizeHint().width();
+    int height = margins.top() + margins.bottom() + m_text->heightForWidth(narrowed) +
                  layout->spacing() + m_ok->sizeHint().height() + 4;
     if (!m_title->isHidden())
         height += m_title->heightForWidth(textWidth + 8) + layout->spacing();
