@@ -2,7 +2,16 @@
 
 #include "home/my_home_page.h"
 #include "orvel_calendar.h"
+#include "orvel_version.h"
+#include "screens/help_page.h"
+#include "screens/layout_metrics.h"
 #include "screens/screen_pages.h"
+#include "settings/user_set.h"
+#include "text/about_text.h"
+#include "widgets/message_dialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
 
 namespace {
 const QString kAppTitle = QStringLiteral("Orvel Calendar");
@@ -14,8 +23,35 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     setWindowTitle(kAppTitle);
     setCentralWidget(m_pages);
     resize(1100, 800);
+    // The size and place of the last close. restoreGeometry() checks the bytes and refuses
+    // damaged ones, and the default size above stays; it also keeps a restored window on a
+    // screen that still exists.
+    if (const std::optional<QByteArray> geometry = UserSetting::storedWindowGeometry(QSettings()))
+        restoreGeometry(*geometry);
     connect(m_pages, &QStackedWidget::currentChanged, this, &OrvelCalendarWindow::takeTitleOf);
+
+    // Ctrl+Q quits from every page (a dialog open over the window takes its keys first, and
+    // Escape closes it). Closing the window rather than quitting at once remembers its geometry
+    // on the way; the application ends with its last window.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, &OrvelCalendarWindow::openHelp);
+    addAction(help);
+
     openRoot();
+}
+
+void OrvelCalendarWindow::closeEvent(QCloseEvent* event)
+{
+    // Written only when it changed, so that an unchanged window never rewrites the store.
+    const QByteArray geometry = saveGeometry();
+    if (UserSetting::storedWindowGeometry(QSettings()) != geometry)
+        UserSetting::setWindowGeometry(geometry);
+    QMainWindow::closeEvent(event);
 }
 
 OrvelCalendar* OrvelCalendarWindow::openRoot()
@@ -36,12 +72,31 @@ void OrvelCalendarWindow::pushPage(QWidget* page)
 
 bool OrvelCalendarWindow::openScreen(DrawerItem item)
 {
+    if (item == DrawerItem::About)
+        return showAbout();
     SubScreenPage* page = ScreenPages::create(item, m_state);
     if (!page)
         return false;
     connect(page, &SubScreenPage::backRequested, this, &OrvelCalendarWindow::openRoot);
     pushPage(page);
     return true;
+}
+
+bool OrvelCalendarWindow::showAbout()
+{
+    const QString lang = m_state.lang.name.value_or(LangCode::enUS);
+    const std::optional<AboutText> about = AboutText::forCode(lang, QStringLiteral(ORVEL_VERSION));
+    if (!about)
+        return false;
+    MessageDialog::showMyDialog(this, lang, about->title, about->body, isWide(width()) ? 22 : 16);
+    return true;
+}
+
+void OrvelCalendarWindow::openHelp()
+{
+    // Help on top of help would only lengthen the way back.
+    if (!qobject_cast<HelpPage*>(m_pages->currentWidget()))
+        openScreen(DrawerItem::Help);
 }
 
 void OrvelCalendarWindow::takeTitleOf(int index)

@@ -1,7 +1,8 @@
 // The application window: one page stack. Opening a page never closes the one below; only the
 // page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
 // Pages never reach the window: they say what they want (back, refresh, a screen of the
-// drawer) and the window decides what to push.
+// drawer) and the window decides what to push. The window's own keys: Ctrl+Q quits, F1 opens
+// help. Its size and place are remembered from one close to the next start.
 #pragma once
 
 #include "home/drawer_panel.h"
@@ -20,13 +21,19 @@ public:
 
     // Pushes a new root screen (a new home screen at the start-up date) on top of the stack.
     OrvelCalendar* openRoot();
-    // Pushes the drawer's screen for the current language; false when it cannot be opened.
+    // Pushes the drawer's screen for the current language (or, for About, opens the About
+    // dialog over the page on top); false when it cannot be opened.
     bool openScreen(DrawerItem item);
 
     QStackedWidget* pages() const { return m_pages; }
     AppState& state() const { return m_state; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool showAbout();
+    void openHelp();
     // Pushes `page` on top; the window takes the page's title while it is on top.
     void pushPage(QWidget* page);
     void takeTitleOf(int index);

@@ -1,6 +1,7 @@
 // The month view's texts: table titles, weekday names, the two equivalent boxes, the name a
 // screen reader gives a cell, and the label bundle, in the three languages.
 #include "screens/home_texts.h"
+#include "text/about_text.h"
 #include "text/orvel_equivalent.h"
 
 #include <QTest>
@@ -258,8 +259,10 @@ private Q_SLOTS:
         const HomeLabels labels = HomeLabels::forLanguage(lang);
         QCOMPARE(labels.ok, ok);
         QCOMPARE(labels.title, OrvelEqu::calendarTitle().lookup(lang).value());
-        QCOMPARE(labels.menu.size(), 4);
+        // The catalog's four screens, then the About dialog.
+        QCOMPARE(labels.menu.size(), 5);
         QCOMPARE(labels.menu.first(), firstMenuItem);
+        QCOMPARE(labels.menu.last(), AboutText::menuFor(lang).value());
         // The legend's order: religious occasion, minor, first of month, major.
         QCOMPARE(labels.legend[0], OrvelEqu::orvelFeastName().record.lookup(lang).value());
         QCOMPARE(labels.legend[1], OrvelEqu::orvelLightMbattal().record.lookup(lang).value());

@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// A window at 40,30 of 520 x 430 as QWidget::saveGeometry() writes it in Qt 6.
+const QByteArray kGeometry = QByteArray::fromHex(
+    "01d9d0cb00030000000000260000001c00000231000001cd000000280000001e0000022f000001cb000000000000"
+    "00000320000000280000001e0000022f000001cb");
+} // namespace
+
 class TestSettings : public QObject
 {
     Q_OBJECT
@@ -261,16 +268,39 @@ private Q_SLOTS:
         QVERIFY(!UserSetting::setWindowGeometry("geometry", store));
     }
 
-    // The window's geometry is read back only as the bytes it was written as; a value of another
-    // type (a hand-edited text, a size) is no geometry.
+    // The window's geometry is read back only as whole bytes of the form saveGeometry() writes;
+    // a value of another type (a hand-edited text, a size) or bytes cut short are no geometry.
     void storedWindowGeometry_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<std::optional<QByteArray>>("geometry");
+        const QByteArray good = kGeometry;
+        const auto stored = [](const QByteArray& bytes) {
+            QByteArray escaped;
+            for (const char c : bytes)
+                escaped += "\\x" + QByteArray::number(uchar(c), 16);
+            return "[General]\nwindow=@ByteArray(" + escaped + ")\n";
+        };
         QTest::newRow("none") << QByteArray("[General]\nlanguage=ar\n")
                               << std::optional<QByteArray>();
-        QTest::newRow("bytes") << QByteArray("[General]\nwindow=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n")
-                               << std::optional<QByteArray>("\x01\xd9\xd0\xcb");
+        QTest::newRow("whole") << stored(good) << std::optional<QByteArray>(good);
+        QTest::newRow("later minor version, longer")
+            << stored(QByteArray(good).replace(7, 1, "\x01") + QByteArray(2, '\0'))
+            << std::optional<QByteArray>(QByteArray(good).replace(7, 1, "\x01") +
+                                         QByteArray(2, '\0'));
+        QTest::newRow("cut short") << stored(good.chopped(1)) << std::optional<QByteArray>();
+        QTest::newRow("longer") << stored(good + QByteArray(1, '\0'))
+                                << std::optional<QByteArray>();
+        QTest::newRow("only the magic") << stored(good.left(4)) << std::optional<QByteArray>();
+        QTest::newRow("wrong magic")
+            << stored(QByteArray(good).replace(0, 1, "\x02")) << std::optional<QByteArray>();
+        QTest::newRow("next major version")
+            << stored(QByteArray(good).replace(5, 1, "\x04")) << std::optional<QByteArray>();
+        // Right edge left of the left one: what zeros after a cut would give a frame.
+        QTest::newRow("inverted frame")
+            << stored(QByteArray(good).replace(
+                   8, 16, QByteArray::fromHex("00000064000000640000000000000000")))
+            << std::optional<QByteArray>();
         QTest::newRow("text") << QByteArray("[General]\nwindow=800x600\n")
                               << std::optional<QByteArray>();
         QTest::newRow("list") << QByteArray("[General]\nwindow=800, 600\n")
@@ -302,7 +332,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, settings);
         const QString path = storeWith("[General]\n" + settings);
-        const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03\x00\x00", 8);
+        const QByteArray geometry = kGeometry;
         for (int round = 0; round < 2; ++round) {
             QSettings store(path, QSettings::IniFormat);
             QVERIFY(UserSetting::setWindowGeometry(geometry, store));

@@ -428,8 +428,10 @@ private Q_SLOTS:
         // The drawer opens from the menu button and closes with Escape.
         QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
         QVERIFY(s.home()->drawer()->isOpen());
-        QCOMPARE(s.home()->drawer()->items().size(), 4);
+        // The four screens, then About.
+        QCOMPARE(s.home()->drawer()->items().size(), 5);
         QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
+        QCOMPARE(s.home()->drawer()->items().at(4)->text(), QStringLiteral("About"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);
         QVERIFY(!s.home()->drawer()->isOpen());
         // F5 refreshes: a new root on top, the old page below does no work.

@@ -114,6 +114,11 @@ bool reviewShots(const QString& dir)
                 open<HelpPage>(s, DrawerItem::Help);
                 ok &= save(Shots::grab(*s.window), name(QStringLiteral("help"), QString()));
             }
+            {
+                Shots::Session s(lang, width, 900);
+                s.window->openScreen(DrawerItem::About);
+                ok &= save(Shots::grab(*s.window), name(QStringLiteral("about"), QString()));
+            }
         }
     }
     return ok;

@@ -206,6 +206,8 @@ QImage screensPicture(const QString& lang)
              QStringLiteral("أي التقاويم تعرض وبأي ترتيب")},
             {QStringLiteral("These pictures"), QStringLiteral("همین تصاویر"),
              QStringLiteral("هذه الصور")},
+            {QStringLiteral("The version and the licence"), QStringLiteral("نسخه و پروانه"),
+             QStringLiteral("الإصدار والرخصة")},
         };
         QList<Callout> calls;
         for (int i = 0; i < items.size() && i < words.size(); ++i)

@@ -1,6 +1,7 @@
 #include "screens/home_texts.h"
 
 #include "calendars/orvel_date.h"
+#include "text/about_text.h"
 #include "text/local_number.h"
 #include "text/locale_names.h"
 #include "text/orvel_equivalent.h"
@@ -49,7 +50,9 @@ HomeLabels buildLabels(QStringView lang)
     HomeLabels labels;
     labels.title = OrvelEqu::calendarTitle().lookup(lang).value_or(QString());
     labels.ok = pick(OrvelEqu::alertOk(lang));
+    // The catalog's four screens, then the About dialog, whose entry is our own text.
     labels.menu = OrvelEqu::menuDrop(langIndex(lang));
+    labels.menu.append(pick(AboutText::menuFor(lang)));
     labels.legend = {pick(OrvelEqu::orvelFeastName().record.lookup(lang)),
                      pick(OrvelEqu::orvelLightMbattal().record.lookup(lang)),
                      pick(OrvelEqu::orvelFirstMonth().record.lookup(lang)),

@@ -15,7 +15,7 @@ struct HomeLabels
 {
     QString title;
     QString ok;
-    QStringList menu;                  // the drawer's four items
+    QStringList menu;                  // the drawer's five items
     std::array<QString, 4> legend;     // religious occasion, minor, first of month, major
     std::array<QString, 4> yearLabels; // Adam, Yahya, Gregorian, Shamsi
     QString languageTip;               // tooltips of the icon-only buttons

@@ -2,7 +2,9 @@
 
 #include "text/lang_text.h"
 
+#include <QDataStream>
 #include <QLocale>
+#include <QRect>
 
 namespace {
 // Whether the store's values can be used. A format error means the file holds lines Qt could not
@@ -24,6 +26,32 @@ bool write(QSettings& store, const QString& key, const QVariant& value)
     store.setValue(key, value);
     store.sync();
     return store.status() != QSettings::AccessError && store.value(key) == value;
+}
+
+// Whether `bytes` hold a whole window geometry as QWidget::saveGeometry() writes it in Qt 6
+// (format 3.0: a magic number, the version, the frame and normal rectangles, the screen number,
+// the maximized and full-screen flags, the screen width and the window's rectangle). A later
+// minor version may add fields at the end, which restoreGeometry() reads for itself.
+bool wholeGeometry(const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0); // as saveGeometry() writes it
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major != 3)
+        return false;
+    QRect frame;
+    QRect normal;
+    QRect restored;
+    qint32 screen = 0;
+    qint32 screenWidth = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    stream >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth >> restored;
+    return stream.status() == QDataStream::Ok && (minor > 0 || stream.atEnd()) && frame.isValid() &&
+           normal.isValid() && restored.isValid();
 }
 } // namespace
 
@@ -94,7 +122,7 @@ std::optional<QByteArray> UserSetting::storedWindowGeometry(const QSettings& sto
     if (!readable(store))
         return std::nullopt;
     const QVariant value = store.value(_kWindowGeometry);
-    if (value.typeId() != QMetaType::QByteArray || value.toByteArray().isEmpty())
+    if (value.typeId() != QMetaType::QByteArray || !wholeGeometry(value.toByteArray()))
         return std::nullopt;
     return value.toByteArray();
 }

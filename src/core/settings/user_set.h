@@ -36,8 +36,9 @@ public:
     static std::optional<QStringList> storedCalendar(const QSettings& store);
     static std::optional<QString> storedLanguage(const QSettings& store);
     // The bytes QWidget::saveGeometry() gave when the window last closed, or no value when
-    // nothing (or a value of another type) is stored. Whether the bytes still describe a window
-    // is for QWidget::restoreGeometry() to say: it refuses damaged ones.
+    // nothing, a value of another type, or bytes that are not a whole geometry are stored:
+    // restoreGeometry() refuses a wrong header but applies the zeros of a record cut short. Whether
+    // a whole geometry still fits the screens is left to restoreGeometry().
     static std::optional<QByteArray> storedWindowGeometry(const QSettings& store);
 
     // Sets kind.display to the stored order, or the default for the system language.

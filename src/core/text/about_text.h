@@ -17,4 +17,6 @@ struct AboutText
     // The texts for one of the three language codes, `version` written into the body with the
     // language's digits; no value for any other code.
     static std::optional<AboutText> forCode(QStringView code, const QString& version);
+    // The drawer entry alone, for the drawer's labels.
+    static std::optional<QString> menuFor(QStringView code);
 };

@@ -1,5 +1,6 @@
-// The drawer: a white panel from the left edge with the four other screens of the application.
-// Choosing one pushes it as a new page; the panel closes with Escape or a click beside it.
+// The drawer: a white panel from the left edge with the four other screens of the application
+// and the About dialog. Choosing a screen pushes it as a new page; the panel closes with Escape
+// or a click beside it.
 #pragma once
 
 #include "home/drawer_entry.h"
@@ -7,13 +8,14 @@
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens, in the drawer's order.
+// The drawer's four screens and the About dialog, in the drawer's order.
 enum class DrawerItem
 {
     Mulwasha,
     HolyDays,
     ChooseCalendar,
-    Help
+    Help,
+    About
 };
 
 class DrawerPanel : public QWidget
@@ -21,7 +23,7 @@ class DrawerPanel : public QWidget
     Q_OBJECT
 public:
     explicit DrawerPanel(QWidget* parent = nullptr);
-    // `menu` holds the four labels; the panel is 250 × scale wide.
+    // `menu` holds the five labels; the panel is 250 × scale wide.
     void topIconDrawer(double width, QStringView lang, const QStringList& menu);
     void open();
     void close();

@@ -21,6 +21,9 @@ SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
         return new ChooseCalendarPage(state.data);
     case DrawerItem::Help:
         return new HelpPage(lang);
+    case DrawerItem::About:
+        // A dialog over the current page, which the window opens itself.
+        return nullptr;
     }
     return nullptr;
 }

@@ -7,6 +7,6 @@
 
 namespace ScreenPages {
 // A new page for `item` in the current language of `state`, or nullptr when that screen
-// cannot be built.
+// cannot be built (and for About, which is no page).
 SubScreenPage* create(DrawerItem item, AppState& state);
 } // namespace ScreenPages
