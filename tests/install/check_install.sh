@@ -121,6 +121,7 @@ check_completion() {
   fi
 }
 check_completion "en_US fa_IR ar" orvelcal --lang ""
+check_completion "fa_IR" orvelcal date 2024-07-16 --lang=f
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang f
 check_completion "today date month occasions table ics mulwasha help" orvelcal ""
 check_completion "month mulwasha" orvelcal m
