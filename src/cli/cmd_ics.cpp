@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include "companion/ical_writer.h"
+#include "occasions/reminders.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -9,7 +10,7 @@
 
 const QString kIcsHelp = QStringLiteral(
     "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
-    "                    [--lang en_US|fa_IR|ar] [-o FILE]\n"
+    "                    [--lang en_US|fa_IR|ar] [--remind HH:MM] [-o FILE]\n"
     "\n"
     "The occasions of a Gregorian year (1921-2121) or, with --solar, of a Solar Hijri year\n"
     "(1300-1500) as an iCalendar file (RFC 5545) to import into a calendar program: one\n"
@@ -22,6 +23,8 @@ const QString kIcsHelp = QStringLiteral(
     "                (Mbattal days); all four by default\n"
     "  --lang CODE   English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
     "                (default: the locale's language, see orvelcal --help)\n"
+    "  --remind HH:MM  give each event an alarm at that time on the day before, announcing the\n"
+    "                occasion in the language (calendar programs show it as a reminder)\n"
     "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
 
 namespace {
@@ -46,9 +49,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 int runIcs(const QStringList& args, Context& context)
 {
-    const ParsedArgs parsed =
-        Cli::parse(args, {QStringLiteral("--kind"), QStringLiteral("--lang"), QStringLiteral("-o")},
-                   {QStringLiteral("--solar")});
+    const ParsedArgs parsed = Cli::parse(args,
+                                         {QStringLiteral("--kind"), QStringLiteral("--lang"),
+                                          QStringLiteral("--remind"), QStringLiteral("-o")},
+                                         {QStringLiteral("--solar")});
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);
@@ -60,8 +64,18 @@ int runIcs(const QStringList& args, Context& context)
     if (path && path->isEmpty())
         throw UsageError{QStringLiteral("-o '': expected a file name")};
 
-    const QByteArray file =
-        IcalWriter::write(YearCalendarExport::build(year, solar, kinds, code), context.now);
+    std::optional<QTime> remindAt;
+    if (const std::optional<QString> remind = parsed.value(QStringLiteral("--remind"))) {
+        remindAt = Reminders::parseTime(*remind);
+        if (!remindAt) {
+            throw UsageError{QStringLiteral("--remind %1: expected a time of day written HH:MM "
+                                            "(00:00 to 23:59)")
+                                 .arg(Cli::quote(*remind))};
+        }
+    }
+
+    const QByteArray file = IcalWriter::write(
+        YearCalendarExport::build(year, solar, kinds, code, remindAt), context.now);
     if (path && *path != u"-")
         writeFile(*path, file);
     else

@@ -13,6 +13,18 @@ def text(value):
     return None if value is None else str(value)
 
 
+def alarm_of(alarm):
+    trigger = alarm.decoded("TRIGGER")
+    return {
+        "action": text(alarm.get("ACTION")),
+        "description": text(alarm.get("DESCRIPTION")),
+        # A duration before the event's start, in seconds (negative: before).
+        "triggerSeconds": trigger.total_seconds(),
+        "related": alarm["TRIGGER"].params.get("RELATED", "START"),
+        "errors": [str(e) for e in getattr(alarm, "errors", [])],
+    }
+
+
 def main(path):
     with open(path, "rb") as f:
         raw = f.read()
@@ -33,6 +45,7 @@ def main(path):
             "description": text(event.get("DESCRIPTION")),
             "transp": text(event.get("TRANSP")),
             "rrule": "RRULE" in event,
+            "alarms": [alarm_of(a) for a in event.walk("VALARM")],
             "errors": [str(e) for e in getattr(event, "errors", [])],
         })
     print(json.dumps({

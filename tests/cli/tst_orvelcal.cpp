@@ -629,15 +629,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QList<int>>("counts");
+        // --remind and the alarm's expected offset from the event's start, in seconds.
+        QTest::addColumn<QString>("remind");
+        QTest::addColumn<int>("triggerSeconds");
         const QList<int> usual{14, 12, 24, 8};
-        QTest::newRow("2024 en") << 2024 << false << LangCode::enUS << QString() << usual;
-        QTest::newRow("2024 fa") << 2024 << false << LangCode::faIR << QString() << usual;
-        QTest::newRow("2024 ar") << 2024 << false << LangCode::ar << QStringLiteral("all") << usual;
-        QTest::newRow("1403 fa") << 1403 << true << LangCode::faIR << QString() << usual;
-        QTest::newRow("1403 ar minor")
-            << 1403 << true << LangCode::ar << QStringLiteral("minor") << QList<int>{0, 0, 24, 0};
-        QTest::newRow("1952 en feasts") << 1952 << false << LangCode::enUS
-                                        << QStringLiteral("feasts") << QList<int>{15, 0, 0, 0};
+        QTest::newRow("2024 en") << 2024 << false << LangCode::enUS << QString() << usual
+                                 << QString() << 0;
+        QTest::newRow("2024 fa") << 2024 << false << LangCode::faIR << QString() << usual
+                                 << QString() << 0;
+        QTest::newRow("2024 ar") << 2024 << false << LangCode::ar << QStringLiteral("all") << usual
+                                 << QString() << 0;
+        QTest::newRow("1403 fa") << 1403 << true << LangCode::faIR << QString() << usual
+                                 << QString() << 0;
+        QTest::newRow("1403 ar minor") << 1403 << true << LangCode::ar << QStringLiteral("minor")
+                                       << QList<int>{0, 0, 24, 0} << QString() << 0;
+        QTest::newRow("1952 en feasts")
+            << 1952 << false << LangCode::enUS << QStringLiteral("feasts")
+            << QList<int>{15, 0, 0, 0} << QString() << 0;
+        // Alarms: the evening before by default, late at night, at midnight (a whole day ahead),
+        // typed with Persian digits.
+        QTest::newRow("2024 en remind 18:00") << 2024 << false << LangCode::enUS << QString()
+                                              << usual << QStringLiteral("18:00") << -6 * 3600;
+        QTest::newRow("2024 fa remind 23:45")
+            << 2024 << false << LangCode::faIR << QStringLiteral("feasts")
+            << QList<int>{14, 0, 0, 0} << QStringLiteral("23:45") << -15 * 60;
+        QTest::newRow("1403 ar remind 00:00") << 1403 << true << LangCode::ar << QString() << usual
+                                              << QStringLiteral("00:00") << -24 * 3600;
+        QTest::newRow("2024 fa remind Persian 07:30")
+            << 2024 << false << LangCode::faIR << QStringLiteral("major") << QList<int>{0, 0, 0, 8}
+            << QStringLiteral("۰۷:۳۰") << -(16 * 3600 + 30 * 60);
     }
     void icsReadByAnIndependentParser()
     {
@@ -646,6 +666,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, kind);
         QFETCH(QList<int>, counts);
+        QFETCH(QString, remind);
+        QFETCH(int, triggerSeconds);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("year.ics"));
         QStringList line{QStringLiteral("ics"),    QString::number(year),
@@ -655,6 +677,8 @@ private Q_SLOTS:
             line.append(QStringLiteral("--solar"));
         if (!kind.isEmpty())
             line << QStringLiteral("--kind") << kind;
+        if (!remind.isEmpty())
+            line << QStringLiteral("--remind") << remind;
         const Result r = orvelcal(line);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.status, 0);
@@ -712,6 +736,24 @@ private Q_SLOTS:
             QCOMPARE(event.value(u"transp").toString(), QStringLiteral("TRANSPARENT"));
             QCOMPARE(event.value(u"rrule").toBool(), false);
             QCOMPARE(event.value(u"errors").toArray(), QJsonArray());
+            const QJsonArray alarms = event.value(u"alarms").toArray();
+            if (remind.isEmpty()) {
+                QCOMPARE(alarms.size(), 0);
+            } else {
+                QCOMPARE(alarms.size(), 1);
+                const QJsonObject alarm = alarms.first().toObject();
+                QCOMPARE(alarm.value(u"action").toString(), QStringLiteral("DISPLAY"));
+                QCOMPARE(alarm.value(u"related").toString(), QStringLiteral("START"));
+                QCOMPARE(alarm.value(u"triggerSeconds").toDouble(), double(triggerSeconds));
+                QCOMPARE(alarm.value(u"errors").toArray(), QJsonArray());
+                // "Tomorrow: NAME" in the file's language, NAME being the event's summary.
+                const QString text = alarm.value(u"description").toString();
+                QVERIFY2(text.endsWith(want.summary.simplified()), qPrintable(text));
+                const QString tomorrow = code == LangCode::enUS   ? QStringLiteral("Tomorrow: ")
+                                         : code == LangCode::faIR ? QStringLiteral("فردا: ")
+                                                                  : QStringLiteral("غدًا: ");
+                QVERIFY2(text.startsWith(tomorrow), qPrintable(text));
+            }
             for (OccasionKind k : kAllOccasionKinds) {
                 if (want.uid.contains(u'-' + occasionKindName(k) + u'-'))
                     ++perKind[int(k)];
@@ -749,6 +791,15 @@ private Q_SLOTS:
         QCOMPARE(withoutStamps(file.readAll()), withoutStamps(toStdout.out));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("feasts.ics")});
+        // --remind adds the alarms and nothing else: without them the file is the same.
+        const Result reminded = orvelcal(args("ics 2024 --kind feasts --remind 18:00"));
+        QCOMPARE(reminded.status, 0);
+        QByteArray stripped = withoutStamps(reminded.out);
+        qsizetype at;
+        while ((at = stripped.indexOf("BEGIN:VALARM\r\n")) >= 0)
+            stripped.remove(at, stripped.indexOf("END:VALARM\r\n", at) + 12 - at);
+        QCOMPARE(stripped, withoutStamps(toStdout.out));
+        QCOMPARE(reminded.out.count("BEGIN:VALARM"), toStdout.out.count("BEGIN:VEVENT"));
     }
 
     // Each bad argument: status 2, one line on standard error naming it with a hint, nothing on
@@ -880,6 +931,11 @@ private Q_SLOTS:
         row("very long argument", QStringList{QStringLiteral("date"), QString(5000, u'9')},
             "'9999999999999999999999999999999999999999...': expected a date written YYYY-MM-DD");
         row("huge number", args("occasions 99999999999999999999999"), "year '9999999999999999");
+        row("remind hour 24", args("ics 2024 --remind 24:00"), "--remind '24:00': expected a time");
+        row("remind minute 60", args("ics 2024 --remind 18:60"), "--remind '18:60'");
+        row("remind no minutes", args("ics 2024 --remind 18"), "--remind '18'");
+        row("remind seconds", args("ics 2024 --remind 18:00:00"), "--remind '18:00:00'");
+        row("remind missing value", args("ics 2024 --remind"), "option --remind needs a value");
     }
     void badInput()
     {

@@ -100,10 +100,13 @@ private Q_SLOTS:
                                 QDate(2024, 10, 31),
                                 QStringLiteral("The Dehva Honina feast (The small feast)"),
                                 QStringLiteral("Religious Holy Days"),
-                                QStringLiteral("Hokhsa: rice bread, sesame; dates\nwith yoghurt")});
+                                QStringLiteral("Hokhsa: rice bread, sesame; dates\nwith yoghurt"),
+                                IcalAlarm{QStringLiteral("-PT5H30M"),
+                                          QStringLiteral("Tomorrow: The Dehva Honina, feast")}});
         calendar.events.append({QStringLiteral("20241231-firsts-y@orvel-calendar"),
                                 QDate(2024, 12, 31), QStringLiteral("First day of Orvelic Month"),
-                                QStringLiteral("First day of Orvelic Month"), std::nullopt});
+                                QStringLiteral("First day of Orvelic Month"), std::nullopt,
+                                std::nullopt});
         // 14:30 at UTC+03:30 is 11:00 UTC; the event ending on New Year's Day ends in 2025.
         const QDateTime stamp(QDate(2024, 3, 20), QTime(14, 30, 5), QTimeZone(3 * 3600 + 1800));
         QCOMPARE(IcalWriter::write(calendar, stamp),
@@ -122,6 +125,11 @@ private Q_SLOTS:
                             "CATEGORIES:Religious Holy Days\r\n"
                             "DESCRIPTION:Hokhsa: rice bread\\, sesame\\; dates\\nwith yoghurt\r\n"
                             "TRANSP:TRANSPARENT\r\n"
+                            "BEGIN:VALARM\r\n"
+                            "ACTION:DISPLAY\r\n"
+                            "DESCRIPTION:Tomorrow: The Dehva Honina\\, feast\r\n"
+                            "TRIGGER:-PT5H30M\r\n"
+                            "END:VALARM\r\n"
                             "END:VEVENT\r\n"
                             "BEGIN:VEVENT\r\n"
                             "UID:20241231-firsts-y@orvel-calendar\r\n"

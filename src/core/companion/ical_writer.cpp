@@ -1,6 +1,7 @@
 #include "companion/ical_writer.h"
 
 #include "companion/calendar_names.h"
+#include "occasions/reminders.h"
 #include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
@@ -95,6 +96,13 @@ QByteArray IcalWriter::write(const IcalCalendar& calendar, const QDateTime& stam
         if (event.description)
             addLine(out, QStringLiteral("DESCRIPTION"), escapeText(*event.description));
         addLine(out, QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
+        if (event.alarm) {
+            out += "BEGIN:VALARM\r\n";
+            addLine(out, QStringLiteral("ACTION"), QStringLiteral("DISPLAY"));
+            addLine(out, QStringLiteral("DESCRIPTION"), escapeText(event.alarm->description));
+            addLine(out, QStringLiteral("TRIGGER"), event.alarm->trigger);
+            out += "END:VALARM\r\n";
+        }
         out += "END:VEVENT\r\n";
     }
     out += "END:VCALENDAR\r\n";
@@ -150,7 +158,7 @@ std::optional<QString> YearCalendarExport::description(const Occasion& occasion,
 }
 
 IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<OccasionKind>& kinds,
-                                       QStringView code)
+                                       QStringView code, std::optional<QTime> remindAt)
 {
     using namespace CalendarNames;
     IcalCalendar calendar;
@@ -170,7 +178,11 @@ IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<Occasio
             continue;
         calendar.events.append({uid(occasion), occasion.date, occasion.textIn(code),
                                 kindNames.value(1 + int(occasion.kind)),
-                                description(occasion, code)});
+                                description(occasion, code), std::nullopt});
+        if (remindAt) {
+            calendar.events.last().alarm = IcalAlarm{
+                Reminders::icalTrigger(*remindAt), Reminders::announcement(occasion, false, code)};
+        }
     }
     return calendar;
 }

@@ -10,7 +10,16 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTime>
 #include <optional>
+
+// A reminder shown by the calendar program (VALARM with ACTION:DISPLAY).
+struct IcalAlarm
+{
+    QString trigger;     // a duration relative to the event's start, as Reminders::icalTrigger
+    QString description; // the text the calendar program shows
+    friend bool operator==(const IcalAlarm&, const IcalAlarm&) = default;
+};
 
 // One all-day event: it starts on `date` and ends (exclusively) on the day after.
 struct IcalEvent
@@ -20,6 +29,7 @@ struct IcalEvent
     QString summary;
     QString category;
     std::optional<QString> description;
+    std::optional<IcalAlarm> alarm;
     friend bool operator==(const IcalEvent&, const IcalEvent&) = default;
 };
 
@@ -38,7 +48,8 @@ public:
     // The whole file: VCALENDAR with VERSION, PRODID, CALSCALE:GREGORIAN, METHOD:PUBLISH and
     // X-WR-CALNAME, then one VEVENT per event with UID, DTSTAMP (`stamp` in UTC), DTSTART and
     // DTEND as dates, SUMMARY, CATEGORIES, DESCRIPTION when there is one, and TRANSP:TRANSPARENT
-    // (a feast does not make the user busy). UTF-8, CRLF line ends, folded lines.
+    // (a feast does not make the user busy), and its VALARM (ACTION, DESCRIPTION, TRIGGER) when
+    // it has one. UTF-8, CRLF line ends, folded lines.
     static QByteArray write(const IcalCalendar& calendar, const QDateTime& stamp);
 
     // TEXT value escaping (RFC 5545, 3.3.11): backslash, semicolon and comma get a backslash, a
@@ -58,10 +69,11 @@ public:
     // `kinds`, one event per occurrence (the dates move against the Gregorian calendar, so no
     // event repeats). Summaries and categories in the language of `code`, in logical order (a
     // calendar program lays Farsi and Arabic out right to left); the description is the
-    // event's document where it has one.
+    // event's document where it has one. With `remindAt`, each event has an alarm at that time
+    // on the day before, announcing the occasion in the same language.
     // Precondition: a year of the forms' range (FormRange) and LangCode::isKnown(code).
     static IcalCalendar build(int year, bool solar, const QList<OccasionKind>& kinds,
-                              QStringView code);
+                              QStringView code, std::optional<QTime> remindAt = std::nullopt);
 
     // Stable across languages and runs, so that importing the file again updates the events
     // instead of adding copies: the date, the kind and the English text, as

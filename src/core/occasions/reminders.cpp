@@ -1,0 +1,86 @@
+#include "occasions/reminders.h"
+
+#include "text/digit_input.h"
+#include "text/orvel_equivalent.h"
+
+#include <QRegularExpression>
+
+QString Reminders::id(const Occasion& occasion)
+{
+    return occasion.date.toString(u"yyyyMMdd") + u'-' + occasionKindName(occasion.kind) + u'-' +
+           occasion.key();
+}
+
+QList<DueReminder> Reminders::due(const QDateTime& now, const QList<Occasion>& occasions,
+                                  const QList<OccasionKind>& kinds, QTime at,
+                                  const QSet<QString>& shown)
+{
+    QList<DueReminder> result;
+    const QDate today = now.date();
+    for (const Occasion& occasion : occasions) {
+        if (!kinds.contains(occasion.kind))
+            continue;
+        // Compared as local wall-clock readings, date first: a reminder set for 18:00 comes at
+        // 18:00 whatever the offset of that evening, and a clock change moves nothing.
+        const QDate eve = occasion.date.addDays(-1);
+        if (today > occasion.date || today < eve || (today == eve && now.time() < at))
+            continue;
+        const QString key = id(occasion);
+        if (shown.contains(key))
+            continue;
+        result.append({occasion, key, today == occasion.date});
+    }
+    return result;
+}
+
+QList<Occasion> Reminders::around(QDate today)
+{
+    QList<Occasion> list;
+    const QMap<QDate, QList<Occasion>> days = Occasions::between(today, today.addDays(1));
+    for (const QList<Occasion>& day : days)
+        list += day;
+    return list;
+}
+
+QString Reminders::announcement(const Occasion& occasion, bool today, QStringView code)
+{
+    // Farsi and Arabic in logical order: the notification service lays the text out itself.
+    const LangText pattern =
+        today ? LangText{QStringLiteral("Today: %1"), QStringLiteral("امروز: %1"),
+                         QStringLiteral("اليوم: %1")}
+              : LangText{QStringLiteral("Tomorrow: %1"), QStringLiteral("فردا: %1"),
+                         QStringLiteral("غدًا: %1")};
+    return pattern.lookup(code).value_or(QString()).arg(occasion.textIn(code).simplified());
+}
+
+QString Reminders::title(QStringView code)
+{
+    // The catalog's title keeps blanks laid out for the title bar.
+    return OrvelEqu::calendarTitle().lookup(code).value_or(QString()).simplified();
+}
+
+QString Reminders::icalTrigger(QTime at)
+{
+    const int minutes = 24 * 60 - (at.hour() * 60 + at.minute());
+    if (minutes == 24 * 60)
+        return QStringLiteral("-P1D");
+    QString trigger = QStringLiteral("-PT");
+    if (minutes / 60 > 0)
+        trigger += QString::number(minutes / 60) + u'H';
+    if (minutes % 60 > 0)
+        trigger += QString::number(minutes % 60) + u'M';
+    return trigger;
+}
+
+std::optional<QTime> Reminders::parseTime(QStringView text)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
+    const QRegularExpressionMatch match = form.match(asciiDigits(text.trimmed()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hour = match.captured(1).toInt();
+    const int minute = match.captured(2).toInt();
+    if (hour > 23 || minute > 59)
+        return std::nullopt;
+    return QTime(hour, minute);
+}
