@@ -126,6 +126,7 @@ int runOccasions(const QStringList& args, Context& context);
 int runTable(const QStringList& args, Context& context);
 int runIcs(const QStringList& args, Context& context);
 int runMulwasha(const QStringList& args, Context& context);
+int runNext(const QStringList& args, Context& context);
 
 extern const QString kTodayHelp;
 extern const QString kDateHelp;
@@ -134,6 +135,7 @@ extern const QString kOccasionsHelp;
 extern const QString kTableHelp;
 extern const QString kIcsHelp;
 extern const QString kMulwashaHelp;
+extern const QString kNextHelp;
 
 // The day form that today and date share: text or, with --json, one JSON document.
 void printDay(QDate date, const ParsedArgs& parsed, Context& context);

@@ -14,9 +14,9 @@ struct Command
     int (*run)(const QStringList&, Context&);
 };
 
-const std::array<Command, 7>& commands()
+const std::array<Command, 8>& commands()
 {
-    static const std::array<Command, 7> table = {{
+    static const std::array<Command, 8> table = {{
         {QStringLiteral("today"), &kTodayHelp, runToday},
         {QStringLiteral("date"), &kDateHelp, runDate},
         {QStringLiteral("month"), &kMonthHelp, runMonth},
@@ -24,6 +24,7 @@ const std::array<Command, 7>& commands()
         {QStringLiteral("table"), &kTableHelp, runTable},
         {QStringLiteral("ics"), &kIcsHelp, runIcs},
         {QStringLiteral("mulwasha"), &kMulwashaHelp, runMulwasha},
+        {QStringLiteral("next"), &kNextHelp, runNext},
     }};
     return table;
 }
@@ -51,6 +52,7 @@ const QString kUsage = QStringLiteral(
     "  table       one tab-separated line per day: table --from YYYY-MM-DD --to YYYY-MM-DD\n"
     "  ics         a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]\n"
     "  mulwasha    a child's Talea and Mulwasha (birth name) by the rule of the Mulwasha page\n"
+    "  next        an occasion's next dates, by part of its name: next NAME [--count N]\n"
     "\n"
     "Most commands take --lang en_US|fa_IR|ar; today, date, month and occasions take --json.\n"
     "A long option's value may also follow an equals sign, as in --lang=fa_IR.\n"

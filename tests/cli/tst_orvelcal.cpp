@@ -245,6 +245,22 @@ private Q_SLOTS:
                               "2024/05/18   Major Mbattal Day \n"
                               "2024/07/21   Major Mbattal Day \n"
                               "2024/07/22   Major Mbattal Day \n");
+        // next: matched in any language, the soonest first, dates from the day itself on.
+        QTest::newRow("next, English")
+            << args("next KENSHI --from 2024-07-15 --count 2")
+            << QStringLiteral("Kenshi-u-Zehli feast - Beginning of Kersa\n"
+                              "  30 Gadia   Yahyaiee 2027   Adam 445393 | 25 Tir 1403 | Monday 15 "
+                              "July 2024\n"
+                              "  30 Gadia   Yahyaiee 2028   Adam 445394 | 24 Tir 1404 | Tuesday 15 "
+                              "July 2025\n");
+        QTest::newRow("next, Arabic name typed with Arabic letters")
+            << QStringList{QStringLiteral("next"),    QStringLiteral("يوم الطلعة"),
+                           QStringLiteral("--from"),  QStringLiteral("2024-07-18"),
+                           QStringLiteral("--count"), QStringLiteral("1"),
+                           QStringLiteral("--lang"),  QStringLiteral("ar")}
+            << QStringLiteral("دهوا ربا - یوم الطلعه\n"
+                              "  ٢ دولا   ن یحیی ٢٠٢٨   ن آدم ٤٤٥٣٩٥ | ٢٦ تیر ١٤٠٤ | الخميس ١٧ "
+                              "تموز ٢٠٢٥\n");
     }
     void wholeOutput()
     {
@@ -618,6 +634,37 @@ private Q_SLOTS:
         QCOMPARE(json(one).value(u"occasions").toArray().size(), 12);
     }
 
+    // next --json: the matches with their dates as date --json writes a day, without items.
+    void jsonOfNext()
+    {
+        const Result r =
+            orvelcal(args("next dehva --from 2024-07-17 --count 2 --json --lang fa_IR"));
+        QCOMPARE(r.status, 0);
+        const QJsonObject document = json(r);
+        QCOMPARE(document.value(u"from").toString(), QStringLiteral("2024-07-17"));
+        QCOMPARE(document.value(u"lang").toString(), LangCode::faIR);
+        const QJsonArray list = document.value(u"occasions").toArray();
+        QStringList keys;
+        for (const QJsonValue& v : list)
+            keys.append(v.toObject().value(u"key").toString());
+        // The end of Kersa falls on the first day itself, so it comes first.
+        QCOMPARE(keys.first(), QStringLiteral("Dehva Raba feast - End of Kersa"));
+        QVERIFY(keys.contains(
+            QStringLiteral("Dehva Raba feast (The Great feast) - Second day of Kersa")));
+        const QJsonArray dates = list.first().toObject().value(u"dates").toArray();
+        QCOMPARE(dates.size(), 2);
+        const QJsonObject day = dates.at(1).toObject();
+        QCOMPARE(day.value(u"date").toString(), QStringLiteral("2025-07-17"));
+        QCOMPARE(day.value(u"shamsi").toObject().value(u"date").toString(),
+                 QStringLiteral("1404-04-26"));
+        QCOMPARE(day.value(u"orvel").toObject().value(u"yahyaYear").toInt(), 2028);
+        QVERIFY(!day.contains(u"items"));
+        const Result asDate = orvelcal(args("date 2025-07-17 --json --lang fa_IR"));
+        QJsonObject expected = json(asDate);
+        expected.remove(QStringLiteral("items"));
+        QCOMPARE(day, expected);
+    }
+
     // The file read by Debian's python3-icalendar (Debian's own interpreter: another python3
     // earlier on the PATH may lack the package): the calendar properties, one event per
     // occurrence on the right date with the texts of the language intact after unfolding and
@@ -935,6 +982,13 @@ private Q_SLOTS:
         row("remind minute 60", args("ics 2024 --remind 18:60"), "--remind '18:60'");
         row("remind no minutes", args("ics 2024 --remind 18"), "--remind '18'");
         row("remind seconds", args("ics 2024 --remind 18:00:00"), "--remind '18:00:00'");
+        row("next without a name", args("next"), "missing the NAME");
+        row("next matching nothing", args("next nowruz"), "no occasion's name contains 'nowruz'");
+        row("next blank name", QStringList{QStringLiteral("next"), QStringLiteral(" ")},
+            "expected part of an occasion's name");
+        row("next count 0", args("next kenshi --count 0"), "--count '0': expected a number");
+        row("next count 101", args("next kenshi --count 101"), "--count '101'");
+        row("next bad from", args("next kenshi --from 2023-02-29"), "--from '2023-02-29': no such");
         row("remind missing value", args("ics 2024 --remind"), "option --remind needs a value");
     }
     void badInput()
@@ -995,7 +1049,7 @@ private Q_SLOTS:
         QTest::newRow("--version")
             << args("--version") << QStringLiteral("orvelcal " ORVEL_VERSION "\n");
         for (const char* command :
-             {"today", "date", "month", "occasions", "table", "ics", "mulwasha"}) {
+             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "next"}) {
             const QString name = QString::fromUtf8(command);
             const QString usage = name == u"today" ? QStringLiteral("Usage: orvelcal [today]")
                                                    : QStringLiteral("Usage: orvelcal ") + name;
@@ -1021,8 +1075,8 @@ private Q_SLOTS:
     {
         const QString text = orvelcal(args("--help")).text();
         for (const char* word :
-             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "--lang", "--json",
-              "Exit status", "--lang=fa_IR", "LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR",
+             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "next", "--lang",
+              "--json", "Exit status", "--lang=fa_IR", "LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR",
               "TERM=dumb", "--version", ORVEL_VERSION})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
