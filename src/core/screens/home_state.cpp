@@ -319,6 +319,11 @@ void MyHomePageState::goToStartupDate(CalendarId calendar)
     selectDate(startupDate(), calendar);
 }
 
+void MyHomePageState::goToDate(QDate date, CalendarId calendar)
+{
+    selectDate(date, calendar);
+}
+
 // --- title bar --------------------------------------------------------------------------------
 
 void MyHomePageState::switchLanguage(const QString& code)

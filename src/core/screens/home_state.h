@@ -86,6 +86,9 @@ public:
     void moveSelection(int days, CalendarId calendar);
     // Back to the start-up date, as a tap on its cell in `calendar`'s table.
     void goToStartupDate(CalendarId calendar);
+    // Any date (the go-to-date and find dialogs), as a tap on its cell in `calendar`'s table;
+    // nothing outside the supported range.
+    void goToDate(QDate date, CalendarId calendar);
 
     // --- title bar --------------------------------------------------------------------------
     // The language switch: sets the language and stores it for the next start.

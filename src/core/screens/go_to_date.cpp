@@ -1,0 +1,99 @@
+#include "screens/go_to_date.h"
+
+#include "calendars/orvel_date.h"
+#include "calendars/orvel_month_events.h"
+#include "calendars/solar_hijri.h"
+#include "text/digit_input.h"
+#include "text/lang_text.h"
+
+namespace {
+std::optional<int> wholeNumber(QStringView text, int maxDigits)
+{
+    const QString ascii = asciiDigits(text.trimmed());
+    if (ascii.isEmpty() || ascii.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : ascii) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString message(const LangText& text, QStringView code)
+{
+    return text.lookup(code).value_or(QString());
+}
+
+const LangText kNotNumbers{QStringLiteral("Write the day, the month and the year in numbers."),
+                           QStringLiteral("روز، ماه و سال را با عدد بنویسید."),
+                           QStringLiteral("اكتب اليوم والشهر والسنة بالأرقام.")};
+const LangText kNoSuchDate{QStringLiteral("There is no such date."),
+                           QStringLiteral("چنین تاریخی وجود ندارد."),
+                           QStringLiteral("لا يوجد مثل هذا التاريخ.")};
+const LangText kOutside{QStringLiteral("This date is outside the years the calendar can show."),
+                        QStringLiteral("این تاریخ بیرون از سال‌هایی است که تقویم نشان می‌دهد."),
+                        QStringLiteral("هذا التاريخ خارج السنوات التي يعرضها التقويم.")};
+} // namespace
+
+std::optional<QDate> GoToDate::fromOrvel(int day, int month, int yahyaYear)
+{
+    // The Orvel year has no leap day, so its dates drift against the Gregorian ones and the
+    // Yahya year turns in the middle of a Gregorian year: the date is found by converting the
+    // days of the Gregorian years it can fall in (Yahya 624 begins in 622, Yahya 3802 in 3798:
+    // years y - 5 to y cover every y of the range), which keeps the one conversion the whole
+    // application uses as the only rule.
+    if (yahyaYear - 5 > JalaliDate::lastGregorian().year() ||
+        yahyaYear < JalaliDate::firstGregorian().year())
+        return std::nullopt;
+    const QDate first = std::max(QDate(yahyaYear - 5, 1, 1), JalaliDate::firstGregorian());
+    const QDate last = std::min(QDate(yahyaYear, 12, 31), JalaliDate::lastGregorian());
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(d);
+        if (orvel.yahyaYear == yahyaYear && orvel.month == month && orvel.day == day)
+            return d;
+    }
+    return std::nullopt;
+}
+
+std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView dayText,
+                                             QStringView monthText, QStringView yearText,
+                                             QStringView code)
+{
+    const std::optional<int> day = wholeNumber(dayText, 2);
+    const std::optional<int> month = wholeNumber(monthText, 2);
+    const std::optional<int> year = wholeNumber(yearText, 4);
+    if (!day || !month || !year)
+        return message(kNotNumbers, code);
+
+    std::optional<QDate> date;
+    switch (calendar) {
+    case CalendarId::Greg: {
+        const QDate d(*year, *month, *day);
+        if (!d.isValid() || *year < 1)
+            return message(kNoSuchDate, code);
+        date = d;
+        break;
+    }
+    case CalendarId::Shamsi:
+        if (*month < 1 || *month > 12 || *day < 1 || *day > 31)
+            return message(kNoSuchDate, code);
+        if (*year < JalaliDate::minYear || *year > JalaliDate::maxYear)
+            return message(kOutside, code);
+        if (!JalaliDate::isValid(*year, *month, *day))
+            return message(kNoSuchDate, code);
+        date = JalaliDate{*year, *month, *day}.toGregorian();
+        break;
+    case CalendarId::Orvel:
+        if (*month < 1 || *month > 13 || *day < 1 || *day > (*month == 13 ? 5 : 30))
+            return message(kNoSuchDate, code);
+        date = fromOrvel(*day, *month, *year);
+        if (!date)
+            return message(kOutside, code);
+        break;
+    }
+    if (!MonthGrids::supports(*date))
+        return message(kOutside, code);
+    return *date;
+}
