@@ -33,8 +33,8 @@ private Q_SLOTS:
         row("Gregorian", CalendarId::Greg, "16", "7", "2024", en, QDate(2024, 7, 16), {});
         row("Gregorian 29 Feb of a leap year", CalendarId::Greg, "29", "02", "2024", en,
             QDate(2024, 2, 29), {});
-        row("Gregorian 29 Feb of a common year", CalendarId::Greg, "29", "2", "2023", en,
-            QDate(), none);
+        row("Gregorian 29 Feb of a common year", CalendarId::Greg, "29", "2", "2023", en, QDate(),
+            none);
         row("Gregorian month 13", CalendarId::Greg, "1", "13", "2024", en, QDate(), none);
         row("Shamsi, Persian digits", CalendarId::Shamsi, "۲۶", "۴", "۱۴۰۳", LangCode::faIR,
             QDate(2024, 7, 16), {});
@@ -45,8 +45,8 @@ private Q_SLOTS:
         row("Shamsi 31 Mehr", CalendarId::Shamsi, "31", "7", "1403", en, QDate(), none);
         row("Orvel, Arabic-Indic digits", CalendarId::Orvel, "١", "٥", "٢٠٢٧", LangCode::ar,
             QDate(2024, 7, 16), {});
-        row("Orvel fifth extra day", CalendarId::Orvel, "5", "13", "2027", en,
-            QDate(2025, 3, 17), {});
+        row("Orvel fifth extra day", CalendarId::Orvel, "5", "13", "2027", en, QDate(2025, 3, 17),
+            {});
         row("Orvel sixth extra day", CalendarId::Orvel, "6", "13", "2027", en, QDate(), none);
         row("Orvel day 31", CalendarId::Orvel, "31", "2", "2027", en, QDate(), none);
         row("Orvel month 14", CalendarId::Orvel, "1", "14", "2027", en, QDate(), none);

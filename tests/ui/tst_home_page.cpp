@@ -428,8 +428,8 @@ private Q_SLOTS:
         // The drawer opens from the menu button and closes with Escape.
         QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
         QVERIFY(s.home()->drawer()->isOpen());
-        // The four screens, then About.
-        QCOMPARE(s.home()->drawer()->items().size(), 5);
+        // The four screens, About, go to a date, find a feast.
+        QCOMPARE(s.home()->drawer()->items().size(), kDrawerItemCount);
         QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
         QCOMPARE(s.home()->drawer()->items().at(4)->text(), QStringLiteral("About"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);

@@ -32,9 +32,12 @@ const LangText kNotNumbers{QStringLiteral("Write the day, the month and the year
 const LangText kNoSuchDate{QStringLiteral("There is no such date."),
                            QStringLiteral("چنین تاریخی وجود ندارد."),
                            QStringLiteral("لا يوجد مثل هذا التاريخ.")};
-const LangText kOutside{QStringLiteral("This date is outside the years the calendar can show."),
-                        QStringLiteral("این تاریخ بیرون از سال‌هایی است که تقویم نشان می‌دهد."),
-                        QStringLiteral("هذا التاريخ خارج السنوات التي يعرضها التقويم.")};
+const LangText kOutside{
+    QStringLiteral("This date is outside the years the calendar can show."),
+    QStringLiteral(
+        "این تاریخ بیرون از سال‌هایی است که تقویم نشان "
+        "می‌دهد."),
+    QStringLiteral("هذا التاريخ خارج السنوات التي يعرضها التقويم.")};
 } // namespace
 
 std::optional<QDate> GoToDate::fromOrvel(int day, int month, int yahyaYear)

@@ -7,7 +7,7 @@
 
 DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 {
-    for (int i = 0; i <= int(DrawerItem::About); ++i) {
+    for (int i = 0; i < kDrawerItemCount; ++i) {
         auto* item = new DrawerEntry(this);
         connect(item, &DrawerEntry::clicked, this, [this, i] { Q_EMIT itemChosen(DrawerItem(i)); });
         m_items.append(item);

@@ -8,22 +8,26 @@
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens and the About dialog, in the drawer's order.
+// The drawer's four screens, the About dialog, then two dialogs over the home screen, in the
+// drawer's order.
 enum class DrawerItem
 {
     Mulwasha,
     HolyDays,
     ChooseCalendar,
     Help,
-    About
+    About,
+    GoToDate,
+    FindFeast
 };
+inline constexpr int kDrawerItemCount = int(DrawerItem::FindFeast) + 1;
 
 class DrawerPanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit DrawerPanel(QWidget* parent = nullptr);
-    // `menu` holds the five labels; the panel is 250 × scale wide.
+    // `menu` holds a label for each entry; the panel is 250 × scale wide.
     void topIconDrawer(double width, QStringView lang, const QStringList& menu);
     void open();
     void close();

@@ -4,16 +4,20 @@
 #include "home/drawer_panel.h"
 #include "home/equivalent_box.h"
 #include "home/feast_dialog.h"
+#include "home/find_feast_dialog.h"
 #include "home/footer_legend.h"
+#include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
+#include "screens/date_dialog_texts.h"
 #include "screens/home_texts.h"
 
 #include "settings/user_set.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -116,7 +120,11 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     connect(m_titleBar, &TitleBar::languageChosen, this,
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
     connect(m_titleBar, &TitleBar::refreshClicked, this, &MyHomePage::refreshRequested);
-    connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::screenRequested);
+    connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::chooseDrawerItem);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
+            &MyHomePage::openGoToDate);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &MyHomePage::openFindFeast);
 
     // Keys reach the first table unless the user moves the focus elsewhere.
     setFocusProxy(m_tables[0]);
@@ -148,7 +156,10 @@ void MyHomePage::render()
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
-    m_drawer->topIconDrawer(width, lang, labels.menu);
+    m_drawer->topIconDrawer(
+        width, lang,
+        labels.menu + QStringList{DateDialogTexts::goToDate().lookup(lang).value_or(QString()),
+                                  DateDialogTexts::findFeast().lookup(lang).value_or(QString())});
 
     // One table for each of the first three calendars chosen.
     const QList<CalendarId> display = m_state.display();
@@ -223,6 +234,51 @@ void MyHomePage::keyPressEvent(QKeyEvent* event)
         break;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MyHomePage::chooseDrawerItem(DrawerItem item)
+{
+    switch (item) {
+    case DrawerItem::GoToDate:
+        m_drawer->close();
+        openGoToDate();
+        return;
+    case DrawerItem::FindFeast:
+        m_drawer->close();
+        openFindFeast();
+        return;
+    default:
+        Q_EMIT screenRequested(item);
+        return;
+    }
+}
+
+void MyHomePage::goTo(QDate date)
+{
+    const QList<CalendarId> display = m_state.display();
+    const CalendarId calendar = display.isEmpty() ? CalendarId::Greg : display.first();
+    m_state.apply([&] { m_state.goToDate(date, calendar); });
+}
+
+GoToDateDialog* MyHomePage::openGoToDate()
+{
+    const QList<CalendarId> display = m_state.display();
+    auto* dialog =
+        new GoToDateDialog(m_state.lang(), display.isEmpty() ? CalendarId::Greg : display.first(),
+                           m_state.selectedDate(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &GoToDateDialog::dateChosen, this, &MyHomePage::goTo);
+    dialog->open();
+    return dialog;
+}
+
+FindFeastDialog* MyHomePage::openFindFeast()
+{
+    auto* dialog = new FindFeastDialog(m_state.lang(), m_state.selectedDate(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FindFeastDialog::dateChosen, this, &MyHomePage::goTo);
+    dialog->open();
+    return dialog;
 }
 
 void MyHomePage::longPress(QDate date)

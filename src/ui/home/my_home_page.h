@@ -16,7 +16,9 @@
 class DayEventsList;
 class DrawerPanel;
 class EquivalentBox;
+class FindFeastDialog;
 class FooterLegend;
+class GoToDateDialog;
 class MonthTableWidget;
 class ScrollingTicker;
 class TitleBar;
@@ -53,8 +55,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Go to a date (Ctrl+G) and find a feast (Ctrl+F): dialogs over the screen; a date chosen
+    // in either is selected as a tap on its cell in the first table. They return the dialog,
+    // open and modal, for the tests.
+    GoToDateDialog* openGoToDate();
+    FindFeastDialog* openFindFeast();
+
 private:
     void longPress(QDate date);
+    void chooseDrawerItem(DrawerItem item);
+    void goTo(QDate date);
     MonthTableWidget* focusedTable() const;
 
     MyHomePageState m_state;

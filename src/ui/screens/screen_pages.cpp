@@ -24,6 +24,9 @@ SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
     case DrawerItem::About:
         // A dialog over the current page, which the window opens itself.
         return nullptr;
+    case DrawerItem::GoToDate:
+    case DrawerItem::FindFeast:
+        return nullptr; // dialogs the home screen opens over itself
     }
     return nullptr;
 }

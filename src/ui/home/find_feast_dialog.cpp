@@ -1,0 +1,109 @@
+#include "home/find_feast_dialog.h"
+
+#include "companion/day_report.h"
+#include "occasions/occasion_search.h"
+#include "screens/date_dialog_texts.h"
+#include "screens/layout_metrics.h"
+
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString text(const LangText& t, const QString& lang)
+{
+    return t.lookup(lang).value_or(QString());
+}
+// Dates listed for each match: enough to plan the coming years.
+constexpr int kDatesPerMatch = 3;
+} // namespace
+
+FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* parent)
+    : QDialog(parent), m_lang(lang), m_from(from), m_name(new QLineEdit),
+      m_results(new QListWidget), m_message(new QLabel)
+{
+    setWindowTitle(text(DateDialogTexts::findFeast(), lang));
+    setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
+    m_name->setPlaceholderText(text(DateDialogTexts::nameHint(), lang));
+    m_name->setClearButtonEnabled(true);
+    m_message->setWordWrap(true);
+    m_message->hide();
+    m_results->setMinimumHeight(200);
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_name);
+    column->addWidget(m_message);
+    column->addWidget(m_results, 1);
+    column->addWidget(buttons);
+
+    connect(m_name, &QLineEdit::textChanged, this, &FindFeastDialog::search);
+    connect(m_results, &QListWidget::itemActivated, this, &FindFeastDialog::choose);
+    // Down from the field goes into the list; Enter in the field picks the first date.
+    m_name->installEventFilter(this);
+    m_name->setFocus();
+}
+
+void FindFeastDialog::search()
+{
+    m_results->clear();
+    const QString query = m_name->text();
+    if (OccasionSearch::fold(query).isEmpty()) {
+        m_message->hide();
+        return;
+    }
+    const QList<OccasionMatch> matches = OccasionSearch::find(query, m_from, kDatesPerMatch);
+    m_message->setVisible(matches.isEmpty());
+    m_message->setText(text(DateDialogTexts::noMatch(), m_lang));
+    for (const OccasionMatch& match : matches) {
+        auto* heading =
+            new QListWidgetItem(match.text.lookup(m_lang).value_or(QString()).trimmed());
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->setFlags(Qt::ItemIsEnabled);
+        m_results->addItem(heading);
+        for (const QDate date : match.dates) {
+            const DayFacts facts = DayFacts::of(date);
+            auto* item =
+                new QListWidgetItem(QStringLiteral("    %1  |  %2  |  %3")
+                                        .arg(DayReport::orvelText(facts, m_lang).simplified(),
+                                             DayReport::shamsiText(facts, m_lang),
+                                             DayReport::gregorianText(facts, m_lang)));
+            item->setData(Qt::UserRole, date);
+            m_results->addItem(item);
+        }
+    }
+}
+
+void FindFeastDialog::choose(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QDate date = item->data(Qt::UserRole).toDate();
+    if (!date.isValid())
+        return;
+    Q_EMIT dateChosen(date);
+    accept();
+}
+
+bool FindFeastDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_name && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down && m_results->count() > 1) {
+            m_results->setFocus();
+            m_results->setCurrentRow(1);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose(m_results->count() > 1 ? m_results->item(1) : nullptr);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,37 @@
+// Find a feast (Ctrl+F, or the drawer): part of an occasion's name in any language; the matches
+// list their next dates from the selected day on, in the three calendars, and Enter or a
+// double click on one goes to its date through dateChosen().
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+class FindFeastDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    FindFeastDialog(const QString& lang, QDate from, QWidget* parent);
+
+    QLineEdit* nameField() const { return m_name; }
+    QListWidget* results() const { return m_results; }
+    QLabel* messageLabel() const { return m_message; }
+
+Q_SIGNALS:
+    void dateChosen(QDate date);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void search();
+    void choose(QListWidgetItem* item);
+
+    QString m_lang;
+    QDate m_from;
+    QLineEdit* m_name;
+    QListWidget* m_results;
+    QLabel* m_message;
+};

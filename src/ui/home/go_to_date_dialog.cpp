@@ -1,0 +1,126 @@
+#include "home/go_to_date_dialog.h"
+
+#include "calendars/orvel_date.h"
+#include "calendars/solar_hijri.h"
+#include "companion/calendar_names.h"
+#include "screens/date_dialog_texts.h"
+#include "screens/go_to_date.h"
+#include "screens/layout_metrics.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+namespace {
+QString text(const LangText& t, const QString& lang)
+{
+    return t.lookup(lang).value_or(QString());
+}
+} // namespace
+
+GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate selected,
+                               QWidget* parent)
+    : QDialog(parent), m_lang(lang), m_calendar(new QComboBox), m_day(new QLineEdit),
+      m_month(new QComboBox), m_year(new QLineEdit), m_yearLabel(new QLabel), m_error(new QLabel),
+      m_go(new QPushButton)
+{
+    setWindowTitle(text(DateDialogTexts::goToDate(), lang));
+    // A dialog of its own, laid out by the toolkit: mirrored for the right-to-left languages.
+    setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
+
+    m_calendar->addItem(text(DateDialogTexts::orvel(), lang), int(CalendarId::Orvel));
+    m_calendar->addItem(CalendarNames::shamsiLabel(lang), int(CalendarId::Shamsi));
+    m_calendar->addItem(CalendarNames::gregorianLabel(lang), int(CalendarId::Greg));
+    m_calendar->setCurrentIndex(m_calendar->findData(int(calendar)));
+    m_day->setMaxLength(2);
+    m_year->setMaxLength(4);
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #b00020"));
+    m_error->hide();
+
+    auto* form = new QFormLayout;
+    form->addRow(text(DateDialogTexts::calendar(), lang), m_calendar);
+    form->addRow(text(DateDialogTexts::day(), lang), m_day);
+    form->addRow(text(DateDialogTexts::month(), lang), m_month);
+    form->addRow(m_yearLabel, m_year);
+
+    auto* buttons = new QDialogButtonBox;
+    m_go->setText(text(DateDialogTexts::go(), lang));
+    m_go->setDefault(true);
+    buttons->addButton(m_go, QDialogButtonBox::AcceptRole);
+    buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
+    connect(m_go, &QPushButton::clicked, this, &GoToDateDialog::tryGo);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(m_error);
+    column->addWidget(buttons);
+
+    connect(m_calendar, &QComboBox::currentIndexChanged, this, [this, selected] {
+        fillMonths();
+        showDate(selected);
+        m_error->hide();
+    });
+    fillMonths();
+    showDate(selected);
+    m_day->setFocus();
+    m_day->selectAll();
+}
+
+CalendarId GoToDateDialog::currentCalendar() const
+{
+    return CalendarId(m_calendar->currentData().toInt());
+}
+
+void GoToDateDialog::fillMonths()
+{
+    const CalendarId calendar = currentCalendar();
+    m_month->clear();
+    const int months = calendar == CalendarId::Orvel ? 13 : 12;
+    for (int m = 1; m <= months; ++m) {
+        const QString name = calendar == CalendarId::Orvel ? CalendarNames::orvelMonth(m, m_lang)
+                             : calendar == CalendarId::Shamsi
+                                 ? CalendarNames::shamsiMonth(m, m_lang)
+                                 : CalendarNames::gregorianMonth(m, m_lang);
+        m_month->addItem(CalendarNames::number(m, m_lang) + QStringLiteral("  ") + name.trimmed());
+    }
+    m_yearLabel->setText(
+        text(calendar == CalendarId::Orvel ? DateDialogTexts::yahyaYear() : DateDialogTexts::year(),
+             m_lang));
+}
+
+void GoToDateDialog::showDate(QDate date)
+{
+    int day = date.day(), month = date.month(), year = date.year();
+    if (currentCalendar() == CalendarId::Orvel) {
+        const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(date);
+        day = orvel.day;
+        month = orvel.month;
+        year = orvel.yahyaYear;
+    } else if (currentCalendar() == CalendarId::Shamsi) {
+        if (const std::optional<JalaliDate> shamsi = JalaliDate::fromGregorian(date)) {
+            day = shamsi->day;
+            month = shamsi->month;
+            year = shamsi->year;
+        }
+    }
+    m_day->setText(CalendarNames::number(day, m_lang));
+    m_month->setCurrentIndex(month - 1);
+    m_year->setText(CalendarNames::number(year, m_lang));
+}
+
+void GoToDateDialog::tryGo()
+{
+    const std::variant<QDate, QString> result =
+        GoToDate::parse(currentCalendar(), m_day->text(),
+                        QString::number(m_month->currentIndex() + 1), m_year->text(), m_lang);
+    if (const QString* message = std::get_if<QString>(&result)) {
+        m_error->setText(*message);
+        m_error->show();
+        return;
+    }
+    m_error->hide();
+    Q_EMIT dateChosen(std::get<QDate>(result));
+    accept();
+}
