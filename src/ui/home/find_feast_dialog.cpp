@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 QString text(const LangText& t, const QString& lang)
@@ -30,6 +31,12 @@ FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* paren
     m_message->setWordWrap(true);
     m_message->hide();
     m_results->setMinimumHeight(200);
+    // Three dates a line would not fit a phone's width: one calendar a line, wrapped if need be.
+    m_results->setWordWrap(true);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_results->setSpacing(2);
+    if (parent)
+        resize(std::min(parent->width() - 16, 640), std::min(parent->height() - 16, 520));
 
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
@@ -70,7 +77,7 @@ void FindFeastDialog::search()
         for (const QDate date : match.dates) {
             const DayFacts facts = DayFacts::of(date);
             auto* item =
-                new QListWidgetItem(QStringLiteral("    %1  |  %2  |  %3")
+                new QListWidgetItem(QStringLiteral("%1\n%2\n%3")
                                         .arg(DayReport::orvelText(facts, m_lang).simplified(),
                                              DayReport::shamsiText(facts, m_lang),
                                              DayReport::gregorianText(facts, m_lang)));
