@@ -60,3 +60,76 @@ inline LangText noMatch()
             QStringLiteral("لا توجد مناسبة بهذا الاسم.")};
 }
 } // namespace DateDialogTexts
+
+// The save-a-year dialog.
+namespace SaveYearTexts {
+inline LangText title()
+{
+    return {QStringLiteral("Save a year's calendar"), QStringLiteral("ذخیره تقویم یک سال"),
+            QStringLiteral("حفظ تقويم سنة")};
+}
+inline LangText year()
+{
+    return {QStringLiteral("Year"), QStringLiteral("سال"), QStringLiteral("السنة")};
+}
+inline LangText kinds()
+{
+    return {QStringLiteral("Occasions"), QStringLiteral("مناسبت‌ها"),
+            QStringLiteral("المناسبات")};
+}
+inline LangText language()
+{
+    return {QStringLiteral("Language"), QStringLiteral("زبان"), QStringLiteral("اللغة")};
+}
+inline LangText remind()
+{
+    return {QStringLiteral("Remind the evening before at"),
+            QStringLiteral("یادآوری در شب قبل، ساعت"),
+            QStringLiteral("التذكير مساء اليوم السابق، الساعة")};
+}
+inline LangText file()
+{
+    return {QStringLiteral("File"), QStringLiteral("پرونده"), QStringLiteral("الملف")};
+}
+inline LangText choose()
+{
+    return {QStringLiteral("Choose…"), QStringLiteral("انتخاب…"), QStringLiteral("اختيار…")};
+}
+inline LangText save()
+{
+    return {QStringLiteral("Save"), QStringLiteral("ذخیره"), QStringLiteral("حفظ")};
+}
+inline LangText badYear()
+{
+    return {QStringLiteral("Write a year from %1 to %2."),
+            QStringLiteral("سالی از %1 تا %2 بنویسید."), QStringLiteral("اكتب سنة من %1 إلى %2.")};
+}
+inline LangText noKind()
+{
+    return {QStringLiteral("Choose at least one kind of occasion."),
+            QStringLiteral("دست‌کم یک نوع مناسبت را انتخاب کنید."),
+            QStringLiteral("اختر نوعًا واحدًا من المناسبات على الأقل.")};
+}
+inline LangText badTime()
+{
+    return {QStringLiteral("Write the time as HH:MM, from 00:00 to 23:59, or leave it empty."),
+            QStringLiteral("ساعت را به شکل ۱۸:۰۰ بنویسید، یا خالی بگذارید."),
+            QStringLiteral("اكتب الوقت بالشكل ١٨:٠٠، أو اتركه فارغًا.")};
+}
+inline LangText noFile()
+{
+    return {QStringLiteral("Choose the file to save to."),
+            QStringLiteral("پرونده‌ای برای ذخیره انتخاب کنید."),
+            QStringLiteral("اختر الملف الذي يُحفظ فيه.")};
+}
+inline LangText cannotWrite()
+{
+    return {QStringLiteral("The file could not be written (%1). Nothing was changed."),
+            QStringLiteral("پرونده نوشته نشد (%1). چیزی تغییر نکرد."),
+            QStringLiteral("تعذّرت كتابة الملف (%1). لم يتغير شيء.")};
+}
+inline LangText saved()
+{
+    return {QStringLiteral("Saved."), QStringLiteral("ذخیره شد."), QStringLiteral("تم الحفظ.")};
+}
+} // namespace SaveYearTexts

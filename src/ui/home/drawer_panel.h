@@ -8,7 +8,7 @@
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens, the About dialog, then two dialogs over the home screen, in the
+// The drawer's four screens, the About dialog, then three dialogs over the home screen, in the
 // drawer's order.
 enum class DrawerItem
 {
@@ -18,9 +18,10 @@ enum class DrawerItem
     Help,
     About,
     GoToDate,
-    FindFeast
+    FindFeast,
+    SaveYear
 };
-inline constexpr int kDrawerItemCount = int(DrawerItem::FindFeast) + 1;
+inline constexpr int kDrawerItemCount = int(DrawerItem::SaveYear) + 1;
 
 class DrawerPanel : public QWidget
 {

@@ -8,6 +8,7 @@
 #include "home/footer_legend.h"
 #include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
+#include "home/save_year_dialog.h"
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
 #include "screens/date_dialog_texts.h"
@@ -159,7 +160,8 @@ void MyHomePage::render()
     m_drawer->topIconDrawer(
         width, lang,
         labels.menu + QStringList{DateDialogTexts::goToDate().lookup(lang).value_or(QString()),
-                                  DateDialogTexts::findFeast().lookup(lang).value_or(QString())});
+                                  DateDialogTexts::findFeast().lookup(lang).value_or(QString()),
+                                  SaveYearTexts::title().lookup(lang).value_or(QString())});
 
     // One table for each of the first three calendars chosen.
     const QList<CalendarId> display = m_state.display();
@@ -247,6 +249,10 @@ void MyHomePage::chooseDrawerItem(DrawerItem item)
         m_drawer->close();
         openFindFeast();
         return;
+    case DrawerItem::SaveYear:
+        m_drawer->close();
+        openSaveYear();
+        return;
     default:
         Q_EMIT screenRequested(item);
         return;
@@ -268,6 +274,14 @@ GoToDateDialog* MyHomePage::openGoToDate()
                            m_state.selectedDate(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &GoToDateDialog::dateChosen, this, &MyHomePage::goTo);
+    dialog->open();
+    return dialog;
+}
+
+SaveYearDialog* MyHomePage::openSaveYear()
+{
+    auto* dialog = new SaveYearDialog(m_state.lang(), m_state.selectedDate().year(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     return dialog;
 }

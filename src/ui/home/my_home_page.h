@@ -19,6 +19,7 @@ class EquivalentBox;
 class FindFeastDialog;
 class FooterLegend;
 class GoToDateDialog;
+class SaveYearDialog;
 class MonthTableWidget;
 class ScrollingTicker;
 class TitleBar;
@@ -60,6 +61,8 @@ protected:
     // open and modal, for the tests.
     GoToDateDialog* openGoToDate();
     FindFeastDialog* openFindFeast();
+    // Save a year's calendar, the selected date's Gregorian year proposed.
+    SaveYearDialog* openSaveYear();
 
 private:
     void longPress(QDate date);

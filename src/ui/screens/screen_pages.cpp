@@ -26,6 +26,7 @@ SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
         return nullptr;
     case DrawerItem::GoToDate:
     case DrawerItem::FindFeast:
+    case DrawerItem::SaveYear:
         return nullptr; // dialogs the home screen opens over itself
     }
     return nullptr;

@@ -1,0 +1,44 @@
+// Save a year's calendar (the drawer): the year (Gregorian, or Solar with the box ticked), the
+// kinds of occasion, the file's language, an optional reminder time and the file. It writes the
+// file `orvelcal ics` writes; a file that cannot be written is reported under the fields, the
+// old file stays as it was, and the dialog stays open.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+
+class SaveYearDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    SaveYearDialog(const QString& lang, int gregorianYear, QWidget* parent);
+
+    QLineEdit* yearField() const { return m_year; }
+    QCheckBox* solarBox() const { return m_solar; }
+    QList<QCheckBox*> kindBoxes() const { return m_kinds; }
+    QComboBox* languageBox() const { return m_language; }
+    QLineEdit* remindField() const { return m_remind; }
+    QLineEdit* fileField() const { return m_file; }
+    QLabel* messageLabel() const { return m_message; }
+    QPushButton* saveButton() const { return m_save; }
+
+private:
+    void chooseFile();
+    void trySave();
+    void refuse(const QString& text);
+
+    QString m_lang;
+    QLineEdit* m_year;
+    QCheckBox* m_solar;
+    QList<QCheckBox*> m_kinds;
+    QComboBox* m_language;
+    QLineEdit* m_remind;
+    QLineEdit* m_file;
+    QLabel* m_message;
+    QPushButton* m_save;
+};
