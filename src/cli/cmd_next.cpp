@@ -17,8 +17,8 @@ const QString kNextHelp = QStringLiteral(
     "\n"
     "  --count N     that many dates of each occasion, 1 to 100 (default 3)\n"
     "  --from DATE   the first day to look at, a Gregorian date (default today)\n"
-    "  --lang CODE   names and digits in English (en_US, the default), Farsi (fa_IR) or\n"
-    "                Arabic (ar)\n"
+    "  --lang CODE   names and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        one JSON document: the occasions with their kind, text, English key and\n"
     "                dates, each date as orvelcal date --json writes a day (without its items)\n"
     "\n"
@@ -32,7 +32,7 @@ int runNext(const QStringList& args, Context& context)
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing the NAME to look for")};
     Cli::expectPositional(parsed, 1);
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const QString& name = parsed.positional.first();
     int count = 3;
     if (const std::optional<QString> text = parsed.value(QStringLiteral("--count"))) {

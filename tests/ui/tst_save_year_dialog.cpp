@@ -50,11 +50,10 @@ private Q_SLOTS:
         dialog.fileField()->setText(path);
         QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const QByteArray expected =
-            IcalWriter::write(YearCalendarExport::build(1403, true,
-                                                        {OccasionKind::Feasts, OccasionKind::Major},
-                                                        LangCode::ar, QTime(19, 30)),
-                              QDateTime::currentDateTime());
+        const QByteArray expected = IcalWriter::write(
+            YearCalendarExport::build(1403, true, {OccasionKind::Feasts, OccasionKind::Major},
+                                      LangCode::ar, QTime(19, 30)),
+            QDateTime::currentDateTime());
         const QByteArray written = readAll(path);
         QCOMPARE(withoutStamps(written), withoutStamps(expected));
         QVERIFY(written.contains("TRIGGER:-PT4H30M\r\n"));
@@ -68,16 +67,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("remind");
         QTest::addColumn<QString>("file"); // relative to a fresh folder; "-" for none
         QTest::addColumn<QString>("message");
-        QTest::newRow("year outside the range") << "1920" << false << "" << "a.ics"
+        QTest::newRow("year outside the range") << "1920" << false << ""
+                                                << "a.ics"
                                                 << "Write a year from 1921 to 2121.";
-        QTest::newRow("year with letters") << "20x4" << false << "" << "a.ics"
+        QTest::newRow("year with letters") << "20x4" << false << ""
+                                           << "a.ics"
                                            << "Write a year from 1921 to 2121.";
-        QTest::newRow("no kind") << "2024" << true << "" << "a.ics"
+        QTest::newRow("no kind") << "2024" << true << ""
+                                 << "a.ics"
                                  << "Choose at least one kind of occasion.";
-        QTest::newRow("bad time") << "2024" << false << "25:00" << "a.ics"
+        QTest::newRow("bad time") << "2024" << false << "25:00"
+                                  << "a.ics"
                                   << "Write the time as HH:MM";
-        QTest::newRow("no file") << "2024" << false << "" << "-" << "Choose the file to save to.";
-        QTest::newRow("missing folder") << "2024" << false << "18:00" << "missing/a.ics"
+        QTest::newRow("no file") << "2024" << false << ""
+                                 << "-"
+                                 << "Choose the file to save to.";
+        QTest::newRow("missing folder") << "2024" << false << "18:00"
+                                        << "missing/a.ics"
                                         << "The file could not be written (";
     }
     void refusals()

@@ -7,10 +7,10 @@
 std::optional<QString> YearFile::save(const QString& path, const YearFileRequest& request,
                                       const QDateTime& stamp)
 {
-    const QByteArray bytes = IcalWriter::write(
-        YearCalendarExport::build(request.year, request.solar, request.kinds, request.code,
-                                  request.remindAt),
-        stamp);
+    const QByteArray bytes =
+        IcalWriter::write(YearCalendarExport::build(request.year, request.solar, request.kinds,
+                                                    request.code, request.remindAt),
+                          stamp);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

@@ -88,10 +88,10 @@ SaveYearDialog::SaveYearDialog(const QString& lang, int gregorianYear, QWidget* 
 
 void SaveYearDialog::chooseFile()
 {
-    const QString start = m_file->text().isEmpty()
-                              ? QDir::home().filePath(QStringLiteral("orvel-%1.ics")
-                                                          .arg(asciiDigits(m_year->text())))
-                              : m_file->text();
+    const QString start =
+        m_file->text().isEmpty()
+            ? QDir::home().filePath(QStringLiteral("orvel-%1.ics").arg(asciiDigits(m_year->text())))
+            : m_file->text();
     const QString path = QFileDialog::getSaveFileName(this, windowTitle(), start,
                                                       QStringLiteral("iCalendar (*.ics)"));
     if (!path.isEmpty())
