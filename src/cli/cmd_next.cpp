@@ -1,6 +1,8 @@
 // orvelcal next: an occasion's next dates, found by part of its name.
 #include "cli.h"
 
+#include "text/logical_order.h"
+
 #include "companion/day_report.h"
 #include "occasions/occasion_search.h"
 
@@ -64,7 +66,8 @@ int runNext(const QStringList& args, Context& context)
             }
             list.append(QJsonObject{
                 {QStringLiteral("kind"), occasionKindName(match.kind)},
-                {QStringLiteral("text"), match.text.lookup(code).value_or(QString()).trimmed()},
+                {QStringLiteral("text"),
+                 LogicalOrder::of(match.text.lookup(code).value_or(QString()).trimmed())},
                 {QStringLiteral("key"), match.key()},
                 {QStringLiteral("dates"), dates}});
         }
@@ -80,7 +83,7 @@ int runNext(const QStringList& args, Context& context)
     for (const OccasionMatch& match : matches) {
         if (!text.isEmpty())
             text += u'\n';
-        text += match.text.lookup(code).value_or(QString()).trimmed() + u'\n';
+        text += LogicalOrder::of(match.text.lookup(code).value_or(QString()).trimmed()) + u'\n';
         for (const QDate date : match.dates) {
             const DayFacts facts = DayFacts::of(date);
             text += QStringLiteral("  %1 | %2 | %3\n")
