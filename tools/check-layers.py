@@ -3,8 +3,11 @@
 
 Reads every #include "..." and #include <Q...> line under src/ and fails, naming the file, the
 line and the include, when
-  - a library includes one above it (app -> ui -> core, cli -> core; core is the ground),
-  - core includes a Qt module other than QtCore (the engine must stay testable without a screen),
+  - a library includes one above it (app -> ui -> paint -> core, cli -> core, orvelcal's PDF
+    module cli/pdf -> paint -> core; core is the ground),
+  - a library includes a Qt module it must do without: core and cli QtCore only (the engine must
+    stay testable without a screen, and orvelcal must start without QtGui), paint and cli/pdf
+    no QtWidgets (orvelcal's PDF module draws with them),
   - a folder of core or ui includes a folder above it in the orders below,
   - an include names a header that exists under two include roots (it would depend on the
     order of the include paths), or
@@ -18,17 +21,22 @@ import sys
 SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                       os.path.join(os.path.dirname(__file__), "..", "src"))
 
-# Each library, the include roots it is compiled with, and the libraries it may use.
+# Each library by its folder under src/ (a library may sit inside another's folder: ui/paint is
+# a library of its own), the libraries it may use, and the Qt modules it may use (None: any).
 LIBRARIES = {
-    "core": {"may_use": {"core"}},
-    "ui": {"may_use": {"ui", "core"}},
-    "app": {"may_use": {"app", "ui", "core"}},
-    "cli": {"may_use": {"cli", "core"}},
+    "core": {"may_use": {"core"}, "qt": {"QtCore"}},
+    "ui/paint": {"may_use": {"ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
+    "ui": {"may_use": {"ui", "ui/paint", "core"}, "qt": None},
+    "app": {"may_use": {"app", "ui", "ui/paint", "core"}, "qt": None},
+    "cli/pdf": {"may_use": {"cli/pdf", "ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
+    "cli": {"may_use": {"cli", "core"}, "qt": {"QtCore"}},
 }
+# The include roots: a header is found under these folders of src/.
+INCLUDE_ROOTS = ["core", "ui", "app", "cli"]
 # Inside a library, a folder may include itself and the folders before it.
 FOLDER_ORDER = {
     "core": ["text", "calendars", "occasions", "state", "settings", "screens", "companion"],
-    "ui": ["paint", "widgets", "home", "screens"],
+    "ui": ["widgets", "home", "screens"],
 }
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt6"
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -49,8 +57,10 @@ def qt_module_of(header):
 
 def place(path):
     """(library, folder) of a file under SRC; the folder is '' for a file at the library's top."""
-    parts = os.path.relpath(path, SRC).split(os.sep)
-    return parts[0], (parts[1] if len(parts) > 2 else "")
+    rel = os.path.relpath(path, SRC).replace(os.sep, "/")
+    lib = max((l for l in LIBRARIES if rel.startswith(l + "/")), key=len)
+    parts = rel[len(lib) + 1:].split("/")
+    return lib, (parts[0] if len(parts) > 1 else "")
 
 
 def main():
@@ -72,11 +82,13 @@ def main():
                 where = f"{rel}:{number}: #include {kind}{name}{'>' if kind == '<' else kind}"
                 if kind == "<":
                     module = qt_module_of(name)
-                    if lib == "core" and module and module != "QtCore":
-                        errors.append(f"{where}: core uses QtCore only, not {module}")
+                    allowed = LIBRARIES[lib]["qt"]
+                    if module and allowed is not None and module not in allowed:
+                        errors.append(f"{where}: {lib} uses {' and '.join(sorted(allowed))} "
+                                      f"only, not {module}")
                     continue
                 local = os.path.join(os.path.dirname(path), name)
-                found = [os.path.join(SRC, l, name) for l in LIBRARIES
+                found = [os.path.join(SRC, l, name) for l in INCLUDE_ROOTS
                          if os.path.isfile(os.path.join(SRC, l, name))]
                 if os.path.isfile(local) and os.path.abspath(local) not in found:
                     found.append(os.path.abspath(local))

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libbenchmark-dev ncal
   xvfb xauth tzdata
-  python3-icalendar python3-fonttools
+  python3-icalendar python3-fonttools poppler-utils
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
   desktop-file-utils appstream lintian man-db groff-base bash-completion dpkg-dev fakeroot file
   librsvg2-bin

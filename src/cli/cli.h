@@ -81,6 +81,11 @@ struct ParsedArgs
 };
 
 namespace Cli {
+// Writes `bytes` to the file named `path` (as the system names it) for "-o FILE"; throws
+// OutputError with the reason when it cannot. A regular file is replaced only once the whole
+// content is written; a device or a pipe (/dev/stdout) is written through as it is.
+void writeFile(const QByteArray& path, const QByteArray& bytes);
+
 // An argument as an error message shows it: in single quotes, with control characters,
 // invisible format characters, quotes and backslashes escaped (so a message stays one line and
 // shows what was typed), and cut to its first 40 characters with "..." when longer.
@@ -127,6 +132,7 @@ int runTable(const QStringList& args, Context& context);
 int runIcs(const QStringList& args, Context& context);
 int runMulwasha(const QStringList& args, Context& context);
 int runNext(const QStringList& args, Context& context);
+int runPdf(const QStringList& args, Context& context);
 
 extern const QString kTodayHelp;
 extern const QString kDateHelp;
@@ -136,6 +142,7 @@ extern const QString kTableHelp;
 extern const QString kIcsHelp;
 extern const QString kMulwashaHelp;
 extern const QString kNextHelp;
+extern const QString kPdfHelp;
 
 // The day form that today and date share: text or, with --json, one JSON document.
 void printDay(QDate date, const ParsedArgs& parsed, Context& context);

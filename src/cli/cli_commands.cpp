@@ -14,9 +14,9 @@ struct Command
     int (*run)(const QStringList&, Context&);
 };
 
-const std::array<Command, 8>& commands()
+const std::array<Command, 9>& commands()
 {
-    static const std::array<Command, 8> table = {{
+    static const std::array<Command, 9> table = {{
         {QStringLiteral("today"), &kTodayHelp, runToday},
         {QStringLiteral("date"), &kDateHelp, runDate},
         {QStringLiteral("month"), &kMonthHelp, runMonth},
@@ -25,6 +25,7 @@ const std::array<Command, 8>& commands()
         {QStringLiteral("ics"), &kIcsHelp, runIcs},
         {QStringLiteral("mulwasha"), &kMulwashaHelp, runMulwasha},
         {QStringLiteral("next"), &kNextHelp, runNext},
+        {QStringLiteral("pdf"), &kPdfHelp, runPdf},
     }};
     return table;
 }
@@ -53,6 +54,7 @@ const QString kUsage = QStringLiteral(
     "  ics         a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]\n"
     "  mulwasha    a child's Talea and Mulwasha (birth name) by the rule of the Mulwasha page\n"
     "  next        an occasion's next dates, by part of its name: next NAME [--count N]\n"
+    "  pdf         a year or a month as a printable wall calendar: pdf YEAR [--month M] -o FILE\n"
     "\n"
     "Most commands take --lang en_US|fa_IR|ar; today, date, month and occasions take --json.\n"
     "A long option's value may also follow an equals sign, as in --lang=fa_IR.\n"

@@ -1,7 +1,10 @@
 #include "cli.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,4 +48,22 @@ bool Output::writeAll(const char* data, std::size_t size)
 QString Output::errorText() const
 {
     return QString::fromLocal8Bit(std::strerror(m_error));
+}
+
+void Cli::writeFile(const QByteArray& path, const QByteArray& bytes)
+{
+    const QString fileName = QFile::decodeName(path);
+    const QString name = quote(fileName);
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: never replaced.
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
+        return;
+    }
+    // A regular file is replaced only once the whole content is written.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
 }

@@ -5,8 +5,6 @@
 #include "occasions/reminders.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <sys/stat.h>
 
 const QString kIcsHelp = QStringLiteral(
     "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
@@ -26,26 +24,6 @@ const QString kIcsHelp = QStringLiteral(
     "  --remind HH:MM  give each event an alarm at that time on the day before, announcing the\n"
     "                occasion in the language (calendar programs show it as a reminder)\n"
     "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
-
-namespace {
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    const QString name = Cli::quote(path);
-    struct stat info;
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: never replaced.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
-        return;
-    }
-    // A regular file is replaced only once the whole calendar is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
-}
-} // namespace
 
 int runIcs(const QStringList& args, Context& context)
 {
@@ -77,7 +55,7 @@ int runIcs(const QStringList& args, Context& context)
     const QByteArray file = IcalWriter::write(
         YearCalendarExport::build(year, solar, kinds, code, remindAt), context.now);
     if (path && *path != u"-")
-        writeFile(*path, file);
+        Cli::writeFile(QFile::encodeName(*path), file);
     else
         context.out.write(file);
     return 0;

@@ -98,6 +98,23 @@ EventIconKind iconKindOf(const LangText& item)
     return EventIconKind::Relig;
 }
 
+QList<EventIconKind> cellIconOrder(const QList<LangText>& items)
+{
+    QList<EventIconKind> kinds;
+    for (const LangText& item : items)
+        kinds.append(iconKindOf(item));
+    switch (kinds.size()) {
+    case 1:
+        return kinds;
+    case 2:
+        return {kinds[1], kinds[0]};
+    case 3:
+        return {kinds[0], kinds[2], kinds[1]};
+    default:
+        return {};
+    }
+}
+
 IconSpec MyIcon::forKind(EventIconKind kind) const
 {
     switch (kind) {

@@ -5,6 +5,7 @@
 
 #include "text/lang_text.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -92,6 +93,11 @@ enum class EventIconKind
 // The icon of an item the calendar places, in the month table and in the day list: its
 // occasion kind (kindOf) decides.
 EventIconKind iconKindOf(const LangText& item);
+// The icons of a date cell, left to right, from the day's items in the order the calendar places
+// them (the first-of-month mark, then the day entry): one shows it, two show the second first,
+// three show first, third, second; none, or more than three, show nothing. The same order in
+// every language.
+QList<EventIconKind> cellIconOrder(const QList<LangText>& items);
 
 // One icon: a Material Icons glyph (by code point, from the icon font's published table), its
 // colour and its size in logical pixels.

@@ -8,8 +8,8 @@
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens, the About dialog, then three dialogs over the home screen, in the
-// drawer's order.
+// The drawer's four screens, the About dialog, then three dialogs over the home screen and the
+// print preview (printing and exporting), in the drawer's order.
 enum class DrawerItem
 {
     Mulwasha,
@@ -19,9 +19,11 @@ enum class DrawerItem
     About,
     GoToDate,
     FindFeast,
-    SaveYear
+    SaveYear,
+    Print,
+    ExportPdf
 };
-inline constexpr int kDrawerItemCount = int(DrawerItem::SaveYear) + 1;
+inline constexpr int kDrawerItemCount = int(DrawerItem::ExportPdf) + 1;
 
 class DrawerPanel : public QWidget
 {

@@ -25,24 +25,6 @@ QFont pixelFont(const QFont& base, double size, bool bold = false)
     return f;
 }
 
-// The icons of a cell, left to right, by the number of its items: one shows it, two show the
-// second first, three show first, third, second; none, or more than three, show nothing.
-QList<EventIconKind> iconOrder(const QList<LangText>& items)
-{
-    QList<EventIconKind> kinds;
-    for (const LangText& item : items)
-        kinds.append(iconKindOf(item));
-    switch (kinds.size()) {
-    case 1:
-        return kinds;
-    case 2:
-        return {kinds[1], kinds[0]};
-    case 3:
-        return {kinds[0], kinds[2], kinds[1]};
-    default:
-        return {};
-    }
-}
 // Day numbers and weekday names, laid out once for every table and page that shows them in the
 // same font (a laid-out text is shared, not copied).
 QStaticText sharedText(const QString& text, const QFont& font)
@@ -104,7 +86,7 @@ void MonthTableWidget::render()
     m_cells = grid.values().mid(0, 42);
     m_icons.clear();
     for (const CellRecord& cell : m_cells)
-        m_icons.append(cell.isDayCell() ? iconOrder(m_state.todayHolidayEvents(cell.date))
+        m_icons.append(cell.isDayCell() ? cellIconOrder(m_state.todayHolidayEvents(cell.date))
                                         : QList<EventIconKind>{});
     m_title = HomeTexts::tableTitle(m_calendar, m_state.grids(), m_lang);
     m_weekdays = HomeTexts::weekdayNames(m_lang);

@@ -8,16 +8,19 @@
 #include "home/footer_legend.h"
 #include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
+#include "home/print_preview.h"
 #include "home/save_year_dialog.h"
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/home_texts.h"
+#include "screens/print_texts.h"
 
 #include "settings/user_set.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -126,6 +129,8 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
             &MyHomePage::openGoToDate);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             &MyHomePage::openFindFeast);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            [this] { openPrintPreview(); });
 
     // Keys reach the first table unless the user moves the focus elsewhere.
     setFocusProxy(m_tables[0]);
@@ -136,6 +141,16 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     writePendingLanguage();
     m_state.setLanguageStore(&storeLanguageSoon);
     m_state.start();
+}
+
+PrintPreview* MyHomePage::openPrintPreview(bool forExport)
+{
+    auto* preview =
+        new PrintPreview(m_state.selectedDate(), m_state.display(), m_state.lang(), this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    (forExport ? preview->exportButton() : preview->printButton())->setDefault(true);
+    preview->open();
+    return preview;
 }
 
 QList<MonthTableWidget*> MyHomePage::tables() const
@@ -157,11 +172,13 @@ void MyHomePage::render()
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
+    const PrintLabels& print = PrintLabels::forLanguage(lang);
     m_drawer->topIconDrawer(
         width, lang,
         labels.menu + QStringList{DateDialogTexts::goToDate().lookup(lang).value_or(QString()),
                                   DateDialogTexts::findFeast().lookup(lang).value_or(QString()),
-                                  SaveYearTexts::title().lookup(lang).value_or(QString())});
+                                  SaveYearTexts::title().lookup(lang).value_or(QString()),
+                                  print.print, print.exportPdf});
 
     // One table for each of the first three calendars chosen.
     const QList<CalendarId> display = m_state.display();
@@ -252,6 +269,11 @@ void MyHomePage::chooseDrawerItem(DrawerItem item)
     case DrawerItem::SaveYear:
         m_drawer->close();
         openSaveYear();
+        return;
+    case DrawerItem::Print:
+    case DrawerItem::ExportPdf:
+        m_drawer->close();
+        openPrintPreview(item == DrawerItem::ExportPdf);
         return;
     default:
         Q_EMIT screenRequested(item);

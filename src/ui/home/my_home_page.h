@@ -21,6 +21,7 @@ class FooterLegend;
 class GoToDateDialog;
 class SaveYearDialog;
 class MonthTableWidget;
+class PrintPreview;
 class ScrollingTicker;
 class TitleBar;
 
@@ -44,6 +45,9 @@ public:
     ScrollingTicker* ticker() const { return m_ticker; }
     DrawerPanel* drawer() const { return m_drawer; }
     QScrollArea* body() const { return m_scroll; }
+    // Print… (Ctrl+P) and Export PDF… of the drawer: the print preview of the shown month, with
+    // its export button as the default for an export. It deletes itself when closed.
+    PrintPreview* openPrintPreview(bool forExport = false);
 
 Q_SIGNALS:
     // The refresh button or F5: a new root screen is wanted on top of this one.

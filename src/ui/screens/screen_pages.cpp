@@ -27,6 +27,8 @@ SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
     case DrawerItem::GoToDate:
     case DrawerItem::FindFeast:
     case DrawerItem::SaveYear:
+    case DrawerItem::Print:
+    case DrawerItem::ExportPdf:
         return nullptr; // dialogs the home screen opens over itself
     }
     return nullptr;

@@ -1,0 +1,76 @@
+// A year's PDF from orvelcal beside the same year's iCalendar file (orvelcal ics), both written
+// to a file: wall time, CPU time and peak memory of each finished process. The PDF starts Qt's
+// offscreen platform, finds its fonts and draws fifteen pages; the iCalendar file is the same
+// year's occasions as text, the cheapest whole-year output of the same program.
+//
+// The two run in turn after one warm-up run each; the time ratio is the median of the pairs'.
+#include "bench_process.h"
+#include "bench_row.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    int pairs = 11;
+    if (argc == 3 && std::string(argv[1]) == "--runs")
+        pairs = std::atoi(argv[2]);
+    if (pairs < 1 || (argc != 1 && argc != 3)) {
+        std::fprintf(stderr, "usage: bench_pdf [--runs N]  (N >= 1 pairs of runs)\n");
+        return 2;
+    }
+    char folder[] = "/tmp/orvel-bench-pdf-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("bench_pdf: mkdtemp");
+        return 1;
+    }
+    const std::string pdf = std::string(folder) + "/year.pdf";
+    const std::string ics = std::string(folder) + "/year.ics";
+    // The Farsi year: the most shaping, the most pages.
+    const std::vector<std::string> ours = {ORVELCAL_PATH, "pdf", "2024", "--lang",
+                                           "fa_IR",       "-o",  pdf};
+    const std::vector<std::string> reference = {ORVELCAL_PATH, "ics", "2024", "--lang",
+                                                "fa_IR",       "-o",  ics};
+
+    std::vector<double> wallRatios;
+    std::vector<double> oursWall;
+    std::vector<double> referenceWall;
+    std::vector<double> oursCpu;
+    std::vector<double> referenceCpu;
+    long oursPeak = 0;
+    long referencePeak = 0;
+    for (int i = 0; i <= pairs; ++i) { // run 0 is the warm-up
+        const std::optional<Sample> a = runOnce(ours);
+        const std::optional<Sample> b = runOnce(reference);
+        if (!a || !b)
+            return 1;
+        if (i == 0)
+            continue;
+        wallRatios.push_back(a->wall / b->wall);
+        oursWall.push_back(a->wall);
+        referenceWall.push_back(b->wall);
+        oursCpu.push_back(a->cpu);
+        referenceCpu.push_back(b->cpu);
+        oursPeak = std::max(oursPeak, a->peakKiB);
+        referencePeak = std::max(referencePeak, b->peakKiB);
+    }
+    std::remove(pdf.c_str());
+    std::remove(ics.c_str());
+    rmdir(folder);
+
+    const std::string ref = "orvelcal ics ";
+    // "Well under a second": where the iCalendar file of the year takes 0.025 s, fifteen times
+    // that is under 0.4 s. A ratio keeps the budget fair on a loaded machine.
+    const double ratio = median(wallRatios);
+    printBenchRow("orvelcal pdf, a year in Farsi, wall time", format("%.3f s", median(oursWall)),
+                  ref + format("%.3f s", median(referenceWall)), ratio, ratioBudget(15),
+                  ratio <= 15);
+    const double cpu = median(oursCpu);
+    printBenchRow("orvelcal pdf, a year in Farsi, CPU time", format("%.3f s", cpu),
+                  ref + format("%.3f s", median(referenceCpu)),
+                  median(referenceCpu) > 0 ? cpu / median(referenceCpu) : 0, "", {});
+    printBenchRow("orvelcal pdf, a year in Farsi, peak memory",
+                  format("%.1f MiB", double(oursPeak) / 1024),
+                  ref + format("%.1f MiB", double(referencePeak) / 1024),
+                  double(oursPeak) / double(referencePeak), "", {});
+    return 0;
+}

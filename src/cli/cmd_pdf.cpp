@@ -1,0 +1,148 @@
+// orvelcal pdf: a year or a month as printable pages, drawn by the PDF module that this command
+// alone loads (companion/pdf_module.h).
+#include "cli.h"
+
+#include "calendars/calendar_id.h"
+#include "companion/pdf_module.h"
+#include "companion/print_document.h"
+
+#include <QFile>
+#include <climits>
+#include <dlfcn.h>
+#include <unistd.h>
+
+const QString kPdfHelp = QStringLiteral(
+    "Usage: orvelcal pdf YEAR [--month M] [--calendar orvel|greg|shamsi]\n"
+    "                    [--lang en_US|fa_IR|ar] [--paper a4|letter] -o FILE\n"
+    "\n"
+    "A year or one month of it as a PDF file to print and hang on the wall. A month page shows\n"
+    "the month's table in the chosen calendar and, below it, the tables of the two other\n"
+    "calendars as the month view shows them, with the feasts, first days of Orvel months and\n"
+    "Mbattal days marked; then the month's occasions with their dates in the three calendars,\n"
+    "and the legend. A year is a cover with the year in the three calendars, its twelve month\n"
+    "pages and its occasion lists. Farsi and Arabic pages read from the right.\n"
+    "\n"
+    "  YEAR          a Gregorian year (1921-2121) or, with --calendar shamsi, a Solar Hijri\n"
+    "                year (1300-1500); with --calendar orvel, the Orvel year whose first month\n"
+    "                (Qaina) begins in this Gregorian year, from the five extra days shown\n"
+    "                before Qaina to the end of Shombolta\n"
+    "  --month M     only month M (1-12) of that year\n"
+    "  --calendar    orvel (the default), greg or shamsi: the calendar whose year and months\n"
+    "                are printed\n"
+    "  --lang CODE   English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
+    "  --paper SIZE  a4 (the default) or letter, portrait\n"
+    "  -o FILE       write the file there (replacing it whole once written), or - for standard\n"
+    "                output\n");
+
+namespace {
+// The directory of the running program, as the system names it.
+QByteArray programDirectory()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const QByteArray program(path, length);
+    return program.left(program.lastIndexOf('/'));
+}
+
+// The module beside the program (the build tree) or in the library directory it is installed
+// to; the first that loads.
+WritePdfFunction loadModule()
+{
+    const QByteArray directory = programDirectory();
+    const QList<QByteArray> candidates = {
+        directory + '/' + kPdfModuleFile,
+        directory + '/' + ORVELCAL_PDF_MODULE_DIR + '/' + kPdfModuleFile,
+    };
+    QString reason = QStringLiteral("not found beside orvelcal or in %1")
+                         .arg(QFile::decodeName(directory + '/' + ORVELCAL_PDF_MODULE_DIR));
+    for (const QByteArray& path : candidates) {
+        if (::access(path.constData(), F_OK) != 0)
+            continue;
+        void* module = ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            reason = QString::fromLocal8Bit(::dlerror());
+            continue;
+        }
+        if (void* symbol = ::dlsym(module, kWritePdfSymbol))
+            return reinterpret_cast<WritePdfFunction>(symbol);
+        reason = QString::fromLocal8Bit(::dlerror());
+    }
+    throw OutputError{QStringLiteral("cannot load the PDF module %1: %2")
+                          .arg(QLatin1StringView(kPdfModuleFile), reason)};
+}
+
+// The chosen calendar first, then the two others in the month view's order.
+QList<CalendarId> shownCalendars(CalendarId chosen)
+{
+    QList<CalendarId> calendars{chosen};
+    for (CalendarId other : {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) {
+        if (other != chosen)
+            calendars.append(other);
+    }
+    return calendars;
+}
+} // namespace
+
+int runPdf(const QStringList& args, Context& context)
+{
+    const ParsedArgs parsed =
+        Cli::parse(args,
+                   {QStringLiteral("--month"), QStringLiteral("--calendar"),
+                    QStringLiteral("--lang"), QStringLiteral("--paper"), QStringLiteral("-o")},
+                   {});
+    if (parsed.positional.isEmpty())
+        throw UsageError{QStringLiteral("missing YEAR")};
+    Cli::expectPositional(parsed, 1);
+    const QString key =
+        parsed.value(QStringLiteral("--calendar")).value_or(QStringLiteral("orvel"));
+    const std::optional<CalendarId> calendar = calendarFromKey(key);
+    if (!calendar)
+        throw UsageError{
+            QStringLiteral("--calendar %1: expected orvel, greg or shamsi").arg(Cli::quote(key))};
+    const int year = Cli::formYear(parsed.positional.first(), *calendar == CalendarId::Shamsi);
+    std::optional<int> month;
+    if (const std::optional<QString> text = parsed.value(QStringLiteral("--month"))) {
+        month = Cli::number(*text, 2);
+        if (!month || *month < 1 || *month > 12)
+            throw UsageError{
+                QStringLiteral("--month %1: expected a month from 1 to 12").arg(Cli::quote(*text))};
+    }
+    const QString code = Cli::language(parsed);
+    const QString paperText =
+        parsed.value(QStringLiteral("--paper")).value_or(paperName(Paper::A4));
+    const std::optional<Paper> paper = paperFromName(paperText);
+    if (!paper)
+        throw UsageError{
+            QStringLiteral("--paper %1: expected a4 or letter").arg(Cli::quote(paperText))};
+    const std::optional<QString> path = parsed.value(QStringLiteral("-o"));
+    if (!path)
+        throw UsageError{QStringLiteral("missing -o FILE (- for standard output)")};
+    if (path->isEmpty())
+        throw UsageError{QStringLiteral("-o '': expected a file name")};
+
+    const QList<CalendarId> calendars = shownCalendars(*calendar);
+    std::optional<PrintDocument> document;
+    if (month) {
+        if (const std::optional<QDate> start = PrintYears::monthStart(*calendar, year, *month))
+            document = PrintDocument::ofMonth(*start, calendars, code);
+    } else {
+        document = PrintDocument::ofYear(year, calendars, code);
+    }
+    // Every year of the forms' range has all its months inside the supported dates.
+    if (!document)
+        throw UsageError{QStringLiteral("year %1: outside the supported dates")
+                             .arg(Cli::quote(parsed.positional.first()))};
+
+    const WritePdfFunction writePdf = loadModule();
+    QByteArray file;
+    QString error;
+    if (!writePdf(*document, *paper, &file, &error))
+        throw OutputError{QStringLiteral("cannot make the PDF: %1").arg(error)};
+    if (*path == u"-")
+        context.out.write(file);
+    else
+        Cli::writeFile(QFile::encodeName(*path), file);
+    return 0;
+}

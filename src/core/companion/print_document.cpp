@@ -1,0 +1,335 @@
+#include "companion/print_document.h"
+
+#include "calendars/orvel_date.h"
+#include "calendars/orvel_month_events.h"
+#include "calendars/solar_hijri.h"
+#include "companion/calendar_names.h"
+#include "occasions/occasions.h"
+#include "occasions/orvel_top_icon_holy_days.h"
+#include "screens/home_texts.h"
+#include "text/orvel_equivalent.h"
+
+#include <algorithm>
+
+namespace {
+using OccasionMap = QMap<QDate, QList<Occasion>>;
+
+QString inLanguage(const LangText& text, QStringView lang)
+{
+    return text.lookup(lang).value_or(QString()).trimmed();
+}
+
+// The first day of Qaina (Orvel month 1) in Gregorian year `year`. Qaina comes round every 365
+// days and a Gregorian year has 365 or 366, so there is one (two only when it falls on 1 January
+// of a leap year; the first is taken).
+QDate qainaIn(int year)
+{
+    const QDate newYear(year, 1, 1);
+    const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(newYear);
+    int ahead = 0; // days from 1 January to the next 1 Qaina, 0..364
+    if (o.month == 13)
+        ahead = 6 - o.day; // the rest of the five extra days
+    else if (o.month != 1 || o.day != 1)
+        ahead = (12 - o.month) * 30 + (30 - o.day) + 5 + 1;
+    return newYear.addDays(ahead);
+}
+
+QList<LangText> textsOf(const QList<Occasion>& day)
+{
+    QList<LangText> texts;
+    for (const Occasion& occasion : day)
+        texts.append(occasion.text);
+    return texts;
+}
+
+PrintedTable tableOf(CalendarId calendar, const MonthGrids& grids, const OccasionMap& occasions,
+                     QStringView lang)
+{
+    PrintedTable table;
+    table.calendar = calendar;
+    table.title = HomeTexts::tableTitle(calendar, grids, lang);
+    table.weekdays = HomeTexts::weekdayNames(lang);
+    for (const CellRecord& record : grids.grid(calendar)) {
+        PrintedCell cell;
+        cell.date = record.date;
+        if (record.isDayCell()) {
+            cell.dayText = CalendarNames::digits(record.dayText, lang);
+            const QList<Occasion> day = occasions.value(record.date);
+            cell.icons = cellIconOrder(textsOf(day));
+            cell.feast = std::any_of(day.cbegin(), day.cend(), [](const Occasion& o) {
+                return o.kind == OccasionKind::Feasts;
+            });
+        }
+        table.cells.append(cell);
+    }
+    return table;
+}
+
+// The first table's month: the Gregorian dates its day cells cover.
+PrintYears::Span monthOf(CalendarId calendar, const MonthGrids& grids)
+{
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return {grids.orvel.header.first, grids.orvel.header.last};
+    case CalendarId::Shamsi:
+        return {grids.shamsi.header.first, grids.shamsi.header.last};
+    case CalendarId::Greg:
+        break;
+    }
+    return {grids.greg.header.first, grids.greg.header.last};
+}
+
+// An occasion's dates: in a year's lists the printed calendar's as the holy-days list writes it
+// (year/month/day) for the Gregorian and Shamsi calendars; otherwise, and for the other
+// calendars, the day and month.
+QStringList datesOf(QDate date, const QList<CalendarId>& calendars, QStringView lang, bool yearList)
+{
+    QStringList dates;
+    for (CalendarId calendar : calendars) {
+        if (yearList && dates.isEmpty() && calendar != CalendarId::Orvel)
+            dates.append(
+                OrvelHolyDaysDisplay::findDateFormate(date, calendar == CalendarId::Shamsi, lang));
+        else
+            dates.append(PrintYears::dayName(date, calendar, lang));
+    }
+    return dates;
+}
+
+QList<PrintedOccasion> occasionLines(const OccasionMap& occasions, PrintYears::Span span,
+                                     const QList<CalendarId>& calendars, QStringView lang,
+                                     bool yearList)
+{
+    QList<PrintedOccasion> lines;
+    for (auto it = occasions.lowerBound(span.first);
+         it != occasions.cend() && it.key() <= span.last; ++it) {
+        const QStringList dates = datesOf(it.key(), calendars, lang, yearList);
+        for (const Occasion& occasion : it.value())
+            lines.append({it.key(), occasion.kind, inLanguage(occasion.text, lang), dates});
+    }
+    return lines;
+}
+
+std::optional<PrintedMonth> monthPage(QDate date, const QList<CalendarId>& calendars,
+                                      const OccasionMap& occasions, QStringView lang)
+{
+    const std::optional<MonthGrids> grids = MonthGrids::build(date);
+    if (!grids)
+        return std::nullopt;
+    PrintedMonth month;
+    for (CalendarId calendar : calendars)
+        month.tables.append(tableOf(calendar, *grids, occasions, lang));
+    const PrintYears::Span days = monthOf(calendars.first(), *grids);
+    month.date = days.first;
+    month.occasions = occasionLines(occasions, days, calendars, lang, false);
+    return month;
+}
+
+QString yearsText(int first, int last, QStringView lang)
+{
+    QString text = QString::number(first);
+    if (last != first)
+        text += QStringLiteral(" – ") + QString::number(last);
+    return CalendarNames::digits(text, lang);
+}
+
+QList<PrintedYearLine> coverLines(CalendarId calendar, PrintYears::Span span, QStringView lang)
+{
+    const JalaliDate shamsiFirst = *JalaliDate::fromGregorian(span.first);
+    const JalaliDate shamsiLast = *JalaliDate::fromGregorian(span.last);
+    const OrvelDateRecord orvelFirst = OrvelDateBuilder::createOrvelDate(span.first);
+    const OrvelDateRecord orvelLast = OrvelDateBuilder::createOrvelDate(span.last);
+    const PrintedYearLine greg{CalendarNames::gregorianLabel(lang),
+                               yearsText(span.first.year(), span.last.year(), lang),
+                               calendar == CalendarId::Greg};
+    const PrintedYearLine shamsi{CalendarNames::shamsiLabel(lang),
+                                 yearsText(shamsiFirst.year, shamsiLast.year, lang),
+                                 calendar == CalendarId::Shamsi};
+    const PrintedYearLine yahya{CalendarNames::yahyaLabel(lang),
+                                yearsText(orvelFirst.yahyaYear, orvelLast.yahyaYear, lang),
+                                calendar == CalendarId::Orvel};
+    const PrintedYearLine adam{CalendarNames::adamLabel(lang),
+                               yearsText(orvelFirst.adamYear, orvelLast.adamYear, lang),
+                               calendar == CalendarId::Orvel};
+    switch (calendar) {
+    case CalendarId::Orvel:
+        return {yahya, adam, greg, shamsi};
+    case CalendarId::Shamsi:
+        return {shamsi, yahya, adam, greg};
+    case CalendarId::Greg:
+        break;
+    }
+    return {greg, yahya, adam, shamsi};
+}
+
+PrintDocument frame(const QList<CalendarId>& calendars, QStringView lang)
+{
+    PrintDocument document;
+    document.lang = lang.toString();
+    document.calendars = calendars;
+    document.title = inLanguage(OrvelEqu::calendarTitle(), lang);
+    const HomeLabels labels = HomeLabels::forLanguage(lang);
+    for (std::size_t i = 0; i < 4; ++i)
+        document.legend[i] = labels.legend[i].trimmed();
+    // The calendars as the calendar-order screen names them: 1 Gregorian, 2 Orvel, 3 Shamsi.
+    const QStringList names = OrvelEqu::selectCalendar(lang).value_or(QStringList());
+    document.dateHeadings[std::size_t(CalendarId::Orvel)] = names.value(2).trimmed();
+    document.dateHeadings[std::size_t(CalendarId::Greg)] = names.value(1).trimmed();
+    document.dateHeadings[std::size_t(CalendarId::Shamsi)] = names.value(3).trimmed();
+    return document;
+}
+} // namespace
+
+std::optional<PrintDocument> PrintDocument::ofMonth(QDate date, const QList<CalendarId>& calendars,
+                                                    QStringView lang)
+{
+    if (calendars.isEmpty() || !MonthGrids::supports(date))
+        return std::nullopt;
+    // Every table's days lie within 45 days of the date (MonthGrids::supports).
+    const OccasionMap occasions = Occasions::between(date.addDays(-45), date.addDays(45));
+    std::optional<PrintedMonth> page = monthPage(date, calendars, occasions, lang);
+    if (!page)
+        return std::nullopt;
+    PrintDocument document = frame(calendars, lang);
+    document.months.append(std::move(*page));
+    return document;
+}
+
+std::optional<PrintDocument> PrintDocument::ofYear(int year, const QList<CalendarId>& calendars,
+                                                   QStringView lang)
+{
+    if (calendars.isEmpty())
+        return std::nullopt;
+    const CalendarId calendar = calendars.first();
+    const std::optional<PrintYears::Span> span = PrintYears::span(calendar, year);
+    if (!span || !MonthGrids::supports(span->first) || !MonthGrids::supports(span->last))
+        return std::nullopt;
+
+    PrintDocument document = frame(calendars, lang);
+    const OccasionMap occasions =
+        Occasions::between(span->first.addDays(-45), span->last.addDays(45));
+    for (int month = 1; month <= 12; ++month) {
+        const std::optional<QDate> start = PrintYears::monthStart(calendar, year, month);
+        std::optional<PrintedMonth> page =
+            start ? monthPage(*start, calendars, occasions, lang) : std::nullopt;
+        if (!page)
+            return std::nullopt;
+        document.months.append(std::move(*page));
+    }
+
+    PrintedYear printed;
+    printed.cover = coverLines(calendar, *span, lang);
+    const QStringList titles = OrvelEqu::orvelYearEvents(lang).value_or(QStringList());
+    for (OccasionKind kind : kAllOccasionKinds)
+        printed.listTitles[std::size_t(kind)] = titles.value(int(kind) + 1).trimmed();
+    for (const PrintedOccasion& line : occasionLines(occasions, *span, calendars, lang, true))
+        printed.lists[std::size_t(line.kind)].append(line);
+    const PrintedYearLine& head = printed.cover.first();
+    document.running =
+        lang == LangCode::enUS ? head.years + u' ' + head.label : head.label + u' ' + head.years;
+    document.year = std::move(printed);
+    return document;
+}
+
+QString paperName(Paper paper)
+{
+    return paper == Paper::Letter ? QStringLiteral("letter") : QStringLiteral("a4");
+}
+
+std::optional<Paper> paperFromName(QStringView name)
+{
+    for (Paper paper : {Paper::A4, Paper::Letter}) {
+        if (paperName(paper) == name)
+            return paper;
+    }
+    return std::nullopt;
+}
+
+std::optional<PrintYears::Span> PrintYears::span(CalendarId calendar, int year)
+{
+    Span span;
+    switch (calendar) {
+    case CalendarId::Greg:
+        span = {QDate(year, 1, 1), QDate(year, 12, 31)};
+        break;
+    case CalendarId::Shamsi:
+        if (year < JalaliDate::minYear || year >= JalaliDate::maxYear)
+            return std::nullopt;
+        span = {JalaliDate{year, 1, 1}.toGregorian(),
+                JalaliDate{year + 1, 1, 1}.toGregorian().addDays(-1)};
+        break;
+    case CalendarId::Orvel: {
+        if (year < 1)
+            return std::nullopt;
+        const QDate qaina = qainaIn(year);
+        span = {qaina.addDays(-5), qaina.addDays(12 * 30 - 1)};
+        break;
+    }
+    }
+    if (!span.first.isValid() || !JalaliDate::supports(span.first) ||
+        !JalaliDate::supports(span.last))
+        return std::nullopt;
+    return span;
+}
+
+std::optional<QDate> PrintYears::monthStart(CalendarId calendar, int year, int month)
+{
+    const std::optional<Span> whole = span(calendar, year);
+    if (!whole || month < 1 || month > 12)
+        return std::nullopt;
+    switch (calendar) {
+    case CalendarId::Greg:
+        return QDate(year, month, 1);
+    case CalendarId::Shamsi:
+        return JalaliDate{year, month, 1}.toGregorian();
+    case CalendarId::Orvel:
+        break;
+    }
+    // Month 1 opens with the five extra days; every later month is 30 days after the one before.
+    return month == 1 ? whole->first : whole->first.addDays(5 + (month - 1) * 30);
+}
+
+int PrintYears::yearOf(CalendarId calendar, QDate date)
+{
+    switch (calendar) {
+    case CalendarId::Greg:
+        return date.year();
+    case CalendarId::Shamsi:
+        return JalaliDate::fromGregorian(date)->year;
+    case CalendarId::Orvel:
+        break;
+    }
+    // The Orvel year counted by the date's Gregorian year, the one before or the one after.
+    // Where Qaina falls on 1 January of a leap year (centuries away from the forms' years), the
+    // second Qaina of that year is counted by no year and its days go with the nearest one.
+    const int year = date.year();
+    for (int candidate : {year, year - 1, year + 1}) {
+        const std::optional<Span> s = span(calendar, candidate);
+        if (s && s->first <= date && date <= s->last)
+            return candidate;
+    }
+    return year;
+}
+
+QString PrintYears::dayName(QDate date, CalendarId calendar, QStringView lang)
+{
+    int day = date.day();
+    QString month;
+    switch (calendar) {
+    case CalendarId::Greg:
+        month = CalendarNames::gregorianMonth(date.month(), lang);
+        break;
+    case CalendarId::Shamsi: {
+        const JalaliDate j = *JalaliDate::fromGregorian(date);
+        day = j.day;
+        month = CalendarNames::shamsiMonth(j.month, lang);
+        break;
+    }
+    case CalendarId::Orvel: {
+        const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(date);
+        day = o.day;
+        month = CalendarNames::orvelMonth(o.month, lang);
+        break;
+    }
+    }
+    return CalendarNames::number(day, lang) + u' ' + month;
+}
