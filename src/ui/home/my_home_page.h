@@ -54,6 +54,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps, in order.
+    void setUpPage();
+    void setUpScrolling();
+    void layOutBody();
+    void connectInput();
+    void start();
+
     void longPress(QDate date);
     MonthTableWidget* focusedTable() const;
 
