@@ -113,13 +113,15 @@ private Q_SLOTS:
         QVERIFY(!page->lines().first()->isError());
     }
 
-    // Farsi: Persian digits, the icon at the end of the line, right-aligned texts.
+    // Farsi: a year typed in Persian digits, Persian digits in the lines, the icon at the end
+    // of the line, right-aligned texts.
     void farsiLines()
     {
         SubScreen s(QStringLiteral("fa_IR"));
         auto* page = s.open<HolyDaysPage>(DrawerItem::HolyDays);
         QCOMPARE(page->titleBar()->title(), QStringLiteral("مناسبت های دینی"));
-        QTest::keyClicks(page->yearField()->edit(), QStringLiteral("2024"));
+        typeText(page->yearField()->edit(), QStringLiteral("۲۰۲۴")); // a Farsi keyboard
+        QCOMPARE(page->yearField()->text(), QStringLiteral("2024"));
         choose(page->occasionDrop(), 0);
         const QList<OccasionLine*> lines = page->lines();
         QCOMPARE(lines.size(), 14);
@@ -130,9 +132,10 @@ private Q_SLOTS:
                  QStringLiteral("  اعیاد و مناسبت های مذهبی      "));
     }
 
-    // The field takes ASCII digits only, four at most: typed or pasted letters, other digit
-    // scripts and overlong text are refused, and what was typed before stays.
-    void fieldRefusesBadInput_data()
+    // The field holds four ASCII digits at most: Persian and Arabic-Indic digits (typed on a
+    // Farsi or Arabic keyboard, or pasted) become ASCII ones; letters and overlong text are
+    // refused, and what was typed before stays.
+    void fieldInput_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
@@ -140,19 +143,27 @@ private Q_SLOTS:
 
         QTest::newRow("letters typed")
             << QStringLiteral("2a0b2c4") << QString() << QStringLiteral("2024");
-        QTest::newRow("Persian digits") << QStringLiteral("۲۰۲۴") << QString() << QString();
-        QTest::newRow("Arabic-Indic digits") << QStringLiteral("٢٠٢٤") << QString() << QString();
+        QTest::newRow("Persian digits")
+            << QStringLiteral("۲۰۲۴") << QString() << QStringLiteral("2024");
+        QTest::newRow("Arabic-Indic digits")
+            << QStringLiteral("٢٠٢٤") << QString() << QStringLiteral("2024");
+        QTest::newRow("three scripts in one year")
+            << QStringLiteral("۱9٢۴") << QString() << QStringLiteral("1924");
         QTest::newRow("fifth digit")
             << QStringLiteral("20245") << QString() << QStringLiteral("2024");
+        QTest::newRow("fifth Persian digit")
+            << QStringLiteral("۲۰۲۴۵") << QString() << QStringLiteral("2024");
         QTest::newRow("paste with letters")
             << QStringLiteral("19") << QStringLiteral("2024abc") << QStringLiteral("19");
         QTest::newRow("paste of thousands") << QString() << QString(5000, u'7') << QString();
         QTest::newRow("paste of Persian digits")
-            << QString() << QStringLiteral("۱۴۰۳") << QString();
+            << QString() << QStringLiteral("۱۴۰۳") << QStringLiteral("1403");
+        QTest::newRow("paste of five Arabic-Indic digits")
+            << QStringLiteral("1") << QStringLiteral("١٤٠٣٥") << QStringLiteral("1");
         QTest::newRow("paste that fits")
             << QString() << QStringLiteral("1403") << QStringLiteral("1403");
     }
-    void fieldRefusesBadInput()
+    void fieldInput()
     {
         QFETCH(QString, typed);
         QFETCH(QString, pasted);

@@ -144,20 +144,25 @@ private Q_SLOTS:
         QVERIFY(!page->timeLabel()->text().startsWith(u'\n'));
     }
 
-    // The date fields take ASCII digits only, in every language.
-    void dateFieldsRefuseOtherDigits_data()
+    // The date fields hold ASCII digits: Persian and Arabic-Indic digits, as a Farsi or Arabic
+    // keyboard types them, are entered as ASCII in every language; other keys are refused.
+    void dateFieldsTakeEasternDigits_data()
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("year");
         QTest::newRow("Persian digits, Farsi")
-            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳") << QString();
+            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳") << QStringLiteral("1403");
         QTest::newRow("Arabic-Indic digits, Arabic")
-            << QStringLiteral("ar") << QStringLiteral("١٤٠٣") << QString();
-        QTest::newRow("mixed, English")
-            << QStringLiteral("en_US") << QStringLiteral("1۴0x3") << QStringLiteral("103");
+            << QStringLiteral("ar") << QStringLiteral("١٤٠٣") << QStringLiteral("1403");
+        QTest::newRow("Arabic-Indic digits, English")
+            << QStringLiteral("en_US") << QStringLiteral("٢٠٢٤") << QStringLiteral("2024");
+        QTest::newRow("mixed with a letter, English")
+            << QStringLiteral("en_US") << QStringLiteral("1۴0x3") << QStringLiteral("1403");
+        QTest::newRow("a fifth digit, Farsi")
+            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳۹") << QStringLiteral("1403");
     }
-    void dateFieldsRefuseOtherDigits()
+    void dateFieldsTakeEasternDigits()
     {
         QFETCH(QString, lang);
         QFETCH(QString, typed);
@@ -168,6 +173,22 @@ private Q_SLOTS:
         typeText(page->monthField()->edit(), typed);
         QCOMPARE(page->yearField()->text(), year);
         QCOMPARE(page->monthField()->text(), year.left(2));
+    }
+
+    // A date typed on a Farsi keyboard converts as the same date typed in ASCII digits.
+    void convertPersianTypedDate()
+    {
+        SubScreen s(QStringLiteral("fa_IR"));
+        auto* page = s.open<MulwashaPage>(DrawerItem::Mulwasha);
+        typeText(page->yearField()->edit(), QStringLiteral("۲۰۲۴"));
+        typeText(page->monthField()->edit(), QStringLiteral("۷"));
+        typeText(page->dayField()->edit(), QStringLiteral("۱۶"));
+        QTest::mouseClick(page->convertButton(), Qt::LeftButton);
+        QVERIFY(!s.dialog());
+        QCOMPARE(page->state().year, 2024);
+        QCOMPARE(page->state().month, 7);
+        QCOMPARE(page->state().day, 16);
+        QCOMPARE(page->state().shamsiText, QStringLiteral("سه شنبه ,26 ,4 ,1403"));
     }
 
     // A good date fills the result column; a bad one shows the field errors and the date
