@@ -132,6 +132,66 @@ private Q_SLOTS:
                  QStringLiteral("  اعیاد و مناسبت های مذهبی      "));
     }
 
+    // At a phone's width the Farsi and Arabic lines wrap; each reads from its first line to its
+    // last: the date stays in one piece, at the left end of the last line in Farsi and at the
+    // right end of the first line in Arabic, never between words of the name; and every line is
+    // as tall as its text.
+    void rightToLeftLinesRead_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fa 360 feasts") << QStringLiteral("fa_IR") << 360 << 0;
+        QTest::newRow("fa 360 major") << QStringLiteral("fa_IR") << 360 << 3;
+        QTest::newRow("ar 360 feasts") << QStringLiteral("ar") << 360 << 0;
+        QTest::newRow("ar 360 firsts") << QStringLiteral("ar") << 360 << 1;
+        QTest::newRow("fa 1100 feasts") << QStringLiteral("fa_IR") << 1100 << 0;
+        QTest::newRow("ar 1100 minor") << QStringLiteral("ar") << 1100 << 2;
+    }
+    void rightToLeftLinesRead()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        QFETCH(int, kind);
+        SubScreen s(lang, width);
+        auto* page = s.open<HolyDaysPage>(DrawerItem::HolyDays);
+        QTest::keyClicks(page->yearField()->edit(), QStringLiteral("2024"));
+        choose(page->occasionDrop(), kind);
+        QCoreApplication::processEvents();
+        const QList<OccasionLine*> lines = page->lines();
+        QVERIFY(!lines.isEmpty());
+        bool wrapped = false;
+        for (const OccasionLine* line : lines) {
+            const QString text = line->shown().text;
+            const QString date = line->text().section(u' ', 0, 0);
+            const QString name = line->text().mid(date.size()).trimmed();
+            const QList<QRectF> rows = line->shownRange(0, int(text.size()));
+            const QList<QRectF> dateBoxes =
+                line->shownRange(int(text.indexOf(date)), int(date.size()));
+            const QList<QRectF> nameBoxes =
+                line->shownRange(int(text.indexOf(name)), int(name.size()));
+            const QByteArray what = line->text().toUtf8();
+            QVERIFY2(dateBoxes.size() == 1, what);
+            wrapped = wrapped || rows.size() > 1;
+            // Farsi reads the date last: on the last line, left of any word of the name there.
+            // Arabic reads it first: on the first line, right of the name.
+            const bool farsi = lang == u"fa_IR";
+            const QRectF at = dateBoxes.first();
+            QVERIFY2(qFuzzyCompare(at.top(), (farsi ? rows.last() : rows.first()).top()), what);
+            for (const QRectF& part : nameBoxes) {
+                if (qFuzzyCompare(part.top(), at.top()))
+                    QVERIFY2(farsi ? part.left() >= at.right() - 0.5
+                                   : part.right() <= at.left() + 0.5,
+                             what);
+            }
+            for (const QRectF& r : rows)
+                QVERIFY2(QRectF(line->rect()).contains(r), what);
+        }
+        // At a phone's width the feasts' lines wrap, which is what this is about.
+        if (width == 360 && kind == 0)
+            QVERIFY(wrapped);
+    }
+
     // The field holds four ASCII digits at most: Persian and Arabic-Indic digits (typed on a
     // Farsi or Arabic keyboard, or pasted) become ASCII ones; letters and overlong text are
     // refused, and what was typed before stays.

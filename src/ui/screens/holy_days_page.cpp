@@ -204,7 +204,10 @@ void HolyDaysPage::renderLines()
     for (int i = 0; i < m_lines.size(); ++i) {
         OccasionLine* line = m_lines.at(i);
         if (i < texts.size()) {
-            line->setLine(texts.at(i), leading, trailing, iconWidth, error);
+            const OccasionLineLayout laidOut = error
+                                                   ? OccasionLineLayout{texts.at(i), false}
+                                                   : HolyDaysState::lineLayout(texts.at(i), lang());
+            line->setLine(texts.at(i), laidOut, leading, trailing, iconWidth, error);
             line->setPixelSize(m_sizes.textSize);
             line->setTextAlignment(align);
         }
