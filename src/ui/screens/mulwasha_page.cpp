@@ -152,7 +152,6 @@ void MulwashaPage::createConverter()
     m_convertHint->setText(words.convertDate.value(1));
     m_convertHint->setColor(QColor::fromRgba(kDarkRed));
 
-    m_dateIcon = new QLabel;
     m_yearField = new DigitField(4);
     m_monthField = new DigitField(2);
     m_dayField = new DigitField(2);
@@ -254,12 +253,14 @@ void MulwashaPage::layOutConverter()
     addGroupGap();
     col->addWidget(m_convertHint);
     addGroupGap();
+    // The fields hang from the top of the row, so that an error text under one of them makes the
+    // row taller without moving any field's line; the date icon is the year field's own, beside
+    // its line.
     auto* form = new QHBoxLayout;
     form->setSpacing(8);
-    form->addWidget(m_dateIcon, 0, Qt::AlignVCenter);
-    form->addWidget(m_yearField, 1);
-    form->addWidget(m_monthField, 1);
-    form->addWidget(m_dayField, 1);
+    form->addWidget(m_yearField, 1, Qt::AlignTop);
+    form->addWidget(m_monthField, 1, Qt::AlignTop);
+    form->addWidget(m_dayField, 1, Qt::AlignTop);
     form->addStretch(0);
     col->addLayout(form);
     addGroupGap();
@@ -381,14 +382,14 @@ void MulwashaPage::applyWidth(double w)
     m_secondGap->setFixedHeight(qRound(size.rowGap));
     m_find->setPixelSize(size.baseFontSize);
     m_convertHint->setPixelSize(size.hintSize);
-    const int icon = qRound(size.arrowSize);
-    m_dateIcon->setPixmap(MaterialIcons::icon(MaterialGlyph::dateRange, QColor(0, 0, 0, 138), icon)
-                              .pixmap(icon, icon));
+    m_yearField->setIconVisible(true, size.arrowSize);
     for (DigitField* f : {m_yearField, m_monthField, m_dayField}) {
+        // The year field holds the date icon too, and the room between icon and line.
+        const int icon = f == m_yearField ? qRound(size.arrowSize) + 8 : 0;
         f->setPixelSize(size.rowTextSize);
         // At most the computed width; less when a scroll bar takes its share of the page.
-        f->setMaximumWidth(qMax(50, qRound(size.dateFieldWidth)));
-        f->setMinimumWidth(50);
+        f->setMaximumWidth(qMax(50, qRound(size.dateFieldWidth)) + icon);
+        f->setMinimumWidth(50 + icon);
     }
     m_geo->setPixelSize(size.rowTextSize);
     m_sol->setPixelSize(size.rowTextSize);
@@ -441,9 +442,13 @@ void MulwashaPage::convert()
     m_yearField->setError(check.yearError);
     m_monthField->setError(check.monthError);
     m_dayField->setError(check.dayError);
-    if (check.dialog)
+    if (check.dialog) {
         MessageDialog::showMyDialog(this, lang(), check.dialog->title, check.dialog->text,
                                     m_sizes.resultDialogSize);
+        return;
+    }
+    // The results are below the button, usually below the window's edge on a phone.
+    scrollIntoView(m_orvelCaption, m_shamsi);
 }
 
 void MulwashaPage::showHelp(InLineHelp which)

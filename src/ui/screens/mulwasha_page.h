@@ -17,7 +17,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
 
 class MulwashaPage : public SubScreenPage
 {
@@ -99,7 +98,6 @@ private:
     RaisedButton* m_find;
     QFrame* m_rule;
     TextLabel* m_convertHint;
-    QLabel* m_dateIcon;
     DigitField* m_yearField;
     DigitField* m_monthField;
     DigitField* m_dayField;
