@@ -612,6 +612,32 @@ private Q_SLOTS:
             toLocal ? LocalNum::convertEntoFaAr(text, code) : LocalNum::convertFatoEn(text, code);
         QCOMPARE(got, expected);
     }
+
+    // What a number field makes of typed digits: both eastern digit sets become ASCII in every
+    // language (a Farsi keyboard types Persian digits, an Arabic one Arabic-Indic digits, and a
+    // user may switch keyboards inside one number).
+    void typedDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Persian year") << u"۱۴۰۳"_s << u"1403"_s;
+        QTest::newRow("Arabic-Indic year") << u"٢٠٢٤"_s << u"2024"_s;
+        QTest::newRow("all ten Persian") << u"۰۱۲۳۴۵۶۷۸۹"_s << u"0123456789"_s;
+        QTest::newRow("all ten Arabic-Indic") << u"٠١٢٣٤٥٦٧٨٩"_s << u"0123456789"_s;
+        QTest::newRow("both sets and ASCII mixed") << u"1۹٢4"_s << u"1924"_s;
+        QTest::newRow("ASCII unchanged") << u"0716"_s << u"0716"_s;
+        // The code points on either side of both digit blocks are not digits.
+        QTest::newRow("neighbours stay")
+            << u"\u065F\u066A\u06EF\u06FA/"_s << u"\u065F\u066A\u06EF\u06FA/"_s;
+        QTest::newRow("letters stay") << u"x۱y"_s << u"x1y"_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void typedDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QCOMPARE(LocalNum::typedToAscii(typed), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCatalog)

@@ -8,6 +8,7 @@
 namespace {
 const QString en = QStringLiteral("en_US");
 const QString fa = QStringLiteral("fa_IR");
+const QString ar = QStringLiteral("ar");
 
 HolyDaysState stateFor(const QString& lang)
 {
@@ -175,6 +176,80 @@ private Q_SLOTS:
         const QStringList lines = state.shownLines()->lines;
         QVERIFY(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith(u"۲۰۲۴/۰۷/۱۶  "); }));
+    }
+
+    // How each kind of line reads: English as stored; Farsi and Arabic as a right-to-left
+    // paragraph of the isolated date and the isolated text, the date last in Farsi and first in
+    // Arabic; the padding of the catalog's texts goes, the text itself stays letter for letter.
+    void lineLayout_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rightToLeft");
+        const QString lri(QChar(0x2066));
+        const QString pdi(QChar(0x2069));
+
+        const QString english = QStringLiteral("2024/07/16  Dehva Raba feast (The Great feast) ");
+        QTest::newRow("English as stored") << en << english << english << false;
+        QTest::newRow("Farsi feast: name, then date")
+            << fa << QStringLiteral("۲۰۲۴/۱۲/۱۳  (عاشوریه (ابوالهریس ")
+            << lri + QStringLiteral("(عاشوریه (ابوالهریس") + pdi + QStringLiteral("  ") + lri +
+                   QStringLiteral("۲۰۲۴/۱۲/۱۳") + pdi
+            << true;
+        // A first day of a month has one blank after its date, where the text starts with one;
+        // Mbattal lines have two.
+        QTest::newRow("Farsi first day")
+            << fa << QStringLiteral("۲۰۲۴/۰۱/۱۳  اول ماه اورفل  ")
+            << lri + QStringLiteral("اول ماه اورفل") + pdi + QStringLiteral("  ") + lri +
+                   QStringLiteral("۲۰۲۴/۰۱/۱۳") + pdi
+            << true;
+        QTest::newRow("Arabic Mbattal: date, then name")
+            << ar << QStringLiteral("٢٠٢٤/٠١/٠٥   یوم مبطل خفیف ")
+            << lri + QStringLiteral("٢٠٢٤/٠١/٠٥") + pdi + QStringLiteral("  ") + lri +
+                   QStringLiteral("یوم مبطل خفیف") + pdi
+            << true;
+        QTest::newRow("error line untouched")
+            << ar << QStringLiteral(" خطأ!!   يرجى تصحيح التاريخ")
+            << QStringLiteral(" خطأ!!   يرجى تصحيح التاريخ") << false;
+    }
+    void lineLayout()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        QFETCH(bool, rightToLeft);
+        const OccasionLineLayout shown = HolyDaysState::lineLayout(line, lang);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.rightToLeft, rightToLeft);
+    }
+
+    // Every line of a Farsi and an Arabic year keeps its date and its text, each isolated once.
+    void lineLayoutKeepsEveryLine_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("fa_IR") << fa;
+        QTest::newRow("ar") << ar;
+    }
+    void lineLayoutKeepsEveryLine()
+    {
+        QFETCH(QString, lang);
+        HolyDaysState state = stateFor(lang);
+        QVERIFY(!state.validateYear(QStringLiteral("2024")));
+        for (const OccasionKind kind : kAllOccasionKinds) {
+            state.occasion = kind;
+            for (const QString& line : state.shownLines()->lines) {
+                const OccasionLineLayout shown = HolyDaysState::lineLayout(line, lang);
+                QVERIFY(shown.rightToLeft);
+                QCOMPARE(shown.text.count(QChar(0x2066)), 2);
+                QCOMPARE(shown.text.count(QChar(0x2069)), 2);
+                const QString date = line.section(u' ', 0, 0);
+                QCOMPARE(date.size(), 10);
+                QVERIFY2(shown.text.contains(QChar(0x2066) + date + QChar(0x2069)),
+                         qPrintable(line));
+                QVERIFY(shown.text.contains(line.mid(date.size()).trimmed()));
+            }
+        }
     }
 
     // The state tells its screen to redraw after every action run through it.

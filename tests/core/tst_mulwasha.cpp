@@ -644,7 +644,7 @@ private Q_SLOTS:
         QCOMPARE(s.orvelDisplay().second, QStringLiteral("( 445394 Adam) (2027 Yahyaiee)"));
         QCOMPARE(s.gregText, QStringLiteral("2024/ 07/ 16, Tue"));
         QCOMPARE(s.shamsiText, QStringLiteral("سه شنبه ,26 ,4 ,1403"));
-        QCOMPARE(s.shamsiDisplay(), s.shamsiText);
+        QCOMPARE(s.shamsiDisplay(), QStringLiteral("Tuesday, Day 26, Month 4, Year 1403"));
     }
 
     // The Gregorian line follows the locale: Arabic puts the weekday first, the others last.
@@ -656,7 +656,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shamsiDisplay");
         QTest::addColumn<QString>("adamYear");
 
-        QTest::newRow("en_US") << en << false << QStringLiteral("سه شنبه ,26 ,4 ,1403")
+        // English names the weekday in English and labels the parts.
+        QTest::newRow("en_US") << en << false
+                               << QStringLiteral("Tuesday, Day 26, Month 4, Year 1403")
                                << QStringLiteral("445394");
         QTest::newRow("fa_IR") << fa << false << QStringLiteral("سه شنبه ,۲۶ ,۴ ,۱۴۰۳")
                                << QStringLiteral("۴۴۵۳۹۴");

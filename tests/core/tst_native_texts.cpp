@@ -371,7 +371,7 @@ private Q_SLOTS:
     }
 
     // One spelling for each name within a language, matching the other language's form where a
-    // name has one (همیانا as الهميانا, اکلیلا as الأكليلا). Each row names the spelling in use
+    // name has one (همیانا as الهميانا, اکلیلا as الإكليلا). Each row names the spelling in use
     // and the variants that must not come back.
     void oneSpellingPerName_data()
     {
@@ -382,8 +382,11 @@ private Q_SLOTS:
         QTest::newRow("Hmyana fa") << fa << u"همیانا"_s << u"همیان(?!ا)"_s;
         QTest::newRow("Hmyana ar") << ar << u"الهميانا"_s << u"الهميان(?!ا)|همیان"_s;
         QTest::newRow("AkLila fa") << fa << u"اکلیلا"_s << u"اکلیل(?!ا)"_s;
-        QTest::newRow("AkLila ar") << ar << u"الأكليلا"_s << u"الاكليلا|الإكليلا"_s;
+        QTest::newRow("AkLila ar") << ar << u"الإكليلا"_s << u"الاكليلا|الأكليلا"_s;
         QTest::newRow("Kersa fa") << fa << u"کراصا"_s << u"كراصا|کرصا"_s;
+        // The Arabic bodies write the feast's name in Arabic letters, never the Persian kaf and
+        // yeh of the catalog's heading.
+        QTest::newRow("Kenshi ar") << ar << u"كنشو زهلي"_s << u"کنشو|زهلی"_s;
         // The Arabic title of the mother help spells it with taa marbuta; so do our bodies.
         QTest::newRow("Mulwasha ar") << ar << u"ملواشة"_s << u"ملواشه"_s;
         // Orvel as an Arabic adjective takes the nisba ending.

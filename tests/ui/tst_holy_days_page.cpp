@@ -113,13 +113,15 @@ private Q_SLOTS:
         QVERIFY(!page->lines().first()->isError());
     }
 
-    // Farsi: Persian digits, the icon at the end of the line, right-aligned texts.
+    // Farsi: a year typed in Persian digits, Persian digits in the lines, the icon at the end
+    // of the line, right-aligned texts.
     void farsiLines()
     {
         SubScreen s(QStringLiteral("fa_IR"));
         auto* page = s.open<HolyDaysPage>(DrawerItem::HolyDays);
         QCOMPARE(page->titleBar()->title(), QStringLiteral("مناسبت های دینی"));
-        QTest::keyClicks(page->yearField()->edit(), QStringLiteral("2024"));
+        typeText(page->yearField()->edit(), QStringLiteral("۲۰۲۴")); // a Farsi keyboard
+        QCOMPARE(page->yearField()->text(), QStringLiteral("2024"));
         choose(page->occasionDrop(), 0);
         const QList<OccasionLine*> lines = page->lines();
         QCOMPARE(lines.size(), 14);
@@ -130,9 +132,70 @@ private Q_SLOTS:
                  QStringLiteral("  اعیاد و مناسبت های مذهبی      "));
     }
 
-    // The field takes ASCII digits only, four at most: typed or pasted letters, other digit
-    // scripts and overlong text are refused, and what was typed before stays.
-    void fieldRefusesBadInput_data()
+    // At a phone's width the Farsi and Arabic lines wrap; each reads from its first line to its
+    // last: the date stays in one piece, at the left end of the last line in Farsi and at the
+    // right end of the first line in Arabic, never between words of the name; and every line is
+    // as tall as its text.
+    void rightToLeftLinesRead_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fa 360 feasts") << QStringLiteral("fa_IR") << 360 << 0;
+        QTest::newRow("fa 360 major") << QStringLiteral("fa_IR") << 360 << 3;
+        QTest::newRow("ar 360 feasts") << QStringLiteral("ar") << 360 << 0;
+        QTest::newRow("ar 360 firsts") << QStringLiteral("ar") << 360 << 1;
+        QTest::newRow("fa 1100 feasts") << QStringLiteral("fa_IR") << 1100 << 0;
+        QTest::newRow("ar 1100 minor") << QStringLiteral("ar") << 1100 << 2;
+    }
+    void rightToLeftLinesRead()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        QFETCH(int, kind);
+        SubScreen s(lang, width);
+        auto* page = s.open<HolyDaysPage>(DrawerItem::HolyDays);
+        QTest::keyClicks(page->yearField()->edit(), QStringLiteral("2024"));
+        choose(page->occasionDrop(), kind);
+        QCoreApplication::processEvents();
+        const QList<OccasionLine*> lines = page->lines();
+        QVERIFY(!lines.isEmpty());
+        bool wrapped = false;
+        for (const OccasionLine* line : lines) {
+            const QString text = line->shown().text;
+            const QString date = line->text().section(u' ', 0, 0);
+            const QString name = line->text().mid(date.size()).trimmed();
+            const QList<QRectF> rows = line->shownRange(0, int(text.size()));
+            const QList<QRectF> dateBoxes =
+                line->shownRange(int(text.indexOf(date)), int(date.size()));
+            const QList<QRectF> nameBoxes =
+                line->shownRange(int(text.indexOf(name)), int(name.size()));
+            const QByteArray what = line->text().toUtf8();
+            QVERIFY2(dateBoxes.size() == 1, what);
+            wrapped = wrapped || rows.size() > 1;
+            // Farsi reads the date last: on the last line, left of any word of the name there.
+            // Arabic reads it first: on the first line, right of the name.
+            const bool farsi = lang == u"fa_IR";
+            const QRectF at = dateBoxes.first();
+            QVERIFY2(qFuzzyCompare(at.top(), (farsi ? rows.last() : rows.first()).top()), what);
+            for (const QRectF& part : nameBoxes) {
+                if (qFuzzyCompare(part.top(), at.top()))
+                    QVERIFY2(farsi ? part.left() >= at.right() - 0.5
+                                   : part.right() <= at.left() + 0.5,
+                             what);
+            }
+            for (const QRectF& r : rows)
+                QVERIFY2(QRectF(line->rect()).contains(r), what);
+        }
+        // At a phone's width the feasts' lines wrap, which is what this is about.
+        if (width == 360 && kind == 0)
+            QVERIFY(wrapped);
+    }
+
+    // The field holds four ASCII digits at most: Persian and Arabic-Indic digits (typed on a
+    // Farsi or Arabic keyboard, or pasted) become ASCII ones; letters and overlong text are
+    // refused, and what was typed before stays.
+    void fieldInput_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
@@ -140,19 +203,27 @@ private Q_SLOTS:
 
         QTest::newRow("letters typed")
             << QStringLiteral("2a0b2c4") << QString() << QStringLiteral("2024");
-        QTest::newRow("Persian digits") << QStringLiteral("۲۰۲۴") << QString() << QString();
-        QTest::newRow("Arabic-Indic digits") << QStringLiteral("٢٠٢٤") << QString() << QString();
+        QTest::newRow("Persian digits")
+            << QStringLiteral("۲۰۲۴") << QString() << QStringLiteral("2024");
+        QTest::newRow("Arabic-Indic digits")
+            << QStringLiteral("٢٠٢٤") << QString() << QStringLiteral("2024");
+        QTest::newRow("three scripts in one year")
+            << QStringLiteral("۱9٢۴") << QString() << QStringLiteral("1924");
         QTest::newRow("fifth digit")
             << QStringLiteral("20245") << QString() << QStringLiteral("2024");
+        QTest::newRow("fifth Persian digit")
+            << QStringLiteral("۲۰۲۴۵") << QString() << QStringLiteral("2024");
         QTest::newRow("paste with letters")
             << QStringLiteral("19") << QStringLiteral("2024abc") << QStringLiteral("19");
         QTest::newRow("paste of thousands") << QString() << QString(5000, u'7') << QString();
         QTest::newRow("paste of Persian digits")
-            << QString() << QStringLiteral("۱۴۰۳") << QString();
+            << QString() << QStringLiteral("۱۴۰۳") << QStringLiteral("1403");
+        QTest::newRow("paste of five Arabic-Indic digits")
+            << QStringLiteral("1") << QStringLiteral("١٤٠٣٥") << QStringLiteral("1");
         QTest::newRow("paste that fits")
             << QString() << QStringLiteral("1403") << QStringLiteral("1403");
     }
-    void fieldRefusesBadInput()
+    void fieldInput()
     {
         QFETCH(QString, typed);
         QFETCH(QString, pasted);

@@ -144,20 +144,25 @@ private Q_SLOTS:
         QVERIFY(!page->timeLabel()->text().startsWith(u'\n'));
     }
 
-    // The date fields take ASCII digits only, in every language.
-    void dateFieldsRefuseOtherDigits_data()
+    // The date fields hold ASCII digits: Persian and Arabic-Indic digits, as a Farsi or Arabic
+    // keyboard types them, are entered as ASCII in every language; other keys are refused.
+    void dateFieldsTakeEasternDigits_data()
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("year");
         QTest::newRow("Persian digits, Farsi")
-            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳") << QString();
+            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳") << QStringLiteral("1403");
         QTest::newRow("Arabic-Indic digits, Arabic")
-            << QStringLiteral("ar") << QStringLiteral("١٤٠٣") << QString();
-        QTest::newRow("mixed, English")
-            << QStringLiteral("en_US") << QStringLiteral("1۴0x3") << QStringLiteral("103");
+            << QStringLiteral("ar") << QStringLiteral("١٤٠٣") << QStringLiteral("1403");
+        QTest::newRow("Arabic-Indic digits, English")
+            << QStringLiteral("en_US") << QStringLiteral("٢٠٢٤") << QStringLiteral("2024");
+        QTest::newRow("mixed with a letter, English")
+            << QStringLiteral("en_US") << QStringLiteral("1۴0x3") << QStringLiteral("1403");
+        QTest::newRow("a fifth digit, Farsi")
+            << QStringLiteral("fa_IR") << QStringLiteral("۱۴۰۳۹") << QStringLiteral("1403");
     }
-    void dateFieldsRefuseOtherDigits()
+    void dateFieldsTakeEasternDigits()
     {
         QFETCH(QString, lang);
         QFETCH(QString, typed);
@@ -168,6 +173,22 @@ private Q_SLOTS:
         typeText(page->monthField()->edit(), typed);
         QCOMPARE(page->yearField()->text(), year);
         QCOMPARE(page->monthField()->text(), year.left(2));
+    }
+
+    // A date typed on a Farsi keyboard converts as the same date typed in ASCII digits.
+    void convertPersianTypedDate()
+    {
+        SubScreen s(QStringLiteral("fa_IR"));
+        auto* page = s.open<MulwashaPage>(DrawerItem::Mulwasha);
+        typeText(page->yearField()->edit(), QStringLiteral("۲۰۲۴"));
+        typeText(page->monthField()->edit(), QStringLiteral("۷"));
+        typeText(page->dayField()->edit(), QStringLiteral("۱۶"));
+        QTest::mouseClick(page->convertButton(), Qt::LeftButton);
+        QVERIFY(!s.dialog());
+        QCOMPARE(page->state().year, 2024);
+        QCOMPARE(page->state().month, 7);
+        QCOMPARE(page->state().day, 16);
+        QCOMPARE(page->state().shamsiText, QStringLiteral("سه شنبه ,26 ,4 ,1403"));
     }
 
     // A good date fills the result column; a bad one shows the field errors and the date
@@ -183,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(results.at(1), QStringLiteral(" 1,   Daula ( دولا ) "));
         QCOMPARE(results.at(2), QStringLiteral("( 445394 Adam) (2027 Yahyaiee)"));
         QCOMPARE(results.at(4), QStringLiteral("2024/ 07/ 16, Tue"));
-        QCOMPARE(results.at(6), QStringLiteral("سه شنبه ,26 ,4 ,1403"));
+        QCOMPARE(results.at(6), QStringLiteral("Tuesday, Day 26, Month 4, Year 1403"));
 
         typeDate(page, QStringLiteral("1920"), QStringLiteral("12"), QStringLiteral("32"));
         QTest::mouseClick(page->convertButton(), Qt::LeftButton);
@@ -213,7 +234,71 @@ private Q_SLOTS:
         typeDate(page, QStringLiteral("1400"), QStringLiteral("12"), QStringLiteral("30"));
         QTest::mouseClick(page->convertButton(), Qt::LeftButton);
         QCOMPARE(page->yearField()->error(), QString());
-        QCOMPARE(resultTexts(page).at(6), QStringLiteral("دو شنبه ,1 ,1 ,1401"));
+        QCOMPARE(resultTexts(page).at(6), QStringLiteral("Monday, Day 1, Month 1, Year 1401"));
+    }
+
+    // On a phone the results are below the window's edge: Convert brings them into view, from
+    // the Orvel caption down to the Shamsi line.
+    void convertScrollsResultsIntoView_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en_US") << QStringLiteral("en_US");
+        QTest::newRow("fa_IR") << QStringLiteral("fa_IR");
+    }
+    void convertScrollsResultsIntoView()
+    {
+        QFETCH(QString, lang);
+        SubScreen s(lang, 360);
+        s.window->resize(360, 640);
+        auto* page = s.open<MulwashaPage>(DrawerItem::Mulwasha);
+        QCoreApplication::processEvents();
+        const QList<TextLabel*> results = page->resultLabels();
+        const auto inView = [](const QWidget* w) {
+            return w->visibleRegion().boundingRect() == w->rect();
+        };
+        QVERIFY(!inView(results.last()));
+        typeDate(page, QStringLiteral("2024"), QStringLiteral("7"), QStringLiteral("16"));
+        page->convertButton()->setFocus();
+        QTest::keyClick(page->convertButton(), Qt::Key_Space);
+        QVERIFY(!s.dialog());
+        QTRY_VERIFY(inView(results.last()));
+        QVERIFY(inView(results.first()));
+    }
+
+    // The date fields stay on one line when one of them shows an error under it.
+    void fieldsStayInLineWithAnError_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        QTest::newRow("en 360") << QStringLiteral("en_US") << 360;
+        QTest::newRow("ar 360") << QStringLiteral("ar") << 360;
+        QTest::newRow("fa 1100") << QStringLiteral("fa_IR") << 1100;
+    }
+    void fieldsStayInLineWithAnError()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        SubScreen s(lang, width);
+        auto* page = s.open<MulwashaPage>(DrawerItem::Mulwasha);
+        const auto lineTops = [page] {
+            QList<int> tops;
+            for (DigitField* f : {page->yearField(), page->monthField(), page->dayField()})
+                tops.append(f->edit()->mapTo(page, QPoint(0, 0)).y());
+            return tops;
+        };
+        QCoreApplication::processEvents();
+        const QList<int> before = lineTops();
+        typeDate(page, QStringLiteral("1800"), QStringLiteral("7"), QStringLiteral("16"));
+        QTest::mouseClick(page->convertButton(), Qt::LeftButton);
+        QVERIFY(s.dialog());
+        s.dialog()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!page->yearField()->error().isEmpty());
+        QCOMPARE(page->monthField()->error(), QString());
+        const QList<int> after = lineTops();
+        QCOMPARE(after.at(1), after.at(0));
+        QCOMPARE(after.at(2), after.at(0));
+        QCOMPARE(after, before);
     }
 
     // Each row's help icon shows that row's help at the base size.

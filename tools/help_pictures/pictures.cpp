@@ -94,7 +94,7 @@ QImage homePicture(const QString& lang)
              .in(lang)},
         {{Shots::rectIn(home->titleBar()->refreshButton(), w)},
          Words{QStringLiteral("Back to today's month"), QStringLiteral("بازگشت به ماه امروز"),
-               QStringLiteral("العودة إلى شهر اليوم")}
+               QStringLiteral("العودة إلى الشهر الحالي")}
              .in(lang)},
         {{Shots::rectIn(table->leftArrow(), w), Shots::rectIn(table->rightArrow(), w)},
          Words{QStringLiteral("The previous or the next month (or swipe the table)"),
@@ -146,7 +146,7 @@ QImage dayPicture(const QString& lang)
     const QImage before = Shots::grab(*w);
     const QList<Callout> first{
         {{cell},
-         Words{QStringLiteral("The selected day"), QStringLiteral("روز انتخاب شده"),
+         Words{QStringLiteral("The selected day"), QStringLiteral("روز انتخاب‌شده"),
                QStringLiteral("اليوم المختار")}
              .in(lang)},
         {{list},
@@ -167,7 +167,7 @@ QImage dayPicture(const QString& lang)
         second.append({{box},
                        Words{QStringLiteral("A long press (or a right click) on a day: what its "
                                             "feasts commemorate and what is kept on them"),
-                             QStringLiteral("نگه داشتن روی یک روز (یا کلیک راست): شرح اعیاد آن "
+                             QStringLiteral("لمس طولانی روی یک روز (یا کلیک راست): شرح اعیاد آن "
                                             "روز و آداب آن"),
                              QStringLiteral("الضغط المطول على يوم (أو النقر بالزر الأيمن): شرح "
                                             "أعياد ذلك اليوم وآدابها")}
@@ -176,7 +176,7 @@ QImage dayPicture(const QString& lang)
     const QImage after = Shots::grab(*w);
     return Callouts::compose(Words{QStringLiteral("A day's occasions"),
                                    QStringLiteral("مناسبت‌های یک روز"),
-                                   QStringLiteral("مناسبات اليوم")}
+                                   QStringLiteral("مناسبات يومٍ ما")}
                                  .in(lang),
                              {Panel{before, first}, Panel{after, second}}, 1, lang);
 }
@@ -260,8 +260,9 @@ QImage screensPicture(const QString& lang)
               {{Shots::rectIn(page->findButton(), w)},
                Words{QStringLiteral("Choose the mother's Melvashe, the birth month and time, "
                                     "then find"),
-                     QStringLiteral("ملواشه مادر، ماه و ساعت تولد را انتخاب کنید، سپس پیدا کنید"),
-                     QStringLiteral("اختر ملواشة الأم وشهر الميلاد وساعته، ثم اكتشف")}
+                     QStringLiteral("ملواشه مادر، ماه و ساعت تولد را انتخاب کنید، سپس «پیدا کردن "
+                                    "ملواشه» را بزنید"),
+                     QStringLiteral("اختر ملواشة الأم وشهر الميلاد وساعته، ثم اضغط «اكتشف ملواشه»")}
                    .in(lang)}}});
     }
     {
@@ -281,7 +282,7 @@ QImage screensPicture(const QString& lang)
                    QStringLiteral("Each choice applies at once and is remembered"),
                    QStringLiteral(
                        "هر انتخاب بی‌درنگ اعمال و ذخیره می‌شود"),
-                   QStringLiteral("يطبق كل اختيار فورا ويحفظ")}
+                   QStringLiteral("يُطبَّق كل اختيار فوراً ويُحفَظ")}
                    .in(lang)}}});
     }
     return Callouts::compose(Words{QStringLiteral("The other screens"),

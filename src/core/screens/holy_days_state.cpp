@@ -2,11 +2,13 @@
 #include "screens/holy_days_state.h"
 
 #include "occasions/form_ranges.h"
+#include "screens/layout_metrics.h"
 #include "text/orvel_equivalent.h"
 
 namespace {
-// The year as typed: 1 to 4 ASCII digits. Persian and Arabic-Indic digits are refused like the
-// field's filter refuses them (QChar::isDigit would accept them).
+// The year as typed: 1 to 4 ASCII digits. The field enters Persian and Arabic-Indic digits as
+// ASCII; any other text, or those digits reaching the rule some other way, is refused
+// (QChar::isDigit would accept them).
 std::optional<int> yearNumber(const QString& text)
 {
     if (text.isEmpty() || text.size() > 4)
@@ -79,4 +81,19 @@ std::optional<ShownOccasionLines> HolyDaysState::shownLines() const
     if (const auto* errors = std::get_if<OccasionErrorLines>(&*lists))
         return ShownOccasionLines{QStringList(errors->lines.begin(), errors->lines.end()), true};
     return ShownOccasionLines{std::get<OccasionLists>(*lists)[*occasion], false};
+}
+
+OccasionLineLayout HolyDaysState::lineLayout(const QString& line, QStringView lang)
+{
+    // UAX #9 isolates: LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE. Each part is laid out
+    // on its own and then placed as one neutral unit in the paragraph's direction.
+    static constexpr QChar lri(0x2066);
+    static constexpr QChar pdi(0x2069);
+    const qsizetype space = line.indexOf(u' ');
+    if (!MyAlignment::readsRightToLeft(lang) || space <= 0)
+        return {line, false};
+    const QString date = lri + line.left(space) + pdi;
+    const QString name = lri + line.mid(space).trimmed() + pdi;
+    const QString gap = QStringLiteral("  ");
+    return {lang == LangCode::faIR ? name + gap + date : date + gap + name, true};
 }

@@ -29,6 +29,14 @@ struct ShownOccasionLines
     bool error = false;
 };
 
+// One occasion line as the screen lays it out: the text and its paragraph direction.
+struct OccasionLineLayout
+{
+    QString text;
+    bool rightToLeft = false;
+    friend bool operator==(const OccasionLineLayout&, const OccasionLineLayout&) = default;
+};
+
 class HolyDaysState : public ScreenState
 {
 public:
@@ -64,6 +72,16 @@ public:
     std::optional<ShownOccasionLines> shownLines() const;
     // The three error lines for the chosen calendar, in the screen's language.
     OccasionErrorLines errorLines() const;
+
+    // How a line of the lists reads on screen. An English line is the left-to-right paragraph
+    // it is. A Farsi or Arabic line ("date  text") is a right-to-left paragraph of two isolates,
+    // the date and the occasion's text, so that a wrapped line reads from its first line to its
+    // last without the date landing between words of the name: Farsi writes the date after the
+    // name (at the left end), Arabic before it (at the right end). The text keeps the catalog's
+    // form, whose brackets are stored in display order for a left-to-right paragraph, inside a
+    // left-to-right isolate, so it looks as it always did. A line without a date (an error line)
+    // is left as it is.
+    static OccasionLineLayout lineLayout(const QString& line, QStringView lang);
 
     // How many times a year's lists were computed (each costs placing a year's events).
     int listBuilds() const { return m_listBuilds; }

@@ -218,6 +218,7 @@ void MyMulwashalPageState::printOrvelDate()
                  QString::number(shamsi.day) + QStringLiteral(" ,") +
                  QString::number(shamsi.month) + QStringLiteral(" ,") +
                  QStringLiteral("%1").arg(shamsi.year, 4, 10, QLatin1Char('0'));
+    shamsiDate = shamsi;
     Q_EMIT changed();
 }
 
@@ -232,7 +233,15 @@ OrvelDisplayLines MyMulwashalPageState::orvelDisplay() const
 
 QString MyMulwashalPageState::shamsiDisplay() const
 {
-    return LocalNum::convertEntoFaAr(shamsiText, lang);
+    if (lang != LangCode::enUS || !shamsiDate)
+        return LocalNum::convertEntoFaAr(shamsiText, lang);
+    const QString weekday = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .dayName(shamsiDate->weekday(), QLocale::LongFormat);
+    const QStringList parts = label.dateLabel; // Year, Month, Day
+    return QStringLiteral("%1, %2 %3, %4 %5, %6 %7")
+        .arg(weekday, parts.value(2), QString::number(shamsiDate->day), parts.value(1),
+             QString::number(shamsiDate->month), parts.value(0),
+             QStringLiteral("%1").arg(shamsiDate->year, 4, 10, QLatin1Char('0')));
 }
 
 int MyMulwashalPageState::periodEndHour(int hour)

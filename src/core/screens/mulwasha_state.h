@@ -98,6 +98,7 @@ public:
     QString orvelText;
     QString gregText;
     QString shamsiText;
+    std::optional<JalaliDate> shamsiDate; // the date shamsiText names, once converted
 
     // The rule. Shows the missing-input dialog (empty title) while any index is unset or outside
     // its list, else the result dialog: the Talea line, an empty line, the name text.
@@ -131,7 +132,11 @@ public:
 
     // The Orvel result with the digits of the language; both lines empty before a conversion.
     OrvelDisplayLines orvelDisplay() const;
-    // The Shamsi result with the digits of the language.
+    // The Shamsi result as the screen shows it: shamsiText with the digits of the language in
+    // Farsi and Arabic; in English the weekday's English name and the date's parts labelled
+    // with the date fields' captions ("Tuesday, Day 26, Month 4, Year 1403"), since a line
+    // that starts with a Farsi weekday reads backwards in a left-to-right paragraph and names
+    // nothing an English reader can check.
     QString shamsiDisplay() const;
 
     // Shown once "after" and an hour are picked; no value otherwise. The hour is read from the

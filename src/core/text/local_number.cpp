@@ -32,3 +32,8 @@ QString LocalNum::convertFatoEn(const QString& text, QStringView code)
         return text;
     return shiftDigits(text, kPersianZero, u'0');
 }
+
+QString LocalNum::typedToAscii(const QString& text)
+{
+    return shiftDigits(shiftDigits(text, kPersianZero, u'0'), kArabicIndicZero, u'0');
+}

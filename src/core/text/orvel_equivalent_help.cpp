@@ -21,7 +21,7 @@ std::optional<QStringList> OrvelEqu::inLineHelpMonth(QStringView code)
     // paragraph, and in a left-to-right one it lands on the wrong side of the line. Dates are
     // written day first in Persian digits, read from the right.
     const QString farsiButton = convertDate(LangCode::faIR).value_or(QStringList{QString()}).at(0).trimmed();
-    const QString farsiBody = QStringLiteral("\u200f- ماه تولد به تاریخ اورفل برای کسی که می‌خواهید ملواشه او را پیدا کنید.\u200f")
+    const QString farsiBody = QStringLiteral("\u200f- ماه تولدِ کسی که می‌خواهید ملواشه‌اش را پیدا کنید، بر پایه تقویم اورفل.\u200f")
         + QStringLiteral("\n\n\u200f- تاریخ تولد را به تاریخ اورفل تبدیل کنید (از مبدل تاریخ برنامه استفاده کنید).")
         + QStringLiteral(" سپس ماه تولد را در تقویم اورفل انتخاب کنید، برای نمونه:\u200f")
         + QStringLiteral("\n\nاگر تاریخ تولد ( ۲۰ - ۱۰ - ۲۰۲۰ ) است، ماه «تورا» را انتخاب کنید.\u200f")

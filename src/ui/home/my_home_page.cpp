@@ -63,6 +63,16 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
       m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
 {
+    setUpPage();
+    setUpScrolling();
+    layOutBody();
+    connectInput();
+    start();
+}
+
+// A white page: the title bar over the scrolling body.
+void MyHomePage::setUpPage()
+{
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -74,9 +84,12 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     page->setSpacing(0);
     page->addWidget(m_titleBar);
     page->addWidget(m_scroll, 1);
+}
 
-    // The body scrolls vertically; its bar floats over the right edge so that the tables keep
-    // the whole window width that their sizes are computed from.
+// The body scrolls vertically; its bar floats over the right edge so that the tables keep the
+// whole window width that their sizes are computed from.
+void MyHomePage::setUpScrolling()
+{
     m_scroll->setWidget(m_content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -93,14 +106,31 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     connect(m_overlayBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
     m_overlayBar->setFocusPolicy(Qt::NoFocus);
     m_overlayBar->hide();
+}
 
+// The body's column: the three tables, the equivalent boxes, the day's items, legend, ticker.
+void MyHomePage::layOutBody()
+{
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        auto* table = new MonthTableWidget(m_state, m_content);
-        m_tables[i] = table;
-        column->addWidget(table);
+        m_tables[i] = new MonthTableWidget(m_state, m_content);
+        column->addWidget(m_tables[i]);
+    }
+    column->addWidget(m_yearBox);
+    column->addWidget(m_dateBox);
+    column->addWidget(m_events);
+    column->addSpacing(4);
+    column->addWidget(m_legend);
+    column->addWidget(m_ticker);
+    column->addStretch(1);
+    m_content->installEventFilter(this);
+}
+
+void MyHomePage::connectInput()
+{
+    for (MonthTableWidget* table : m_tables) {
         connect(table, &MonthTableWidget::dayTapped, this, [this](const CellRecord& record) {
             m_state.apply([&] { m_state.onDayTap(record); });
         });
@@ -111,15 +141,6 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
         connect(table, &MonthTableWidget::swiped, this,
                 [this](double v) { m_state.apply([&] { m_state.swipe(v); }); });
     }
-    column->addWidget(m_yearBox);
-    column->addWidget(m_dateBox);
-    column->addWidget(m_events);
-    column->addSpacing(4);
-    column->addWidget(m_legend);
-    column->addWidget(m_ticker);
-    column->addStretch(1);
-    m_content->installEventFilter(this);
-
     connect(m_titleBar, &TitleBar::menuClicked, m_drawer, &DrawerPanel::open);
     connect(m_titleBar, &TitleBar::languageChosen, this,
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
@@ -131,7 +152,11 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
             &MyHomePage::openFindFeast);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             [this] { openPrintPreview(); });
+}
 
+// Keys go to the first table; the state starts, which renders the screen.
+void MyHomePage::start()
+{
     // Keys reach the first table unless the user moves the focus elsewhere.
     setFocusProxy(m_tables[0]);
     connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);

@@ -69,6 +69,13 @@ protected:
     SaveYearDialog* openSaveYear();
 
 private:
+    // The constructor's steps, in order.
+    void setUpPage();
+    void setUpScrolling();
+    void layOutBody();
+    void connectInput();
+    void start();
+
     void longPress(QDate date);
     void chooseDrawerItem(DrawerItem item);
     void goTo(QDate date);

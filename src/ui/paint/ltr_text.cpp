@@ -2,6 +2,8 @@
 
 #include <QTextLayout>
 
+#include <limits>
+
 namespace {
 // QTextLayout breaks lines only at U+2028; every paragraph becomes a line of one layout and
 // takes the same forced direction.
@@ -11,10 +13,11 @@ QString forLayout(QString text)
     return text;
 }
 
-qreal layOut(QTextLayout& layout, Qt::Alignment alignment, qreal width, bool wrap, qreal* widest)
+qreal layOut(QTextLayout& layout, Qt::Alignment alignment, qreal width, bool wrap, qreal* widest,
+             Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction);
     option.setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute);
     option.setWrapMode(wrap && width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                          : QTextOption::NoWrap);
@@ -39,21 +42,52 @@ qreal layOut(QTextLayout& layout, Qt::Alignment alignment, qreal width, bool wra
 }
 } // namespace
 
-QSizeF LtrText::size(const QString& text, const QFont& font, qreal width, bool wrap)
+QSizeF LtrText::size(const QString& text, const QFont& font, qreal width, bool wrap,
+                     Qt::LayoutDirection direction)
 {
     QTextLayout layout(forLayout(text), font);
     qreal widest = 0;
-    const qreal height = layOut(layout, Qt::AlignLeft, width, wrap, &widest);
+    const qreal height = layOut(layout, Qt::AlignLeft, width, wrap, &widest, direction);
     return {widest, height};
 }
 
 void LtrText::draw(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
-                   Qt::Alignment alignment, bool wrap)
+                   Qt::Alignment alignment, bool wrap, Qt::LayoutDirection direction)
 {
     QTextLayout layout(forLayout(text), font);
-    const qreal height = layOut(layout, alignment, rect.width(), wrap, nullptr);
+    const qreal height = layOut(layout, alignment, rect.width(), wrap, nullptr, direction);
     const qreal top = rect.top() + (rect.height() - height) / 2;
     layout.draw(&painter, QPointF(rect.left(), top));
+}
+
+QList<QRectF> LtrText::rangeBoxes(const QRectF& rect, const QString& text, const QFont& font,
+                                  Qt::Alignment alignment, bool wrap, Qt::LayoutDirection direction,
+                                  int from, int length)
+{
+    QTextLayout layout(forLayout(text), font);
+    const qreal height = layOut(layout, alignment, rect.width(), wrap, nullptr, direction);
+    const QPointF origin(rect.left(), rect.top() + (rect.height() - height) / 2);
+    QList<QRectF> boxes;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int start = qMax(from, line.textStart());
+        const int end = qMin(from + length, line.textStart() + line.textLength());
+        if (start >= end)
+            continue;
+        // Both edges of every character of the range: a range that bidi reordering splits
+        // still gets the box that holds all of it.
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = std::numeric_limits<qreal>::lowest();
+        for (int p = start; p < end; ++p) {
+            for (const auto edge : {QTextLine::Leading, QTextLine::Trailing}) {
+                const qreal x = line.cursorToX(p, edge);
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+        boxes.append(QRectF(left, line.y(), right - left, line.height()).translated(origin));
+    }
+    return boxes;
 }
 
 QFont LtrText::shrunkToFit(const QString& text, QFont font, qreal width)

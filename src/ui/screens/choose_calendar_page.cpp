@@ -1,6 +1,6 @@
 #include "screens/choose_calendar_page.h"
 
-#include "screens/layout_metrics.h"
+#include "screens/sub_screen_metrics.h"
 #include "text/orvel_equivalent.h"
 
 #include <QHBoxLayout>
@@ -12,18 +12,54 @@ ChooseCalendarPage::ChooseCalendarPage(Data& data, MyChooseCalendarState::Store 
       m_ok(new RaisedButton)
 {
     setWindowTitle(windowTitleText());
+    titleBar()->setTitle(OrvelEqu::calendarDisplay(lang()).value_or(QStringList()).value(0));
+    createRows();
+    layOut();
+    connectInput();
+    setUpTabOrder();
+    layOutForWidth();
+    render();
+}
+
+// The instruction, the three row labels with their drop-downs, and OK.
+void ChooseCalendarPage::createRows()
+{
     const QString& code = lang();
     const QStringList texts = OrvelEqu::calendarDisplay(code).value_or(QStringList());
     const QString hint = OrvelEqu::selectCalendar(code).value_or(QStringList()).value(0);
-    const Qt::Alignment placed =
-        OrvelEqu::myAlignment(code).value_or(Qt::AlignLeft) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment placed = placedAt();
     const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
-    titleBar()->setTitle(texts.value(0));
 
     m_instruction->setText(texts.value(1));
     m_instruction->setAlignment(Qt::AlignHCenter);
     m_instruction->setWordWrap(true);
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* label = new TextLabel;
+        label->setText(texts.value(2 + slot));
+        label->setAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+        label->setWordWrap(true);
+        m_labels[std::size_t(slot)] = label;
 
+        auto* drop = new DropDown;
+        drop->setItems(MyChooseCalendarState::itemTexts(slot, code));
+        drop->setHint(hint);
+        drop->setAccessibleName(texts.value(2 + slot).remove(u':').simplified());
+        drop->setTextAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+        drop->setBold(true);
+        m_drops[std::size_t(slot)] = drop;
+    }
+    m_ok->setCaption(OrvelEqu::alertOk(code).value_or(QStringLiteral("OK")));
+}
+
+// Where the language places its rows: left in English, right in Farsi and Arabic.
+Qt::Alignment ChooseCalendarPage::placedAt() const
+{
+    return OrvelEqu::myAlignment(lang()).value_or(Qt::AlignLeft) & Qt::AlignHorizontal_Mask;
+}
+
+void ChooseCalendarPage::layOut()
+{
+    const Qt::Alignment placed = placedAt();
     QVBoxLayout* col = column();
     const auto gap = [&](int height) {
         auto* g = new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -36,48 +72,38 @@ ChooseCalendarPage::ChooseCalendarPage(Data& data, MyChooseCalendarState::Store 
     for (int slot = 0; slot < 3; ++slot) {
         if (slot > 0)
             gap(10);
-        auto* label = new TextLabel;
-        label->setText(texts.value(2 + slot));
-        label->setAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
-        label->setWordWrap(true);
-        col->addWidget(label);
-        m_labels[std::size_t(slot)] = label;
-
-        auto* drop = new DropDown;
-        drop->setItems(MyChooseCalendarState::itemTexts(slot, code));
-        drop->setHint(hint);
-        drop->setAccessibleName(texts.value(2 + slot).remove(u':').simplified());
-        drop->setTextAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
-        drop->setBold(true);
-        m_drops[std::size_t(slot)] = drop;
+        col->addWidget(m_labels[std::size_t(slot)]);
         // Indented by 20 on the side the language starts from.
         auto* indent = new QHBoxLayout;
         indent->setContentsMargins(placed == Qt::AlignRight ? 0 : 20, 0,
                                    placed == Qt::AlignRight ? 20 : 0, 0);
-        indent->addWidget(drop);
+        indent->addWidget(m_drops[std::size_t(slot)]);
         col->addLayout(indent);
         m_indents[std::size_t(slot)] = indent;
+    }
+    m_gapBeforeOk = gap(50);
+    col->addWidget(m_ok, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+}
 
-        connect(drop, &QComboBox::activated, this, [this, slot](int index) {
+void ChooseCalendarPage::connectInput()
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        connect(m_drops[std::size_t(slot)], &QComboBox::activated, this, [this, slot](int index) {
             // Leaves the drop-down's focus where it is: the pick itself is what matters.
             m_state.pick(slot, index);
         });
     }
-    m_gapBeforeOk = gap(50);
-    m_ok->setCaption(OrvelEqu::alertOk(code).value_or(QStringLiteral("OK")));
-    col->addWidget(m_ok, 0, Qt::AlignHCenter);
-    col->addStretch(1);
-
     connect(m_ok, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
     connect(&m_state, &ScreenState::changed, this, &ChooseCalendarPage::render);
+}
 
+void ChooseCalendarPage::setUpTabOrder()
+{
     setTabOrder(titleBar()->backButton(), m_drops[0]);
     setTabOrder(m_drops[0], m_drops[1]);
     setTabOrder(m_drops[1], m_drops[2]);
     setTabOrder(m_drops[2], m_ok);
-
-    layOutForWidth();
-    render();
 }
 
 void ChooseCalendarPage::applyWidth(double width)
@@ -86,7 +112,8 @@ void ChooseCalendarPage::applyWidth(double width)
     // The side margins centre a 700-wide band on a wide page. A narrow page keeps 8 on each
     // side, so that labels aligned to an edge do not touch the window's border.
     setColumnBounds(700, 8);
-    titleBar()->setSizes(isWide(width) ? 80 : 56, 25, 18 * sizes.scale);
+    titleBar()->setSizes(SubScreenSize::titleBarHeight(width), 25,
+                         ChooseCalendarSize::titleSize(width));
     m_instruction->setPixelSize(sizes.textSize);
     for (int slot = 0; slot < 3; ++slot) {
         m_labels[std::size_t(slot)]->setPixelSize(sizes.textSize);

@@ -30,6 +30,13 @@ protected:
     void applyWidth(double width) override;
 
 private:
+    // The constructor's steps, in order.
+    void createRows();
+    void layOut();
+    void connectInput();
+    void setUpTabOrder();
+    Qt::Alignment placedAt() const;
+
     void render();
 
     MyChooseCalendarState m_state;
@@ -38,6 +45,5 @@ private:
     std::array<DropDown*, 3> m_drops{};
     std::array<QHBoxLayout*, 3> m_indents{};
     RaisedButton* m_ok;
-    QList<QSpacerItem*> m_gaps;
     QSpacerItem* m_gapBeforeOk;
 };

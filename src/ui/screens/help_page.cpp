@@ -1,6 +1,6 @@
 #include "screens/help_page.h"
 
-#include "screens/layout_metrics.h"
+#include "screens/sub_screen_metrics.h"
 #include "text/orvel_equivalent.h"
 
 HelpPage::HelpPage(const QString& lang, QWidget* parent)
@@ -43,12 +43,11 @@ QStringList HelpPage::picturePaths(QStringView lang)
 
 void HelpPage::applyWidth(double width)
 {
-    const bool wide = isWide(width);
-    const double caption = wide ? 30 : 20;
+    const HelpSize size(width);
     // Pictures across the page less 8 on each side.
     setColumnBounds(QWIDGETSIZE_MAX, 8);
-    titleBar()->setSizes(wide ? 80 : 56, 25, wide ? 36 : 18);
-    m_back->setPixelSize(caption);
-    m_emptyLine->changeSize(0, qRound(caption * 1.2), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    titleBar()->setSizes(size.titleBarHeight, size.backArrowSize, size.titleSize);
+    m_back->setPixelSize(size.captionSize);
+    m_emptyLine->changeSize(0, qRound(size.emptyLine), QSizePolicy::Minimum, QSizePolicy::Fixed);
     column()->invalidate();
 }

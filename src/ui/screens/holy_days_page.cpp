@@ -1,6 +1,6 @@
 #include "screens/holy_days_page.h"
 
-#include "screens/layout_metrics.h"
+#include "screens/sub_screen_metrics.h"
 #include "text/orvel_equivalent.h"
 
 #include <QHBoxLayout>
@@ -43,9 +43,21 @@ HolyDaysPage::HolyDaysPage(MulwashaLabel label, QWidget* parent)
       m_back(new RaisedButton)
 {
     setWindowTitle(windowTitleText());
+    titleBar()->setTitle(m_state.label.orvelYearEventsLable.value(0));
+    setUpWidgets();
+    layOut();
+    connectInput();
+    setUpTabOrder();
+    layOutForWidth();
+    render();
+    m_built = true;
+}
+
+// Texts, alignments and choices of the widgets the initialiser list made.
+void HolyDaysPage::setUpWidgets()
+{
     const QString& code = lang();
     const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
-    titleBar()->setTitle(m_state.label.orvelYearEventsLable.value(0));
 
     m_heading->setText(m_state.label.orvelYearEventsLable.value(1));
     m_heading->setBold(true);
@@ -68,7 +80,12 @@ HolyDaysPage::HolyDaysPage(MulwashaLabel label, QWidget* parent)
     m_occasion->setTextAlignment(align);
 
     m_back->setCaption(m_state.label.backBtn);
+}
 
+// Heading, year, calendars, drop-down, the lines and the back button, with the gaps the widths
+// set between them.
+void HolyDaysPage::layOut()
+{
     auto* radios = new QHBoxLayout;
     radios->setContentsMargins(0, 0, 0, 0);
     radios->addWidget(m_geo);
@@ -92,7 +109,10 @@ HolyDaysPage::HolyDaysPage(MulwashaLabel label, QWidget* parent)
     m_gapBeforeBack = addGap(col);
     col->addWidget(m_back, 0, Qt::AlignHCenter);
     col->addStretch(1);
+}
 
+void HolyDaysPage::connectInput()
+{
     connect(m_calendars, &QButtonGroup::idClicked, this,
             [this](int id) { m_state.apply([&] { m_state.calendar = SingingYear(id); }); });
     connect(m_occasion, &QComboBox::activated, this, [this](int index) {
@@ -108,41 +128,36 @@ HolyDaysPage::HolyDaysPage(MulwashaLabel label, QWidget* parent)
     });
     connect(&m_state, &ScreenState::changed, this, &HolyDaysPage::render);
     connect(m_back, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
+}
 
+void HolyDaysPage::setUpTabOrder()
+{
     setTabOrder(titleBar()->backButton(), m_year->edit());
     setTabOrder(m_year->edit(), m_geo->button());
     setTabOrder(m_geo->button(), m_sol->button());
     setTabOrder(m_sol->button(), m_occasion);
     setTabOrder(m_occasion, m_back);
-
-    layOutForWidth();
-    render();
-    m_built = true;
 }
 
 void HolyDaysPage::applyWidth(double width)
 {
-    const bool wide = isWide(width);
-    m_scale = wide ? 2 : 1;
-    const double titleSize = wide ? 25 : 18;
-    m_textSize = wide ? 30 : 20;
-    const double gap = wide ? 20 : 15;
+    m_sizes = HolyDaysSize(width);
     // 700 wide in the centre of a wide page; the page less 4 on each side otherwise.
-    setColumnBounds(700, 4);
+    setColumnBounds(int(kWideThreshold), 4);
 
-    titleBar()->setSizes(wide ? 80 : 56, titleSize, titleSize);
-    m_heading->setPixelSize(titleSize - 6);
-    m_year->setPixelSize(m_textSize);
-    m_year->setIconVisible(true, m_textSize * 1.2);
-    m_geo->setPixelSize(m_textSize);
-    m_sol->setPixelSize(m_textSize);
-    m_occasion->setPixelSize(m_textSize);
-    m_occasion->setArrowSize(30 * m_scale);
-    m_back->setPixelSize(m_textSize);
-    setGap(m_gapAfterHeading, gap);
-    setGap(m_gapAfterYear, gap);
-    setGap(m_gapAfterRadios, 25 * m_scale);
-    setGap(m_gapAfterDrop, 30 * m_scale);
+    titleBar()->setSizes(m_sizes.titleBarHeight, m_sizes.titleSize, m_sizes.titleSize);
+    m_heading->setPixelSize(m_sizes.headingSize);
+    m_year->setPixelSize(m_sizes.textSize);
+    m_year->setIconVisible(true, m_sizes.yearIconSize);
+    m_geo->setPixelSize(m_sizes.textSize);
+    m_sol->setPixelSize(m_sizes.textSize);
+    m_occasion->setPixelSize(m_sizes.textSize);
+    m_occasion->setArrowSize(m_sizes.arrowSize);
+    m_back->setPixelSize(m_sizes.textSize);
+    setGap(m_gapAfterHeading, m_sizes.gap);
+    setGap(m_gapAfterYear, m_sizes.gap);
+    setGap(m_gapAfterRadios, m_sizes.radiosGap);
+    setGap(m_gapAfterDrop, m_sizes.dropGap);
     renderLines();
 }
 
@@ -169,14 +184,14 @@ void HolyDaysPage::renderLines()
 
     std::optional<IconSpec> leading;
     std::optional<IconSpec> trailing;
-    double iconWidth = 15 * m_scale;
+    double iconWidth = m_sizes.lineIconWidth;
     if (error) {
         leading = trailing = MyIcon::onError();
         iconWidth = MyIcon::onError().size;
     } else if (m_state.occasion) {
         // The icon at the start in English, at the end in Farsi and Arabic; the blank place
         // at the other end.
-        const IconSpec icon = kindIcon(*m_state.occasion, m_scale);
+        const IconSpec icon = kindIcon(*m_state.occasion, m_sizes.scale);
         (english ? leading : trailing) = icon;
     }
 
@@ -189,14 +204,17 @@ void HolyDaysPage::renderLines()
     for (int i = 0; i < m_lines.size(); ++i) {
         OccasionLine* line = m_lines.at(i);
         if (i < texts.size()) {
-            line->setLine(texts.at(i), leading, trailing, iconWidth, error);
-            line->setPixelSize(m_textSize);
+            const OccasionLineLayout laidOut = error
+                                                   ? OccasionLineLayout{texts.at(i), false}
+                                                   : HolyDaysState::lineLayout(texts.at(i), lang());
+            line->setLine(texts.at(i), laidOut, leading, trailing, iconWidth, error);
+            line->setPixelSize(m_sizes.textSize);
             line->setTextAlignment(align);
         }
         line->setVisible(i < texts.size());
     }
     m_linesBox->setVisible(!texts.isEmpty());
-    setGap(m_gapBeforeBack, m_state.lists ? 38 : 138 * m_scale);
+    setGap(m_gapBeforeBack, m_state.lists ? m_sizes.listGap : m_sizes.emptyListGap);
     column()->invalidate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "screens/holy_days_state.h"
 #include "screens/occasion_line.h"
+#include "screens/sub_screen_metrics.h"
 #include "screens/sub_screen_page.h"
 #include "widgets/digit_field.h"
 #include "widgets/drop_down.h"
@@ -37,13 +38,18 @@ protected:
     void applyWidth(double width) override;
 
 private:
+    // The constructor's steps, in order.
+    void setUpWidgets();
+    void layOut();
+    void connectInput();
+    void setUpTabOrder();
+
     void render();
     void renderLines();
 
     HolyDaysState m_state;
     bool m_built = false;
-    double m_scale = 1;
-    double m_textSize = 20;
+    HolyDaysSize m_sizes{0};
 
     TextLabel* m_heading;
     DigitField* m_year;

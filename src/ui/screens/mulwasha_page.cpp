@@ -1,7 +1,7 @@
 #include "screens/mulwasha_page.h"
 
 #include "paint/material_icons.h"
-#include "screens/layout_metrics.h"
+#include "screens/sub_screen_metrics.h"
 #include "text/orvel_equivalent.h"
 
 #include <QFrame>
@@ -50,10 +50,25 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
     : SubScreenPage(label.code, parent), m_state(std::move(label))
 {
     setWindowTitle(windowTitleText());
+    titleBar()->setTitle(m_state.label.title);
+    createChoices();
+    createRuleRows();
+    createConverter();
+    createResults();
+    layOutChoices();
+    layOutConverter();
+    connectInput();
+    setUpTabOrder();
+    layOutForWidth();
+    render();
+}
+
+// The warning, the gender radios and the row labels.
+void MulwashaPage::createChoices()
+{
     const QString& code = lang();
     const MulwashaLabel& words = m_state.label;
     const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
-    titleBar()->setTitle(words.title);
 
     m_warning = makeLabel(Qt::AlignHCenter);
     m_warning->setText(OrvelEqu::donotUseMelvash(code).value_or(QString()));
@@ -72,6 +87,14 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
     m_monthLabel = makeLabel(align);
     m_monthLabel->setText(words.birthLabel);
     m_timeLabel = makeLabel(align);
+}
+
+// The four drop-downs with their help icons, the second time line and the find button.
+void MulwashaPage::createRuleRows()
+{
+    const QString& code = lang();
+    const MulwashaLabel& words = m_state.label;
+    const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
 
     const auto drop = [&](const QStringList& items, const QString& name) {
         auto* d = new DropDown;
@@ -109,19 +132,26 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
 
     m_find = new RaisedButton;
     m_find->setCaption(words.findBut);
+}
 
-    auto* rule = new QFrame;
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFixedHeight(1);
-    QPalette rulePal = rule->palette();
+// The rule under the find button, the converter's hint, date fields, calendar radios and button.
+void MulwashaPage::createConverter()
+{
+    const QString& code = lang();
+    const MulwashaLabel& words = m_state.label;
+    const Qt::Alignment align = MyAlignment::textAlig(code).value_or(Qt::AlignLeft);
+
+    m_rule = new QFrame;
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFixedHeight(1);
+    QPalette rulePal = m_rule->palette();
     rulePal.setColor(QPalette::WindowText, Qt::black);
-    rule->setPalette(rulePal);
+    m_rule->setPalette(rulePal);
 
     m_convertHint = makeLabel(Qt::AlignHCenter);
     m_convertHint->setText(words.convertDate.value(1));
     m_convertHint->setColor(QColor::fromRgba(kDarkRed));
 
-    m_dateIcon = new QLabel;
     m_yearField = new DigitField(4);
     m_monthField = new DigitField(2);
     m_dayField = new DigitField(2);
@@ -142,7 +172,12 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
 
     m_convert = new RaisedButton;
     m_convert->setCaption(words.convertDate.value(0));
+}
 
+// The result column (captions and value lines) and the back button.
+void MulwashaPage::createResults()
+{
+    const MulwashaLabel& words = m_state.label;
     const auto result = [](bool bold) {
         TextLabel* l = makeLabel(Qt::AlignHCenter, false);
         l->setShrinkToFit(true);
@@ -162,23 +197,28 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
 
     m_back = new RaisedButton;
     m_back->setCaption(words.backBtn);
+}
 
-    // Layout, top to bottom.
+void MulwashaPage::addGroupGap()
+{
+    auto* g = new QSpacerItem(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column()->addSpacerItem(g);
+    m_groupGaps.append(g);
+}
+
+// Top of the column: warning, genders, the three rows with the second time line, find.
+void MulwashaPage::layOutChoices()
+{
     QVBoxLayout* col = column();
-    const auto gap = [&] {
-        auto* g = new QSpacerItem(0, 6, QSizePolicy::Minimum, QSizePolicy::Fixed);
-        col->addSpacerItem(g);
-        m_groupGaps.append(g);
-    };
     col->addWidget(m_warning);
-    gap();
+    addGroupGap();
     auto* genders = new QHBoxLayout;
     genders->setContentsMargins(0, 0, 10, 0);
     genders->addWidget(m_female);
     genders->addStretch(1);
     genders->addWidget(m_male);
     col->addLayout(genders);
-    gap();
+    addGroupGap();
 
     m_rows = new QGridLayout;
     m_rows->setContentsMargins(0, 0, 0, 0);
@@ -200,37 +240,48 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
     m_rows->addWidget(m_secondGap, 4, 1);
     m_rows->setColumnStretch(1, 1);
     col->addLayout(m_rows);
-    gap();
+    addGroupGap();
     col->addWidget(m_find, 0, Qt::AlignHCenter);
-    gap();
-    col->addWidget(rule);
-    gap();
+    addGroupGap();
+}
+
+// The rest of the column: rule, hint, date form, calendars, convert, results, back.
+void MulwashaPage::layOutConverter()
+{
+    QVBoxLayout* col = column();
+    col->addWidget(m_rule);
+    addGroupGap();
     col->addWidget(m_convertHint);
-    gap();
+    addGroupGap();
+    // The fields hang from the top of the row, so that an error text under one of them makes the
+    // row taller without moving any field's line; the date icon is the year field's own, beside
+    // its line.
     auto* form = new QHBoxLayout;
     form->setSpacing(8);
-    form->addWidget(m_dateIcon, 0, Qt::AlignVCenter);
-    form->addWidget(m_yearField, 1);
-    form->addWidget(m_monthField, 1);
-    form->addWidget(m_dayField, 1);
+    form->addWidget(m_yearField, 1, Qt::AlignTop);
+    form->addWidget(m_monthField, 1, Qt::AlignTop);
+    form->addWidget(m_dayField, 1, Qt::AlignTop);
     form->addStretch(0);
     col->addLayout(form);
-    gap();
+    addGroupGap();
     auto* birthCalendars = new QHBoxLayout;
     birthCalendars->setContentsMargins(0, 0, 10, 0);
     birthCalendars->addWidget(m_geo);
     birthCalendars->addStretch(1);
     birthCalendars->addWidget(m_sol);
     col->addLayout(birthCalendars);
-    gap();
+    addGroupGap();
     col->addWidget(m_convert, 0, Qt::AlignHCenter);
     for (TextLabel* l : resultLabels())
         col->addWidget(l);
-    gap();
+    addGroupGap();
     col->addWidget(m_back, 0, Qt::AlignHCenter);
     col->addStretch(1);
+}
 
-    // Input.
+void MulwashaPage::connectInput()
+{
+    const MulwashaLabel& words = m_state.label;
     connect(m_genders, &QButtonGroup::idClicked, this,
             [this](int id) { m_state.apply([&] { m_state.gender = SingingCharacter(id); }); });
     connect(m_calendars, &QButtonGroup::idClicked, this,
@@ -248,7 +299,8 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
     };
     onPick(m_mother, m_state.motherIndex, m_state.motherText, words.motherMulwasha);
     onPick(m_month, m_state.monthIndex, m_state.monthText, words.birthMonthName);
-    onPick(m_atAfter, m_state.atAfterIndex, m_state.atAfterText, atAfter);
+    onPick(m_atAfter, m_state.atAfterIndex, m_state.atAfterText,
+           words.birthTimeSelectorName.atAfter);
     onPick(m_hour, m_state.timeIndex, m_state.timeText, words.birthTimeName);
     connect(m_motherHelp, &QAbstractButton::clicked, this,
             [this] { showHelp(InLineHelp::mother); });
@@ -258,7 +310,11 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
     connect(m_convert, &QAbstractButton::clicked, this, &MulwashaPage::convert);
     connect(m_back, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
     connect(&m_state, &ScreenState::changed, this, &MulwashaPage::render);
+}
 
+// Reading order, top to bottom and start to end of each row.
+void MulwashaPage::setUpTabOrder()
+{
     const QList<QWidget*> order{titleBar()->backButton(),
                                 m_female->button(),
                                 m_male->button(),
@@ -279,9 +335,6 @@ MulwashaPage::MulwashaPage(MulwashaLabel label, QWidget* parent)
                                 m_back};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-
-    layOutForWidth();
-    render();
 }
 
 GlyphButton* MulwashaPage::helpButton(InLineHelp which) const
@@ -305,55 +358,47 @@ QList<TextLabel*> MulwashaPage::resultLabels() const
 
 void MulwashaPage::applyWidth(double w)
 {
-    const bool wide = isWide(w);
-    const double content = wide ? 700 : w - 8;
-    m_base = wide ? 30 : 20;
-    const double rowText = wide ? 30 : 20;
-    const double dropText = wide ? 35 : 25;
-    const double arrow = wide ? 50 : 20;
-    const double helpIcon = wide ? 35 : 20;
-    const double rowGap = wide ? 12 : 6;
-    const double labelColumn = wide ? 290 : (w - 8 - 20) / 2 - 45;
-    const double dateField = wide ? (content - 50) / 3 - 10 : (content - 20) / 3 - 10;
-    setColumnBounds(700, 4);
+    const MulwashaSize size(w);
+    m_sizes = size;
+    setColumnBounds(int(kWideThreshold), 4);
 
-    titleBar()->setSizes(wide ? 80 : 56, 25, m_base);
-    m_warning->setPixelSize(m_base - 5);
-    m_female->setPixelSize(rowText);
-    m_male->setPixelSize(rowText);
+    titleBar()->setSizes(size.titleBarHeight, size.backArrowSize, size.baseFontSize);
+    m_warning->setPixelSize(size.warningSize);
+    m_female->setPixelSize(size.rowTextSize);
+    m_male->setPixelSize(size.rowTextSize);
     for (TextLabel* l : {m_motherLabel, m_monthLabel, m_timeLabel}) {
-        l->setPixelSize(rowText);
-        l->setFixedWidth(qMax(60, qRound(labelColumn)));
+        l->setPixelSize(size.rowTextSize);
+        l->setFixedWidth(qMax(60, qRound(size.labelColumn)));
     }
     for (DropDown* d : {m_mother, m_month, m_atAfter, m_hour}) {
-        d->setPixelSize(dropText);
-        d->setArrowSize(arrow);
+        d->setPixelSize(size.dropTextSize);
+        d->setArrowSize(size.arrowSize);
     }
     for (GlyphButton* b : {m_motherHelp, m_monthHelp, m_timeHelp})
-        b->setGlyphSize(helpIcon);
-    m_beforeCard->setPixelSize(rowText);
-    m_endCard->setPixelSize(rowText);
-    m_rows->setVerticalSpacing(qRound(rowGap));
-    m_secondGap->setFixedHeight(qRound(rowGap));
-    m_find->setPixelSize(m_base);
-    m_convertHint->setPixelSize(m_base - 7);
-    m_dateIcon->setPixmap(
-        MaterialIcons::icon(MaterialGlyph::dateRange, QColor(0, 0, 0, 138), qRound(arrow))
-            .pixmap(qRound(arrow), qRound(arrow)));
+        b->setGlyphSize(size.helpIconSize);
+    m_beforeCard->setPixelSize(size.rowTextSize);
+    m_endCard->setPixelSize(size.rowTextSize);
+    m_rows->setVerticalSpacing(qRound(size.rowGap));
+    m_secondGap->setFixedHeight(qRound(size.rowGap));
+    m_find->setPixelSize(size.baseFontSize);
+    m_convertHint->setPixelSize(size.hintSize);
+    m_yearField->setIconVisible(true, size.arrowSize);
     for (DigitField* f : {m_yearField, m_monthField, m_dayField}) {
-        f->setPixelSize(rowText);
+        // The year field holds the date icon too, and the room between icon and line.
+        const int icon = f == m_yearField ? qRound(size.arrowSize) + 8 : 0;
+        f->setPixelSize(size.rowTextSize);
         // At most the computed width; less when a scroll bar takes its share of the page.
-        f->setMaximumWidth(qMax(50, qRound(dateField)));
-        f->setMinimumWidth(50);
+        f->setMaximumWidth(qMax(50, qRound(size.dateFieldWidth)) + icon);
+        f->setMinimumWidth(50 + icon);
     }
-    m_geo->setPixelSize(rowText);
-    m_sol->setPixelSize(rowText);
-    m_convert->setPixelSize(m_base);
+    m_geo->setPixelSize(size.rowTextSize);
+    m_sol->setPixelSize(size.rowTextSize);
+    m_convert->setPixelSize(size.baseFontSize);
     for (TextLabel* l : resultLabels())
-        l->setPixelSize(m_base);
-    m_back->setPixelSize(m_base);
+        l->setPixelSize(size.baseFontSize);
+    m_back->setPixelSize(size.baseFontSize);
     for (QSpacerItem* g : m_groupGaps)
-        g->changeSize(0, qRound(rowGap * 2), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        g->changeSize(0, qRound(size.groupGap), QSizePolicy::Minimum, QSizePolicy::Fixed);
     column()->invalidate();
 }
 
@@ -385,7 +430,7 @@ void MulwashaPage::render()
 void MulwashaPage::find()
 {
     const DialogContent dialog = m_state.defineMulwasha();
-    MessageDialog::showMyDialog(this, lang(), dialog.title, dialog.text, m_base + 10);
+    MessageDialog::showMyDialog(this, lang(), dialog.title, dialog.text, m_sizes.resultDialogSize);
 }
 
 void MulwashaPage::convert()
@@ -397,9 +442,13 @@ void MulwashaPage::convert()
     m_yearField->setError(check.yearError);
     m_monthField->setError(check.monthError);
     m_dayField->setError(check.dayError);
-    if (check.dialog)
+    if (check.dialog) {
         MessageDialog::showMyDialog(this, lang(), check.dialog->title, check.dialog->text,
-                                    m_base + 10);
+                                    m_sizes.resultDialogSize);
+        return;
+    }
+    // The results are below the button, usually below the window's edge on a phone.
+    scrollIntoView(m_orvelCaption, m_shamsi);
 }
 
 void MulwashaPage::showHelp(InLineHelp which)
@@ -417,5 +466,6 @@ void MulwashaPage::showHelp(InLineHelp which)
         break;
     }
     const QStringList texts = help.value_or(QStringList());
-    MessageDialog::showMyDialog(this, lang(), texts.value(0), texts.value(1), m_base);
+    MessageDialog::showMyDialog(this, lang(), texts.value(0), texts.value(1),
+                                m_sizes.helpDialogSize);
 }

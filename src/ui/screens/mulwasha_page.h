@@ -4,6 +4,7 @@
 #pragma once
 
 #include "screens/mulwasha_state.h"
+#include "screens/sub_screen_metrics.h"
 #include "screens/sub_screen_page.h"
 #include "widgets/digit_field.h"
 #include "widgets/drop_down.h"
@@ -14,8 +15,8 @@
 #include "widgets/text_label.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
 
 class MulwashaPage : public SubScreenPage
 {
@@ -50,19 +51,30 @@ public:
     QList<TextLabel*> resultLabels() const;
     RaisedButton* backButton() const { return m_back; }
     // The base font size of the current width: titles, buttons, texts; dialogs derive from it.
-    double baseFontSize() const { return m_base; }
+    double baseFontSize() const { return m_sizes.baseFontSize; }
 
 protected:
     void applyWidth(double width) override;
 
 private:
+    // The constructor's steps, in order.
+    void createChoices();
+    void createRuleRows();
+    void createConverter();
+    void createResults();
+    void layOutChoices();
+    void layOutConverter();
+    void addGroupGap();
+    void connectInput();
+    void setUpTabOrder();
+
     void render();
     void find();
     void convert();
     void showHelp(InLineHelp which);
 
     MyMulwashalPageState m_state;
-    double m_base = 20;
+    MulwashaSize m_sizes{0};
 
     TextLabel* m_warning;
     RadioChoice* m_female;
@@ -84,8 +96,8 @@ private:
     TextLabel* m_endCard;
     QWidget* m_secondGap;
     RaisedButton* m_find;
+    QFrame* m_rule;
     TextLabel* m_convertHint;
-    QLabel* m_dateIcon;
     DigitField* m_yearField;
     DigitField* m_monthField;
     DigitField* m_dayField;

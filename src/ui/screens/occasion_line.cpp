@@ -19,15 +19,20 @@ OccasionLine::OccasionLine(QWidget* parent) : QWidget(parent)
     setSizePolicy(policy);
 }
 
-void OccasionLine::setLine(const QString& text, const std::optional<IconSpec>& leading,
+void OccasionLine::setLine(const QString& text, const OccasionLineLayout& shown,
+                           const std::optional<IconSpec>& leading,
                            const std::optional<IconSpec>& trailing, double iconWidth, bool error)
 {
     m_text = text;
+    m_shown = shown;
     m_leading = leading;
     m_trailing = trailing;
     m_iconWidth = iconWidth;
     m_error = error;
-    setAccessibleName(text.simplified());
+    // Read in the order the line is read: the isolates only steer the layout.
+    QString spoken = shown.text;
+    spoken.remove(QChar(0x2066)).remove(QChar(0x2069));
+    setAccessibleName(spoken.simplified());
     updateGeometry();
     update();
 }
@@ -46,15 +51,29 @@ void OccasionLine::setTextAlignment(Qt::Alignment alignment)
     update();
 }
 
-qreal OccasionLine::textWidth(int width) const
+QRectF OccasionLine::textRect(const QSizeF& size) const
 {
-    return qMax<qreal>(20, width - 2 * (m_iconWidth + 2 * kPadX));
+    // The box is inset by half a pixel for its border; the icon places at both ends.
+    const qreal slot = m_iconWidth + 2 * kPadX;
+    const QRectF box = QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5);
+    return box.adjusted(slot, 0, -slot, 0);
+}
+
+Qt::LayoutDirection OccasionLine::direction() const
+{
+    return m_shown.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+QList<QRectF> OccasionLine::shownRange(int from, int length) const
+{
+    return LtrText::rangeBoxes(textRect(size()), m_shown.text, font(), m_alignment, true,
+                               direction(), from, length);
 }
 
 QSize OccasionLine::sizeHint() const
 {
-    const QSizeF text = LtrText::size(m_text, font());
-    return {qCeil(text.width() + 2 * (m_iconWidth + 2 * kPadX)), heightForWidth(width())};
+    const QSizeF text = LtrText::size(m_shown.text, font(), -1, false, direction());
+    return {qCeil(text.width() + 2 * (m_iconWidth + 2 * kPadX)) + 1, heightForWidth(width())};
 }
 
 QSize OccasionLine::minimumSizeHint() const
@@ -64,7 +83,10 @@ QSize OccasionLine::minimumSizeHint() const
 
 int OccasionLine::heightForWidth(int width) const
 {
-    const QSizeF text = LtrText::size(m_text, font(), textWidth(width), true);
+    // Measured at the width the text is painted at, so that a line never wraps once more when
+    // it is painted than when its height was chosen.
+    const qreal textWidth = qMax<qreal>(20, textRect(QSizeF(width, kMinHeight)).width());
+    const QSizeF text = LtrText::size(m_shown.text, font(), textWidth, true, direction());
     return qMax(kMinHeight, qCeil(text.height()) + 2 * kPadY);
 }
 
@@ -77,15 +99,14 @@ void OccasionLine::paintEvent(QPaintEvent*)
     painter.setBrush(m_error ? QColor::fromRgba(kErrorRed) : QColor(Qt::white));
     painter.drawRoundedRect(box, 12, 12);
 
-    const qreal slot = m_iconWidth + 2 * kPadX;
-    const QRectF left(box.left(), box.top(), slot, box.height());
-    const QRectF right(box.right() - slot, box.top(), slot, box.height());
+    const QRectF text = textRect(size());
+    const QRectF left(box.left(), box.top(), text.left() - box.left(), box.height());
+    const QRectF right(text.right(), box.top(), box.right() - text.right(), box.height());
     if (m_leading)
         MaterialIcons::paint(painter, left, *m_leading);
     if (m_trailing)
         MaterialIcons::paint(painter, right, *m_trailing);
     // White on the red of the error lines, which black would barely be read on.
     painter.setPen(m_error ? QColor(Qt::white) : QColor(Qt::black));
-    const QRectF text(left.right(), box.top(), right.left() - left.right(), box.height());
-    LtrText::draw(painter, text, m_text, font(), m_alignment, true);
+    LtrText::draw(painter, text, m_shown.text, font(), m_alignment, true, direction());
 }

@@ -1,9 +1,10 @@
 // One line of the holy-days list: a box with a thin border and rounded corners holding the
 // kind's icon, the line's text and the blank place at the other end; or one of the error lines,
 // white on red with the error icon at both ends. The text wraps on narrow windows rather than
-// being cut.
+// being cut; it is laid out as the screen's rule says (HolyDaysState::lineLayout).
 #pragma once
 
+#include "screens/holy_days_state.h"
 #include "screens/layout_metrics.h"
 
 #include <QWidget>
@@ -15,13 +16,19 @@ class OccasionLine : public QWidget
 public:
     explicit OccasionLine(QWidget* parent = nullptr);
 
-    // `leading` and `trailing` are icons or, when absent, the blank place as wide as `icon`.
-    void setLine(const QString& text, const std::optional<IconSpec>& leading,
-                 const std::optional<IconSpec>& trailing, double iconWidth, bool error);
+    // `text` is the line of the list, `shown` how it is laid out; `leading` and `trailing` are
+    // icons or, when absent, the blank place as wide as `iconWidth`.
+    void setLine(const QString& text, const OccasionLineLayout& shown,
+                 const std::optional<IconSpec>& leading, const std::optional<IconSpec>& trailing,
+                 double iconWidth, bool error);
     void setPixelSize(double size);
     void setTextAlignment(Qt::Alignment alignment);
 
     QString text() const { return m_text; }
+    const OccasionLineLayout& shown() const { return m_shown; }
+    // Where the characters [from, from + length) of shown().text are drawn at the current size:
+    // one box per line, top line first, in the widget's coordinates.
+    QList<QRectF> shownRange(int from, int length) const;
     bool isError() const { return m_error; }
     const std::optional<IconSpec>& leadingIcon() const { return m_leading; }
     const std::optional<IconSpec>& trailingIcon() const { return m_trailing; }
@@ -35,9 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal textWidth(int width) const;
+    // The text's box inside a line `size` big: between the two icon places.
+    QRectF textRect(const QSizeF& size) const;
+    Qt::LayoutDirection direction() const;
 
     QString m_text;
+    OccasionLineLayout m_shown;
     std::optional<IconSpec> m_leading;
     std::optional<IconSpec> m_trailing;
     double m_iconWidth = 15;

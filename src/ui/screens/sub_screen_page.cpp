@@ -2,6 +2,7 @@
 
 #include "text/orvel_equivalent.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QShortcut>
 
@@ -50,6 +51,14 @@ void SubScreenPage::setColumnBounds(int maxWidth, int narrowMargin)
 {
     m_columnWidget->setMaximumWidth(maxWidth);
     m_band->setContentsMargins(narrowMargin, 0, narrowMargin, 0);
+}
+
+void SubScreenPage::scrollIntoView(QWidget* first, QWidget* last)
+{
+    // New texts have only asked for a new layout; have it now, so the places are current.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_scroll->ensureWidgetVisible(last, 0, 8);
+    m_scroll->ensureWidgetVisible(first, 0, 8);
 }
 
 void SubScreenPage::layOutForWidth()

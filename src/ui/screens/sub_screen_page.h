@@ -36,6 +36,10 @@ protected:
     // The column is at most `maxWidth` wide and centred; narrower pages keep `narrowMargin` on
     // each side.
     void setColumnBounds(int maxWidth, int narrowMargin);
+    // Scrolls the body so that the widgets from `first` down to `last` (of the column) are in
+    // view, `first` winning when they do not all fit; after the layout has taken in any change
+    // of their sizes.
+    void scrollIntoView(QWidget* first, QWidget* last);
 
     void resizeEvent(QResizeEvent* event) override;
 

@@ -2,24 +2,50 @@
 
 #include "paint/material_icons.h"
 #include "screens/layout_metrics.h"
+#include "text/local_number.h"
 
 #include <QAccessible>
 #include <QGridLayout>
 #include <QLabel>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace {
 constexpr quint32 kErrorColor = 0xFFD32F2F; // red 700, the usual colour of a field's error
+
+// Accepts up to `maxDigits` digits of any of the three digit sets and rewrites them as ASCII in
+// place (QLineEdit takes a validator's rewritten text), so the field never shows or holds a
+// digit the forms would not parse. The whole input is checked, not each key: QLineEdit would
+// otherwise cut a long paste to the limit and accept what is left, whereas here the whole paste
+// is refused.
+class TypedDigitsValidator : public QValidator
+{
+public:
+    TypedDigitsValidator(int maxDigits, QObject* parent) : QValidator(parent), m_max(maxDigits) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const QString ascii = LocalNum::typedToAscii(input);
+        if (ascii.size() > m_max)
+            return Invalid;
+        for (const QChar c : ascii) {
+            if (c < u'0' || c > u'9')
+                return Invalid;
+        }
+        // One UTF-16 unit for one, so the cursor stays where it was.
+        input = ascii;
+        return Acceptable;
+    }
+
+private:
+    int m_max;
+};
 } // namespace
 
 DigitField::DigitField(int maxDigits, QWidget* parent)
     : QWidget(parent), m_label(new TextLabel(this)), m_icon(new QLabel(this)),
       m_edit(new QLineEdit(this)), m_error(new TextLabel(this))
 {
-    // A regular expression rather than a length limit: QLineEdit would first cut a long paste
-    // to the limit and then accept what is left; the expression refuses the whole paste.
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits));
-    m_edit->setValidator(new QRegularExpressionValidator(digits, m_edit));
+    m_edit->setValidator(new TypedDigitsValidator(maxDigits, m_edit));
     m_edit->setInputMethodHints(Qt::ImhDigitsOnly);
     m_error->setColor(QColor::fromRgba(kErrorColor));
     m_error->setWordWrap(true);

@@ -1,7 +1,8 @@
-// A form field of ASCII digits: a caption above, the line with its hint, and the validator's
-// error text under it. Anything but the digits 0-9 is refused as it is typed or pasted, and so
-// is text beyond the field's length: a paste of letters, of Persian or Arabic-Indic digits or of
-// thousands of characters leaves the field as it was.
+// A form field of digits: a caption above, the line with its hint, and the validator's error
+// text under it. The field holds ASCII digits only: Persian and Arabic-Indic digits, which a
+// Farsi or Arabic keyboard types, are entered as the ASCII digits of the same value. Anything
+// else is refused as it is typed or pasted, and so is text beyond the field's length: a paste of
+// letters or of thousands of characters leaves the field as it was.
 #pragma once
 
 #include "widgets/text_label.h"

@@ -4,13 +4,51 @@
 #include "paint/material_icons.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace {
 constexpr quint32 kBoxColor = 0xFFEEEEEE; // grey 200
 constexpr int kPad = 10;
+
+// The items of the open list, laid out as the closed box lays out its text: a left-to-right
+// paragraph, aligned (absolutely) by the item's alignment. The style's own delegate for combo
+// box lists draws every item as a menu entry from the left and ignores the alignment.
+class ItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        painter->save();
+        const bool picked = opt.state.testFlag(QStyle::State_Selected);
+        painter->setPen(opt.palette.color(picked ? QPalette::HighlightedText : QPalette::Text));
+        const QRectF place = QRectF(opt.rect).adjusted(kPad, 0, -kPad, 0);
+        LtrText::draw(*painter, place, text, opt.font, opt.displayAlignment);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QSizeF text = LtrText::size(opt.text, opt.font);
+        return {qCeil(text.width()) + 2 * kPad, qCeil(text.height()) + kPad};
+    }
+};
 } // namespace
 
 DropDown::DropDown(QWidget* parent) : QComboBox(parent)
@@ -19,6 +57,7 @@ DropDown::DropDown(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setItemDelegate(new ItemDelegate(this));
 }
 
 void DropDown::setItems(const QStringList& items)
@@ -105,6 +144,16 @@ void DropDown::showPopup()
     // The list may be wider than the box: its items are never cut.
     view()->setMinimumWidth(qMax(width(), sizeHint().width()));
     QComboBox::showPopup();
+    // A list wider than a right-aligned box grows to the left, so that its items stand under
+    // the box's text, as the box's own edge, where the language reads from.
+    QWidget* popup = view()->window();
+    if (m_alignment.testFlag(Qt::AlignRight) && popup != window()) {
+        const int right = mapToGlobal(QPoint(width(), 0)).x();
+        int left = right - popup->width();
+        if (const QScreen* screen = this->screen())
+            left = qMax(left, screen->availableGeometry().left());
+        popup->move(left, popup->y());
+    }
 }
 
 void DropDown::paintEvent(QPaintEvent*)

@@ -1,0 +1,74 @@
+// The size rules of the screens the drawer opens (Mulwasha, holy days, calendar order, help), as
+// pure functions of the window width beside the home screen's in layout_metrics.h. Each screen
+// applies the same 700 threshold to its own width: a wide screen gets fixed sizes and a 700-wide
+// content band, a narrow one follows the width.
+#pragma once
+
+#include "screens/layout_metrics.h"
+
+// What every sub-screen shares: the title bar's height.
+namespace SubScreenSize {
+double titleBarHeight(double width);
+} // namespace SubScreenSize
+
+// The Mulwasha screen. Sizes the Mulwasha screen names; the warning, hint, gap and dialog sizes
+// derive from them.
+struct MulwashaSize
+{
+    explicit MulwashaSize(double width);
+
+    double titleBarHeight;
+    double backArrowSize;
+    double contentWidth;
+    double baseFontSize; // title, buttons, result lines
+    double rowTextSize;  // row labels, date fields, radio captions, the second time line's cards
+    double dropTextSize; // items of the four drop-downs
+    double arrowSize;    // the drop-downs' arrows and the date icon
+    double helpIconSize;
+    double rowGap;           // between the rows of the choices
+    double groupGap;         // between the groups of the content block
+    double labelColumn;      // width of the row labels' column
+    double dateFieldWidth;   // at most, each of the three date fields
+    double warningSize;      // the warning on top
+    double hintSize;         // the converter's hint
+    double resultDialogSize; // result, missing-input and date-error dialogs
+    double helpDialogSize;   // the three inline helps
+};
+
+// The holy-days screen.
+struct HolyDaysSize
+{
+    explicit HolyDaysSize(double width);
+
+    double titleBarHeight;
+    double scale; // of the kinds' icons
+    double titleSize;
+    double headingSize;
+    double textSize; // year field, radio captions, drop-down, lines, back button
+    double yearIconSize;
+    double arrowSize; // the drop-down's arrow
+    double contentWidth;
+    double gap;           // after the heading and after the year field
+    double radiosGap;     // between the calendar radios and the drop-down
+    double dropGap;       // between the drop-down and the lines
+    double emptyListGap;  // above the back button while there are no lines yet
+    double listGap;       // above the back button once lines are held
+    double lineIconWidth; // the place of each line's icon
+};
+
+// The help screen.
+struct HelpSize
+{
+    explicit HelpSize(double width);
+
+    double titleBarHeight;
+    double backArrowSize;
+    double titleSize;
+    double captionSize; // the back button's caption
+    double emptyLine;   // between the pictures and the back button
+};
+
+// The calendar-order screen takes its sizes from MainSize; only the title is its own.
+namespace ChooseCalendarSize {
+double titleSize(double width);
+} // namespace ChooseCalendarSize

@@ -1,0 +1,119 @@
+// The size rules of the screens the drawer opens, at the widths where they change: 700 is
+// narrow (strict comparison), 701 wide; 360 is a phone held upright, 1100 a desktop window.
+#include "screens/sub_screen_metrics.h"
+
+#include <QTest>
+
+namespace {
+using Sizes = QList<double>;
+} // namespace
+
+class TestSubScreenMetrics : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mulwasha_data()
+    {
+        QTest::addColumn<double>("width");
+        // titleBarHeight, backArrowSize, contentWidth, baseFontSize, rowTextSize, dropTextSize,
+        // arrowSize, helpIconSize, rowGap, groupGap, labelColumn, dateFieldWidth
+        QTest::addColumn<Sizes>("sizes");
+        // warningSize, hintSize, resultDialogSize, helpDialogSize
+        QTest::addColumn<Sizes>("derived");
+
+        // The label column is half the width less the margins and the 20 between the columns,
+        // less 45: (360 - 8 - 20) / 2 - 45 = 121. Date fields: (352 - 20) / 3 - 10.
+        QTest::newRow("360") << 360.0
+                             << Sizes{56, 25, 352, 20, 20, 25, 20, 20, 6, 12, 121, 332.0 / 3 - 10}
+                             << Sizes{15, 13, 30, 20};
+        QTest::newRow("700") << 700.0
+                             << Sizes{56, 25, 692, 20, 20, 25, 20, 20, 6, 12, 291, 672.0 / 3 - 10}
+                             << Sizes{15, 13, 30, 20};
+        QTest::newRow("701") << 701.0
+                             << Sizes{80, 25, 700, 30, 30, 35, 50, 35, 12, 24, 290, 650.0 / 3 - 10}
+                             << Sizes{25, 23, 40, 30};
+        QTest::newRow("1100") << 1100.0
+                              << Sizes{80, 25, 700, 30, 30, 35, 50, 35, 12, 24, 290, 650.0 / 3 - 10}
+                              << Sizes{25, 23, 40, 30};
+    }
+    void mulwasha()
+    {
+        QFETCH(double, width);
+        QFETCH(Sizes, sizes);
+        QFETCH(Sizes, derived);
+
+        const MulwashaSize m(width);
+        QCOMPARE((Sizes{m.titleBarHeight, m.backArrowSize, m.contentWidth, m.baseFontSize,
+                        m.rowTextSize, m.dropTextSize, m.arrowSize, m.helpIconSize, m.rowGap,
+                        m.groupGap, m.labelColumn, m.dateFieldWidth}),
+                 sizes);
+        QCOMPARE((Sizes{m.warningSize, m.hintSize, m.resultDialogSize, m.helpDialogSize}), derived);
+    }
+
+    void holyDays_data()
+    {
+        QTest::addColumn<double>("width");
+        // titleBarHeight, scale, titleSize, headingSize, textSize, yearIconSize, arrowSize,
+        // contentWidth
+        QTest::addColumn<Sizes>("sizes");
+        // gap, radiosGap, dropGap, emptyListGap, listGap, lineIconWidth
+        QTest::addColumn<Sizes>("gaps");
+
+        QTest::newRow("360") << 360.0 << Sizes{56, 1, 18, 12, 20, 24, 30, 352}
+                             << Sizes{15, 25, 30, 138, 38, 15};
+        QTest::newRow("700") << 700.0 << Sizes{56, 1, 18, 12, 20, 24, 30, 692}
+                             << Sizes{15, 25, 30, 138, 38, 15};
+        QTest::newRow("701") << 701.0 << Sizes{80, 2, 25, 19, 30, 36, 60, 700}
+                             << Sizes{20, 50, 60, 276, 38, 30};
+        QTest::newRow("1100") << 1100.0 << Sizes{80, 2, 25, 19, 30, 36, 60, 700}
+                              << Sizes{20, 50, 60, 276, 38, 30};
+    }
+    void holyDays()
+    {
+        QFETCH(double, width);
+        QFETCH(Sizes, sizes);
+        QFETCH(Sizes, gaps);
+
+        const HolyDaysSize h(width);
+        QCOMPARE((Sizes{h.titleBarHeight, h.scale, h.titleSize, h.headingSize, h.textSize,
+                        h.yearIconSize, h.arrowSize, h.contentWidth}),
+                 sizes);
+        QCOMPARE((Sizes{h.gap, h.radiosGap, h.dropGap, h.emptyListGap, h.listGap, h.lineIconWidth}),
+                 gaps);
+        // The kinds' icons are drawn at the line icon's place.
+        QCOMPARE(MyIcon(h.scale).religEvent().size, h.lineIconWidth);
+    }
+
+    void helpAndCalendarOrder_data()
+    {
+        QTest::addColumn<double>("width");
+        // titleBarHeight, backArrowSize, titleSize, captionSize, emptyLine
+        QTest::addColumn<Sizes>("help");
+        QTest::addColumn<double>("orderTitle");
+
+        QTest::newRow("360") << 360.0 << Sizes{56, 25, 18, 20, 24} << 18.0;
+        QTest::newRow("700") << 700.0 << Sizes{56, 25, 18, 20, 24} << 18.0;
+        QTest::newRow("701") << 701.0 << Sizes{80, 25, 36, 30, 36} << 36.0;
+        QTest::newRow("1100") << 1100.0 << Sizes{80, 25, 36, 30, 36} << 36.0;
+    }
+    void helpAndCalendarOrder()
+    {
+        QFETCH(double, width);
+        QFETCH(Sizes, help);
+        QFETCH(double, orderTitle);
+
+        const HelpSize h(width);
+        QCOMPARE(
+            (Sizes{h.titleBarHeight, h.backArrowSize, h.titleSize, h.captionSize, h.emptyLine}),
+            help);
+        QCOMPARE(ChooseCalendarSize::titleSize(width), orderTitle);
+        // Every sub-screen's title bar is as high as the others'.
+        QCOMPARE(SubScreenSize::titleBarHeight(width), h.titleBarHeight);
+        QCOMPARE(MulwashaSize(width).titleBarHeight, h.titleBarHeight);
+        QCOMPARE(HolyDaysSize(width).titleBarHeight, h.titleBarHeight);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSubScreenMetrics)
+#include "tst_sub_screen_metrics.moc"
