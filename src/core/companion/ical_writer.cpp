@@ -1,5 +1,6 @@
 #include "companion/ical_writer.h"
 
+#include "calendars/solar_hijri.h"
 #include "companion/calendar_names.h"
 #include "text/orvel_equivalent.h"
 #include "text/orvel_events_doc.h"
@@ -73,9 +74,17 @@ QByteArray IcalWriter::foldLine(const QByteArray& line)
     return folded;
 }
 
+QString IcalWriter::stampValue(const QDateTime& stamp)
+{
+    const QDateTime first(JalaliDate::firstGregorian(), QTime(0, 0), QTimeZone::utc());
+    const QDateTime last(JalaliDate::lastGregorian(), QTime(23, 59, 59), QTimeZone::utc());
+    const QDateTime utc = stamp.isValid() ? stamp.toTimeZone(QTimeZone::utc()) : first;
+    return std::clamp(utc, first, last).toString(u"yyyyMMdd'T'HHmmss'Z'");
+}
+
 QByteArray IcalWriter::write(const IcalCalendar& calendar, const QDateTime& stamp)
 {
-    const QString stampValue = stamp.toTimeZone(QTimeZone::utc()).toString(u"yyyyMMdd'T'HHmmss'Z'");
+    const QString stampValue = IcalWriter::stampValue(stamp);
     QByteArray out;
     out += "BEGIN:VCALENDAR\r\n";
     addLine(out, QStringLiteral("VERSION"), QStringLiteral("2.0"));
