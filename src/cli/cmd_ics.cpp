@@ -3,10 +3,6 @@
 
 #include "companion/ical_writer.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <sys/stat.h>
-
 const QString kIcsHelp = QStringLiteral(
     "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
     "                    [--lang en_US|fa_IR|ar] [-o FILE]\n"
@@ -21,27 +17,9 @@ const QString kIcsHelp = QStringLiteral(
     "  --kind KIND   only feasts, firsts (first days of Orvel months), minor or major\n"
     "                (Mbattal days); all four by default\n"
     "  --lang CODE   English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
-    "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
-
-namespace {
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    const QString name = Cli::quote(path);
-    struct stat info;
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        // A device or a pipe (/dev/stdout, a named pipe) is written as it is: never replaced.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
-        return;
-    }
-    // A regular file is replaced only once the whole calendar is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw OutputError{QStringLiteral("cannot write %1: %2").arg(name, file.errorString())};
-}
-} // namespace
+    "  -o FILE       write the file there instead of standard output: a file is replaced\n"
+    "                whole once written, keeping its permissions and owner; a device, a pipe\n"
+    "                or /dev/stdout is written through as it is\n");
 
 int runIcs(const QStringList& args, Context& context)
 {
@@ -61,9 +39,13 @@ int runIcs(const QStringList& args, Context& context)
 
     const QByteArray file =
         IcalWriter::write(YearCalendarExport::build(year, solar, kinds, code), context.now);
-    if (path && *path != u"-")
-        writeFile(*path, file);
-    else
+    if (path && *path != u"-") {
+        if (context.fileSink)
+            context.fileSink->write(file);
+        else
+            Cli::writeFile(Cli::encodeArgument(*path), file);
+    } else {
         context.out.write(file);
+    }
     return 0;
 }
