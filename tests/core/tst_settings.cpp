@@ -2,9 +2,38 @@
 // stores holding values the application never wrote.
 #include "settings/user_set.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// What the user's settings path holds for a case of the hostile table.
+enum class Setup
+{
+    File,           // a regular file with the case's bytes
+    Unreadable,     // the same, mode 000
+    ReadOnlyFolder, // the same, in a folder of mode 555
+    LinkToPipe,     // a symbolic link to a named pipe nobody writes
+    LinkToDevice,   // a symbolic link to /dev/zero (endless) or /dev/null
+    Folder,         // a folder
+    FolderIsAFile,  // the settings folder is a regular file
+    ConfigInProc,   // the configuration folder is one where nothing can be made
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+} // namespace
+Q_DECLARE_METATYPE(Setup)
 
 class TestSettings : public QObject
 {
@@ -27,6 +56,12 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"OrvelTest"_qs);
+        QCoreApplication::setApplicationName(u"Orvel Calendar Test"_qs);
+    }
+
     void defaultsFollowTheSystemLocale_data()
     {
         QTest::addColumn<QString>("localeName");
@@ -251,6 +286,204 @@ private Q_SLOTS:
         const QByteArray written = file.readAll();
         QVERIFY2(written.contains("language=ar"), written.constData());
         QVERIFY2(written.contains("greg=greg"), written.constData());
+    }
+
+    // Hostile and damaged settings, each read the way start-up reads them (the user's file under
+    // $XDG_CONFIG_HOME): what is valid is used and the rest falls back to the defaults; reading
+    // never blocks and never changes what is there; a user's change then writes the file
+    // keeping the other valid value, or reports that it cannot. An empty expectation is the
+    // default. A link to a named pipe blocked start-up for ever.
+    void hostileStores_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("calendar");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("writable");
+        const QStringList none;
+        const QStringList shamsi{u"shamsi"_qs};
+        const QByteArray valid("[General]\ngreg=shamsi\nlanguage=ar\n");
+        const auto file = [&](const char* name, const QByteArray& content,
+                              const QStringList& calendar, const QString& language) {
+            QTest::newRow(name) << Setup::File << content << calendar << language << true;
+        };
+        file("empty", {}, none, {});
+        file("truncated in a value", "[General]\nlanguage=ar\ngreg=orvel, sha", none, u"ar"_qs);
+        file("truncated in the header", "[Gene", none, {});
+        QByteArray garbage(4096, Qt::Uninitialized);
+        QRandomGenerator random(16);
+        for (char& byte : garbage)
+            byte = char(random.bounded(256));
+        file("binary garbage", garbage, none, {});
+        file("NUL bytes between the values",
+             QByteArray("[General]\ngreg=shamsi\n\0\0\n", 25) + "language=ar\n", shamsi, u"ar"_qs);
+        // Qt reads on past a header without its bracket, into the section it names.
+        file("broken section header", "[General\ngreg=shamsi\nlanguage=ar\n", shamsi, u"ar"_qs);
+        file("values of the wrong type",
+             "[General]\ngreg=@Rect(1 2 3 4)\nlanguage=@ByteArray(ar)\n", none, {});
+        file("a number for the language", "[General]\nlanguage=42\n", none, {});
+        file("unknown language", "[General]\ngreg=shamsi\nlanguage=de_DE\n", shamsi, {});
+        file("empty list", "[General]\ngreg=@Invalid()\nlanguage=ar\n", none, u"ar"_qs);
+        file("empty text as the list", "[General]\ngreg=\nlanguage=ar\n", none, u"ar"_qs);
+        file("duplicated keys", "[General]\nlanguage=fa_IR\ngreg=greg\nlanguage=ar\ngreg=shamsi\n",
+             shamsi, u"ar"_qs);
+        file("duplicated section", "[General]\nlanguage=ar\n[General]\ngreg=shamsi\n", shamsi,
+             u"ar"_qs);
+        file("values in another section", "[Other]\ngreg=shamsi\nlanguage=ar\n", none, {});
+        file("Windows line ends", "[General]\r\ngreg=shamsi\r\nlanguage=ar\r\n", shamsi, u"ar"_qs);
+        file("quoted language", "[General]\nlanguage=\"ar\"\n", none, u"ar"_qs);
+        file("UTF-16", QByteArray("\xff\xfe[\0G\0]\0\n\0l\0=\0a\0r\0\n\0", 22), none, {});
+        QByteArray manyKeys = valid;
+        for (int i = 0; i < 10000; ++i)
+            manyKeys += "key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + '\n';
+        file("10,000 keys", manyKeys, shamsi, u"ar"_qs);
+        QByteArray longList = "[General]\nlanguage=ar\ngreg=orvel";
+        for (int i = 1; i < 100000; ++i)
+            longList += ", orvel";
+        file("a 100,000-entry list", longList + '\n', none, u"ar"_qs);
+        file("a line of 500,000 letters",
+             "[General]\ngreg=shamsi\nlanguage=" + QByteArray(500000, 'a'), shamsi, {});
+        // Larger than any file of the application's: not read at all, nor written over.
+        QTest::newRow("a file of 2 MiB") << Setup::File << valid + QByteArray(2 * 1024 * 1024, '#')
+                                         << none << QString() << false;
+
+        // Root reads and writes whatever the mode bits say.
+        const bool root = ::geteuid() == 0;
+        QTest::newRow("unreadable file") << Setup::Unreadable << valid << (root ? shamsi : none)
+                                         << (root ? u"ar"_qs : QString()) << root;
+        QTest::newRow("folder not writable")
+            << Setup::ReadOnlyFolder << valid << shamsi << u"ar"_qs << root;
+        QTest::newRow("link to a named pipe")
+            << Setup::LinkToPipe << QByteArray() << none << QString() << false;
+        QTest::newRow("link to /dev/zero")
+            << Setup::LinkToDevice << QByteArray("/dev/zero") << none << QString() << false;
+        QTest::newRow("link to /dev/null")
+            << Setup::LinkToDevice << QByteArray("/dev/null") << none << QString() << false;
+        QTest::newRow("a folder in its place")
+            << Setup::Folder << QByteArray() << none << QString() << false;
+        QTest::newRow("settings folder is a file")
+            << Setup::FolderIsAFile << QByteArray() << none << QString() << false;
+        QTest::newRow("nothing can be made in the configuration folder")
+            << Setup::ConfigInProc << QByteArray() << none << QString() << false;
+    }
+    void hostileStores()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, calendar);
+        QFETCH(QString, language);
+        QFETCH(bool, writable);
+
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", setup == Setup::ConfigInProc ? QByteArray("/proc/self")
+                                                                : QFile::encodeName(config.path()));
+        const QString path = UserSetting::storePath();
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(path.startsWith(setup == Setup::ConfigInProc ? u"/proc/self/"_qs : config.path()));
+        const QByteArray native = QFile::encodeName(path);
+        if (setup == Setup::FolderIsAFile) {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (setup != Setup::ConfigInProc) {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        switch (setup) {
+        case Setup::File:
+        case Setup::Unreadable:
+        case Setup::ReadOnlyFolder: {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+            file.close();
+            if (setup == Setup::Unreadable)
+                QCOMPARE(::chmod(native.constData(), 0), 0);
+            if (setup == Setup::ReadOnlyFolder)
+                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            break;
+        }
+        case Setup::LinkToPipe: {
+            const QString pipe = config.filePath(u"pipe"_qs);
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QVERIFY(QFile::link(pipe, path));
+            break;
+        }
+        case Setup::LinkToDevice: {
+            // Root gets a device node of its own: a store that replaced the link's target (as
+            // QSettings does when it writes) would otherwise replace /dev/null itself.
+            QString device = QString::fromUtf8(content);
+            if (::geteuid() == 0) {
+                struct stat info;
+                QCOMPARE(::stat(content.constData(), &info), 0);
+                device = config.filePath(u"device"_qs);
+                QCOMPARE(
+                    ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, info.st_rdev),
+                    0);
+            }
+            QVERIFY(QFile::link(device, path));
+            break;
+        }
+        case Setup::Folder:
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case Setup::FolderIsAFile:
+        case Setup::ConfigInProc:
+            break;
+        }
+        const auto snapshot = [&] {
+            QFileInfo info(path);
+            return info.isSymLink() ? info.symLinkTarget().toUtf8()
+                   : info.isFile()  ? readFile(path)
+                                    : QByteArray("(not a file)");
+        };
+        const QByteArray before = snapshot();
+
+        // The start-up reads, watched: one that blocks fails here instead of hanging the run.
+        CalenderKind kind;
+        LocalLang lang;
+        QThread* reader = QThread::create([&] {
+            UserSetting::getCalendar(kind);
+            UserSetting::getDefaultLanguage(lang);
+        });
+        reader->start();
+        if (!reader->wait(30000))
+            QFAIL("reading the settings blocked");
+        delete reader;
+        const QString system = UserSetting::_systemLocale();
+        const QStringList expectedCalendar =
+            calendar.isEmpty() ? calendarKeys(UserSetting::defaultCalendar(system)) : calendar;
+        QCOMPARE(calendarKeys(kind.display.value()), expectedCalendar);
+        QCOMPARE(lang.name, language.isEmpty() ? UserSetting::defaultLanguage(system) : language);
+        LocalLang homeLang;
+        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, homeLang);
+        QCOMPARE(homeLang.name, language.isEmpty() ? u"en_US"_qs : language);
+        QCOMPARE(snapshot(), before); // reading never writes
+
+        // The user picks a language: written with the other valid value kept, or reported.
+        const QString picked = language == u"fa_IR" ? u"ar"_qs : u"fa_IR"_qs;
+        QCOMPARE(UserSetting::setLanguage(picked), writable);
+        if (writable) {
+            LocalLang again;
+            UserSetting::getDefaultLanguage(again);
+            QCOMPARE(again.name, picked);
+            CalenderKind kept;
+            UserSetting::getCalendar(kept);
+            QCOMPARE(calendarKeys(kept.display.value()), expectedCalendar);
+        } else {
+            QCOMPARE(snapshot(), before);
+        }
+        if (setup == Setup::ReadOnlyFolder)
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The store is the very file QSettings would use for the application.
+    void storePathIsQSettingsOwn()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QCOMPARE(UserSetting::storePath(), QSettings().fileName());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A store that cannot be written reports failure.

@@ -2,7 +2,12 @@
 
 #include "text/lang_text.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 // Whether the store's values can be used. A format error means the file holds lines Qt could not
@@ -26,6 +31,28 @@ bool write(QSettings& store, const QString& key, const QVariant& value)
     return store.status() != QSettings::AccessError && store.value(key) == value;
 }
 } // namespace
+
+QString UserSetting::storePath()
+{
+    // QSettings's user scope for its native format on Unix (an INI file), named as it names it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
+}
+
+std::unique_ptr<QSettings> UserSetting::openStore(const QString& path)
+{
+    // stat() follows a symbolic link to what it names: a link to a pipe is a pipe.
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        // Nothing there yet (or a folder missing on the way): the first write makes it.
+        if (errno != ENOENT)
+            return nullptr;
+    } else if (!S_ISREG(info.st_mode) || info.st_size > kMaxStoreBytes) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
 QString UserSetting::systemLanguageOf(const QString& localeName)
 {
@@ -91,8 +118,10 @@ std::optional<QString> UserSetting::storedLanguage(const QSettings& store)
 
 void UserSetting::getCalendar(CalenderKind& kind)
 {
-    const QSettings store;
-    getCalendar(kind, store, _systemLocale());
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getCalendar(kind, *store, _systemLocale());
+    else
+        kind.display = defaultCalendar(_systemLocale());
 }
 
 void UserSetting::getCalendar(CalenderKind& kind, const QSettings& store,
@@ -104,8 +133,10 @@ void UserSetting::getCalendar(CalenderKind& kind, const QSettings& store,
 
 void UserSetting::getDefaultLanguage(LocalLang& lang)
 {
-    const QSettings store;
-    getDefaultLanguage(lang, store, _systemLocale());
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getDefaultLanguage(lang, *store, _systemLocale());
+    else
+        lang.name = defaultLanguage(_systemLocale());
 }
 
 void UserSetting::getDefaultLanguage(LocalLang& lang, const QSettings& store,
@@ -116,8 +147,10 @@ void UserSetting::getDefaultLanguage(LocalLang& lang, const QSettings& store,
 
 void UserSetting::getLanguage(const Update& update, LocalLang& lang)
 {
-    const QSettings store;
-    getLanguage(update, lang, store);
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getLanguage(update, lang, *store);
+    else
+        update([&lang] { lang.name = LangCode::enUS; });
 }
 
 void UserSetting::getLanguage(const Update& update, LocalLang& lang, const QSettings& store)
@@ -128,8 +161,8 @@ void UserSetting::getLanguage(const Update& update, LocalLang& lang, const QSett
 
 bool UserSetting::setCalendar(const QList<CalendarId>& calendars)
 {
-    QSettings store;
-    return setCalendar(calendars, store);
+    const std::unique_ptr<QSettings> store = openStore();
+    return store && setCalendar(calendars, *store);
 }
 
 bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& store)
@@ -139,8 +172,8 @@ bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& sto
 
 bool UserSetting::setLanguage(const QString& code)
 {
-    QSettings store;
-    return setLanguage(code, store);
+    const std::unique_ptr<QSettings> store = openStore();
+    return store && setLanguage(code, *store);
 }
 
 bool UserSetting::setLanguage(const QString& code, QSettings& store)
