@@ -1,5 +1,6 @@
 // Orvel Calendar: reads the two remembered settings, then opens the calendar window.
 #include "orvel_calendar_window.h"
+#include "quit_signals.h"
 #include "settings/user_set.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvel"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvel Calendar"));
+    quitCleanlyOnSignals(app);
 
     // The start-up date is fixed here, before the first screen, and kept for the whole run.
     AppState state;
