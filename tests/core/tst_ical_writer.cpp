@@ -32,6 +32,12 @@ private Q_SLOTS:
             << QStringLiteral("a\\,b") << QStringLiteral("a\\\\\\,b");
         QTest::newRow("line breaks") << QStringLiteral("one\ntwo\r\nthree\rfour")
                                      << QStringLiteral("one\\ntwo\\nthree\\nfour");
+        // Found by the fuzzer: they went into the file as they were, which importers refuse.
+        QTest::newRow("control characters dropped, the tab kept")
+            << QStringLiteral("a\tb\x01"
+                              "c\x1b[2Jd\x7f") +
+                   QChar(0) + QStringLiteral("e")
+            << QStringLiteral("a\tbc[2Jde");
         QTest::newRow("colon and quote stay")
             << QStringLiteral("Talea: \"x\"") << QStringLiteral("Talea: \"x\"");
         QTest::newRow("Farsi comma stays")

@@ -46,6 +46,10 @@ QString IcalWriter::escapeText(QStringView text)
             if (i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
             escaped += QStringLiteral("\\n");
+        } else if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F) {
+            // A TEXT value has no way to carry the other control characters (RFC 5545, 3.3.11:
+            // TSAFE-CHAR excludes CONTROL but for the tab); importers refuse a line holding one.
+            continue;
         } else {
             escaped += c;
         }

@@ -49,7 +49,9 @@ public:
     static QString stampValue(const QDateTime& stamp);
 
     // TEXT value escaping (RFC 5545, 3.3.11): backslash, semicolon and comma get a backslash, a
-    // line break becomes "\n"; a carriage return before a line break is dropped with it.
+    // line break becomes "\n"; a carriage return before a line break is dropped with it. Other
+    // control characters (U+0000..U+001F but the tab, and U+007F) are dropped: TEXT has no
+    // form for them.
     static QString escapeText(QStringView text);
     // One content line as UTF-8 with its CRLF, folded (RFC 5545, 3.1): no physical line is
     // longer than 75 octets, a continuation line starts with one blank, and no UTF-8 character
