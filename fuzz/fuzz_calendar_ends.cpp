@@ -6,9 +6,9 @@
 // successive Orvel dates, with the eras moving only where they must; and the day table, which
 // counts dates on from each month's first day instead of converting every day, agrees with
 // the day-by-day conversions on a stretch of days from there.
-#include "calendars/day_table.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
+#include "companion/day_table.h"
 #include "fuzz_support.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "calendars/solar_hijri.h"
 #include "cli.h"
 #include "fuzz_support.h"
-#include "screens/form_ranges.h"
+#include "occasions/form_ranges.h"
 #include "text/orvel_equivalent.h"
 
 #include <QJsonDocument>
