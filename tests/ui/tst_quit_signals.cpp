@@ -1,18 +1,18 @@
 // Ending the application with a signal (the SIGTERM of a logout, Ctrl+C, a closed terminal)
 // quits it as closing the window does: the language picked a moment before is written. The
 // process used to die at once, and the choice, written 300 ms after the new frame, was lost.
-#include "my_home_page.h"
+#include "home/my_home_page.h"
+#include "home/title_bar.h"
+#include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
 #include "quit_signals.h"
 #include "settings/user_set.h"
 #include "text/lang_text.h"
-#include "title_bar.h"
 
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -20,15 +20,12 @@
 class TestQuitSignals : public QObject
 {
     Q_OBJECT
-    QTemporaryDir m_config;
+    IsolatedSettings m_config;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-        QCoreApplication::setOrganizationName(u"OrvelTest"_qs);
-        QCoreApplication::setApplicationName(u"Orvel Signal Test"_qs);
+        QVERIFY(m_config.install(u"Orvel Signal Test"_qs));
         quitCleanlyOnSignals(*qApp);
     }
 
