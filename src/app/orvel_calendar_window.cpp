@@ -24,6 +24,13 @@ OrvelCalendar* OrvelCalendarWindow::openRoot()
     connect(root->home(), &MyHomePage::refreshRequested, this, &OrvelCalendarWindow::openRoot);
     connect(root->home(), &MyHomePage::screenRequested, this, &OrvelCalendarWindow::openScreen);
     pushPage(root);
+    // The pages below can no longer be reached. They go once control is back in the event
+    // loop: the page that asked for this root is still running its handler.
+    while (m_pages->count() > 1) {
+        QWidget* below = m_pages->widget(0);
+        m_pages->removeWidget(below);
+        below->deleteLater();
+    }
     return root;
 }
 

@@ -1,7 +1,9 @@
 // The application window: one page stack. Opening a page never closes the one below; only the
 // page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
 // Pages never reach the window: they say what they want (back, refresh, a screen of the
-// drawer) and the window decides what to push.
+// drawer) and the window decides what to push. Every way back to the calendar opens a new root
+// screen, so nothing below a new root can be returned to: those pages are released, and a
+// long session keeps at most a root and the screen opened from it.
 #pragma once
 
 #include "home/drawer_panel.h"

@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(page->drop(2)->shownText(), QStringLiteral("  None"));
         QTest::mouseClick(page->okButton(), Qt::LeftButton);
 
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Orvel, CalendarId::Shamsi}));
         QCOMPARE(stored(), (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi")}));
         auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTest>
@@ -372,12 +373,12 @@ private Q_SLOTS:
         QVERIFY(s.home()->titleBar()->title().contains(QStringLiteral("تقویم")));
         // A refresh keeps the stored language.
         QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
-        QCOMPARE(s.window->pages()->count(), 2);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.lang.name, LangCode::faIR);
         // A refresh at once after a switch, before the deferred write: the new choice holds.
         s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
         QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.lang.name, LangCode::ar);
     }
 
@@ -432,13 +433,16 @@ private Q_SLOTS:
         QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);
         QVERIFY(!s.home()->drawer()->isOpen());
-        // F5 refreshes: a new root on top, the old page below does no work.
-        MyHomePage* first = s.home();
+        // F5 refreshes: a new root on top; the old page, which can no longer be reached, stops
+        // its work at once and is released.
+        QPointer<MyHomePage> first = s.home();
         QTest::keyClick(table, Qt::Key_F5);
-        QCOMPARE(s.window->pages()->count(), 2);
+        QCOMPARE(s.window->pages()->count(), 1);
         QVERIFY(s.home() != first);
         QVERIFY(!first->ticker()->isRunning());
         QVERIFY(!first->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
     }
 
     // Every icon-only button tells what it does, in the current language.

@@ -85,7 +85,8 @@ private Q_SLOTS:
     }
 
     // The three ways back: the arrow, the button at the bottom, Alt+Left. Each pushes a new
-    // home screen; the screen stays below and the window takes the application's title again.
+    // home screen and the window takes the application's title again; the screen and the root
+    // below it can no longer be reached and are released (they stayed for the whole session).
     void wayBack_data()
     {
         QTest::addColumn<DrawerItem>("item");
@@ -125,11 +126,11 @@ private Q_SLOTS:
             bottom->setFocus();
             QTest::keyClick(bottom, Qt::Key_Left, Qt::AltModifier);
         }
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QVERIFY(home(s));
-        QVERIFY(page); // not deleted
-        QCOMPARE(s.window->pages()->indexOf(page), 1);
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Orvel Calendar"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
     }
 
     // Tab goes through the controls from top to bottom. A pair of radios is one stop (the
