@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStyleHints>
 #include <QTest>
+#include <cmath>
 
 namespace {
 QDate d(int y, int m, int day)
@@ -456,6 +457,48 @@ private Q_SLOTS:
             QVERIFY(!b->accessibleName().isEmpty());
         }
         QCOMPARE(s.table()->leftArrow()->toolTip(), QStringLiteral("ماه بعد"));
+    }
+
+    // The two white icons of the title bar stay visible under the mouse: a raised button draws a
+    // near-white panel there, on which the white globe vanished (contrast 1.1:1). Measured as
+    // the contrast (WCAG) between the panel and the glyph's most distant pixel.
+    void hoveredTitleButtonsStayVisible()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        TitleBar* bar = s.home()->titleBar();
+        const auto luminance = [](QColor c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        for (QToolButton* button : {bar->languageButton(), bar->refreshButton()}) {
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            const QImage image = button->grab().toImage();
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            // The panel: the colour of most pixels.
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    ++counts[image.pixel(x, y)];
+            }
+            QRgb panel = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(panel))
+                    panel = it.key();
+            }
+            const double panelL = luminance(QColor(panel));
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const double l = luminance(QColor(it.key()));
+                best = std::max(best, (std::max(l, panelL) + 0.05) / (std::min(l, panelL) + 0.05));
+            }
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: contrast %2 on %3")
+                                               .arg(button->accessibleName())
+                                               .arg(best)
+                                               .arg(QColor(panel).name())));
+        }
     }
 
     // A screen reader finds every cell with a name in the current language, its selection and a
