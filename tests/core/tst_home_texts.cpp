@@ -289,11 +289,13 @@ private Q_SLOTS:
                                    << u"The computer's clock says 12024-01-05, outside the dates "
                                       u"this calendar covers (0622-03-22 to 3799-03-19): "
                                       u"3799-03-19 is shown instead."_s;
+        // clang-format breaks Persian texts with non-joiners at every word.
+        // clang-format off
         QTest::newRow("fa, before")
             << fa << QDate(600, 2, 1)
-            << u"ساعت رایانه ۰۶۰۰-۰۲-۰۱ را نشان می‌دهد که بیرون از بازهٔ این "
-               u"تقویم "
+            << u"ساعت رایانه ۰۶۰۰-۰۲-۰۱ را نشان می‌دهد که بیرون از بازهٔ این تقویم "
                u"(۰۶۲۲-۰۳-۲۲ تا ۳۷۹۹-۰۳-۱۹) است؛ به جای آن ۰۶۲۲-۰۳-۲۲ نمایش داده می‌شود."_s;
+        // clang-format on
         QTest::newRow("ar, before") << ar << QDate(600, 2, 1) << QString();
     }
     void clockOutside()
@@ -301,8 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QFETCH(QDate, clock);
         QFETCH(QString, expected);
-        const QDate shown = clock.year() < 622 ? QDate(622, 3, 22) : QDate(3799, 3, 19);
-        const QString text = HomeTexts::clockOutside(clock, shown, lang);
+        const QString text = HomeTexts::clockOutside(clock, lang);
         if (!expected.isEmpty())
             QCOMPARE(text, expected);
         // Arabic-Indic digits, and no placeholder left behind.

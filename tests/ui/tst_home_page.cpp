@@ -13,10 +13,12 @@
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
 #include "settings/user_set.h"
+#include "screens/home_texts.h"
 
 #include <QAccessible>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTest>
@@ -501,6 +503,37 @@ private Q_SLOTS:
         }
     }
 
+    // A clock outside the supported dates: the month view opens on the nearest end and says so
+    // in the language in use (the reason was only written to standard error).
+    void clockOutsideTheRangeIsSaid_data()
+    {
+        QTest::addColumn<QDate>("clock");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("before") << d(100, 1, 1) << d(622, 3, 22);
+        QTest::newRow("the day after") << d(3799, 3, 20) << d(3799, 3, 19);
+        QTest::newRow("inside") << d(3799, 3, 19) << d(3799, 3, 19);
+    }
+    void clockOutsideTheRangeIsSaid()
+    {
+        QFETCH(QDate, clock);
+        QFETCH(QDate, shown);
+        const bool outside = clock != shown;
+        if (outside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside")));
+        Screen s(clock, LangCode::enUS, {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg});
+        QCOMPARE(s.selected(), shown);
+        QCOMPARE(s.home()->notice()->isVisible(), outside);
+        for (MonthTableWidget* table : s.home()->tables())
+            QVERIFY(table->indexOfDate(shown) >= 0);
+        if (!outside)
+            return;
+        QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::enUS));
+        s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
+        QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::ar));
+        // Written before the next test's window sets its own language.
+        QTRY_COMPARE(QSettings().value(u"language"_qs).toString(), LangCode::ar);
+    }
+
     // A screen reader finds every cell with a name in the current language, its selection and a
     // tap as its default action.
     void accessibleCells_data()
@@ -561,15 +594,18 @@ private Q_SLOTS:
     // Arrows, swipes and keys stop at the first and last months the calendars support.
     void navigationStopsAtTheEdges()
     {
-        Screen first(d(622, 5, 10), LangCode::enUS, {CalendarId::Shamsi, CalendarId::Greg});
+        // The first supported day, as orvelcal's (the window stopped 45 days later).
+        Screen first(d(622, 3, 22), LangCode::enUS, {CalendarId::Shamsi, CalendarId::Greg});
         QTest::mouseClick(first.table()->leftArrow(), Qt::LeftButton);
         QTest::mouseClick(first.table(1)->leftArrow(), Qt::LeftButton);
         QTest::keyClick(first.table(), Qt::Key_PageUp);
-        QCOMPARE(first.selected(), d(622, 5, 10));
-        Screen last(d(3799, 1, 20), LangCode::faIR, {CalendarId::Orvel});
+        QTest::keyClick(first.table(), Qt::Key_Left);
+        QCOMPARE(first.selected(), d(622, 3, 22));
+        QVERIFY(!first.home()->notice()->isVisible());
+        Screen last(d(3799, 3, 19), LangCode::faIR, {CalendarId::Orvel});
         QTest::mouseClick(last.table()->leftArrow(), Qt::LeftButton); // forward in Farsi
         QTest::keyClick(last.table(), Qt::Key_Down);
-        QVERIFY(last.selected() <= d(3799, 2, 1));
+        QCOMPARE(last.selected(), d(3799, 3, 19));
         QVERIFY(!last.table()->titleText().isEmpty());
     }
 };

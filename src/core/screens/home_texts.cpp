@@ -7,6 +7,7 @@
 #include "text/orvel_equivalent.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 using LocaleNames::localeOf;
@@ -66,20 +67,22 @@ HomeLabels buildLabels(QStringView lang)
          QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد")},
         {QStringLiteral("اللغة"), QStringLiteral("تحديث (F5)"), QStringLiteral("القائمة"),
          QStringLiteral("الشهر السابق"), QStringLiteral("الشهر التالي")}};
+    // clang-format breaks Persian texts with non-joiners at every word.
+    // clang-format off
     const PerLang<std::array<QString, 2>> notices{
         {QStringLiteral("The computer's clock says %1, outside the dates this calendar covers "
                         "(%2 to %3): %4 is shown instead."),
          QStringLiteral("This choice holds until the calendar is closed: the settings file cannot "
                         "be written, so it will not be remembered.")},
-        {QStringLiteral("ساعت رایانه %1 را نشان می‌دهد که بیرون از بازهٔ این تقویم (%2 تا "
-                        "%3) "
-                        "است؛ به جای آن %4 نمایش داده می‌شود."),
-         QStringLiteral("این انتخاب تا بستن تقویم برقرار است: پروندهٔ تنظیمات نوشتنی نیست، پس به "
-                        "خاطر سپرده نمی‌شود.")},
-        {QStringLiteral("ساعة الحاسوب تشير إلى %1، وهو خارج نطاق هذا التقويم (من %2 إلى %3)؛ "
-                        "يُعرض %4 بدلاً منه."),
-         QStringLiteral("يسري هذا الاختيار حتى إغلاق التقويم: لا يمكن الكتابة في ملف الإعدادات، "
-                        "لذا لن يُحفظ.")}};
+        {QStringLiteral("ساعت رایانه %1 را نشان می‌دهد که بیرون از بازهٔ "
+                        "این تقویم (%2 تا %3) است؛ به جای آن %4 نمایش داده می‌شود."),
+         QStringLiteral("این انتخاب تا بستن تقویم برقرار است: پروندهٔ تنظیمات "
+                        "نوشتنی نیست، پس به خاطر سپرده نمی‌شود.")},
+        {QStringLiteral("ساعة الحاسوب تشير إلى %1، وهو خارج نطاق هذا التقويم "
+                        "(من %2 إلى %3)؛ يُعرض %4 بدلاً منه."),
+         QStringLiteral("يسري هذا الاختيار حتى إغلاق التقويم: لا يمكن الكتابة "
+                        "في ملف الإعدادات، لذا لن يُحفظ.")}};
+    // clang-format on
     const std::array<QString, 2> notice = notices.lookup(lang).value_or(notices.enUS);
     labels.clockOutside = notice[0];
     labels.notRemembered = notice[1];
@@ -103,8 +106,10 @@ HomeLabels HomeLabels::forLanguage(QStringView lang)
     return buildLabels(lang);
 }
 
-QString HomeTexts::clockOutside(QDate clock, QDate shown, QStringView lang)
+QString HomeTexts::clockOutside(QDate clock, QStringView lang)
 {
+    const QDate shown =
+        std::clamp(clock, JalaliDate::firstGregorian(), JalaliDate::lastGregorian());
     // Qt's ISO form is empty for years past 9999, which a clock may well show.
     const auto iso = [lang](QDate date) {
         return digits(QStringLiteral("%1-%2-%3")

@@ -42,8 +42,8 @@ QString yearEquivalent(const CellRecord& record, const MonthGrids& grids, QStrin
 // The date-equivalent box: the record's date in the two other calendars.
 QString getDateEqu(const CellRecord& record, const MonthGrids& grids, QStringView lang);
 // The notice of a clock outside the supported dates: the clock's date, the range and the day
-// shown instead, in the language's digits.
-QString clockOutside(QDate clock, QDate shown, QStringView lang);
+// shown instead (the nearest end), in the language's digits.
+QString clockOutside(QDate clock, QStringView lang);
 // A cell's name for screen readers: weekday, the date in the table's calendar, its items.
 QString cellAccessibleName(const CellRecord& record, CalendarId calendar, const MonthGrids& grids,
                            const QList<LangText>& items, QStringView lang);

@@ -9,10 +9,12 @@
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
 #include "screens/home_texts.h"
+#include "widgets/text_label.h"
 
 #include "settings/user_set.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,7 +53,7 @@ void storeLanguageSoon(const QString& code)
 MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
       m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
-      m_content(new QWidget), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
+      m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
       m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
 {
@@ -89,6 +91,13 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    auto* band = new QHBoxLayout(m_noticeBand);
+    band->setContentsMargins(10, 6, 10, 6);
+    band->addWidget(m_notice);
+    m_notice->setWordWrap(true);
+    m_notice->setColor(QColor(0x8b, 0x1a, 0x1a)); // dark red: a warning, not an occasion
+    m_noticeBand->hide();
+    column->addWidget(m_noticeBand);
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
         auto* table = new MonthTableWidget(m_state, m_content);
         m_tables[i] = table;
@@ -170,6 +179,14 @@ void MyHomePage::render()
             lang);
         m_dateBox->render(HomeTexts::getDateEqu(m_state.dateEquivalent(), m_state.grids(), lang),
                           tableSize, lang);
+    }
+    // A clock outside the supported dates: the nearest end is shown, and the page says so.
+    const std::optional<QDate> outside = m_state.startupOutsideRange();
+    m_noticeBand->setVisible(outside.has_value());
+    if (outside) {
+        m_notice->setText(HomeTexts::clockOutside(*outside, lang));
+        m_notice->setPixelSize(MyFontSize::s21(width));
+        m_notice->setAlignment(m_state.readsRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     }
     m_events->eventList(m_state.selectedEvents(), mainSize, lang);
     m_legend->footerLine(width, lang, MyFontSize::s21(width));

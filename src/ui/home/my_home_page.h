@@ -19,6 +19,7 @@ class EquivalentBox;
 class FooterLegend;
 class MonthTableWidget;
 class ScrollingTicker;
+class TextLabel;
 class TitleBar;
 
 class MyHomePage : public QWidget
@@ -39,6 +40,8 @@ public:
     DayEventsList* eventsList() const { return m_events; }
     FooterLegend* legend() const { return m_legend; }
     ScrollingTicker* ticker() const { return m_ticker; }
+    // The notice of a clock outside the supported dates; hidden otherwise.
+    TextLabel* notice() const { return m_notice; }
     DrawerPanel* drawer() const { return m_drawer; }
     QScrollArea* body() const { return m_scroll; }
 
@@ -62,6 +65,8 @@ private:
     QScrollArea* m_scroll;
     QScrollBar* m_overlayBar;
     QWidget* m_content;
+    QWidget* m_noticeBand;
+    TextLabel* m_notice;
     std::array<MonthTableWidget*, 3> m_tables;
     EquivalentBox* m_yearBox;
     EquivalentBox* m_dateBox;
