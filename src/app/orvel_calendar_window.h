@@ -32,7 +32,11 @@ private:
     // Pushes `page` on top; the window takes the page's title while it is on top.
     void pushPage(QWidget* page);
     void takeTitleOf(int index);
+    // A choice of the user could not be stored: said once a run, over the page on top, in the
+    // language in use.
+    void sayNotRemembered();
 
     AppState& m_state;
     QStackedWidget* m_pages;
+    bool m_saidNotRemembered = false;
 };

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
@@ -881,6 +882,42 @@ private Q_SLOTS:
         // A new home screen (refresh) starts in the stored language.
         const auto next = started(QDate(2024, 3, 15), QString());
         QCOMPARE(next->state.lang(), fa);
+    }
+
+    // A language the store cannot take holds for the rest of the run: the next home screen on
+    // the same application state keeps it (it fell back to English, as if never chosen).
+    void unstoredLanguageHoldsForTheRun()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"config"_qs)); // the settings folder is a file
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+        AppState app(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
+        app.calenderKind.display = allThree;
+        {
+            StdoutCapture quiet;
+            app.resetForRootBuild();
+            MyHomePageState first(app, [this] { return m_clock; });
+            first.start();
+            QCOMPARE(first.lang(), en);
+            first.switchLanguage(fa);
+            QCOMPARE(app.unstoredLanguage, fa);
+            app.resetForRootBuild();
+            MyHomePageState second(app, [this] { return m_clock; });
+            second.start();
+            QCOMPARE(second.lang(), fa);
+        }
+        qputenv("XDG_CONFIG_HOME", home);
+        // Once stored, the store speaks again.
+        MyHomePageState third(app, [this] { return m_clock; });
+        {
+            StdoutCapture quiet;
+            third.switchLanguage(ar);
+        }
+        QCOMPARE(app.unstoredLanguage, std::nullopt);
+        QCOMPARE(UserSetting::storedLanguage(QSettings()), ar);
     }
 
     // --- the equivalent boxes of a one-calendar screen --------------------------------------

@@ -12,8 +12,9 @@
 #include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
-#include "settings/user_set.h"
 #include "screens/home_texts.h"
+#include "settings/user_set.h"
+#include "widgets/message_dialog.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -532,6 +534,35 @@ private Q_SLOTS:
         QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::ar));
         // Written before the next test's window sets its own language.
         QTRY_COMPARE(QSettings().value(u"language"_qs).toString(), LangCode::ar);
+    }
+
+    // A language that cannot be stored holds for the run, and the window says once, in that
+    // language, that it will not be remembered (it said nothing).
+    void unstoredLanguageIsSaidOnce()
+    {
+        // The settings folder is a file: nothing can be written under it.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"config"_qs));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        const auto dialogs = [&] { return s.window->findChildren<MessageDialog*>(); };
+        s.home()->titleBar()->languageMenu()->actions().at(1)->trigger();
+        QCOMPARE(s.state.lang.name, LangCode::faIR);
+        QTRY_COMPARE(dialogs().size(), 1);
+        QCOMPARE(dialogs().first()->text(), HomeLabels::forLanguage(LangCode::faIR).notRemembered);
+        QTest::mouseClick(dialogs().first()->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(dialogs().size(), 0);
+        // Once a run: another failed write says nothing more.
+        s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
+        QCOMPARE(s.state.lang.name, LangCode::ar);
+        QTest::qWait(500);
+        QCOMPARE(dialogs().size(), 0);
+        QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
+        QCOMPARE(s.state.lang.name, LangCode::ar); // the choice holds for the run
+        qputenv("XDG_CONFIG_HOME", home);
     }
 
     // A screen reader finds every cell with a name in the current language, its selection and a

@@ -57,9 +57,17 @@ void MyHomePageState::start()
     m_dateEquivalent = gregSelected;
     m_yearEquivalent = gregSelected;
     m_selectedEvents = todayHolidayEvents(selectedDate());
-    // Last: the store's answer re-renders the screen, which needs everything above.
-    UserSetting::getLanguage([this](const std::function<void()>& action) { apply(action); },
-                             m_app.lang);
+    // Last: the store's answer re-renders the screen, which needs everything above. A language
+    // the store could not take this run wins over what it holds.
+    UserSetting::getLanguage(
+        [this](const std::function<void()>& action) {
+            apply([&] {
+                action();
+                if (m_app.unstoredLanguage)
+                    m_app.lang.name = *m_app.unstoredLanguage;
+            });
+        },
+        m_app.lang);
 }
 
 QString MyHomePageState::lang() const
@@ -346,5 +354,13 @@ void MyHomePageState::switchLanguage(const QString& code)
     if (m_storeLanguage)
         m_storeLanguage(code);
     else
-        UserSetting::setLanguage(code);
+        languageStored(code, UserSetting::setLanguage(code));
+}
+
+void MyHomePageState::languageStored(const QString& code, bool stored)
+{
+    if (stored)
+        m_app.unstoredLanguage.reset();
+    else
+        m_app.unstoredLanguage = code;
 }

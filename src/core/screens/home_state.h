@@ -98,6 +98,9 @@ public:
     // later, after the new frame, as long as it is written before the next read.
     using LanguageStore = std::function<void(const QString&)>;
     void setLanguageStore(LanguageStore store) { m_storeLanguage = std::move(store); }
+    // What became of storing `code`: a language the store could not take holds for the rest of
+    // the run (AppState::unstoredLanguage).
+    void languageStored(const QString& code, bool stored);
 
     // Rebuilds the grids when the selected date has left the month of any of the three.
     void keepGridsCurrent();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,13 +30,28 @@ QString& pendingLanguage()
     return code;
 }
 
-void writePendingLanguage()
+// The page that picked the pending language: it says so when the write fails. It is still
+// there when the write happens (the next root screen writes it before this page is released).
+QPointer<MyHomePage>& pendingRequester()
 {
-    if (!pendingLanguage().isEmpty())
-        UserSetting::setLanguage(std::exchange(pendingLanguage(), QString()));
+    static QPointer<MyHomePage> page;
+    return page;
 }
 
-void storeLanguageSoon(const QString& code)
+void writePendingLanguage()
+{
+    if (pendingLanguage().isEmpty())
+        return;
+    const QString code = std::exchange(pendingLanguage(), QString());
+    const bool stored = UserSetting::setLanguage(code);
+    if (MyHomePage* page = pendingRequester()) {
+        page->state().languageStored(code, stored);
+        if (!stored)
+            Q_EMIT page->choiceNotRemembered();
+    }
+}
+
+void storeLanguageSoon(const QString& code, MyHomePage* requester)
 {
     static QTimer* timer = [] {
         auto* t = new QTimer(qApp);
@@ -46,6 +62,7 @@ void storeLanguageSoon(const QString& code)
         return t;
     }();
     pendingLanguage() = code;
+    pendingRequester() = requester;
     timer->start();
 }
 } // namespace
@@ -53,7 +70,8 @@ void storeLanguageSoon(const QString& code)
 MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
       m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
-      m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
+      m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel),
+      m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
       m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
 {
@@ -134,7 +152,7 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     m_state.data().divec.width = this->window()->width();
     // The start ends with the stored language, applied as a change: that renders the screen.
     writePendingLanguage();
-    m_state.setLanguageStore(&storeLanguageSoon);
+    m_state.setLanguageStore([this](const QString& code) { storeLanguageSoon(code, this); });
     m_state.start();
 }
 

@@ -50,6 +50,8 @@ Q_SIGNALS:
     void refreshRequested();
     // A drawer entry was chosen.
     void screenRequested(DrawerItem item);
+    // The language picked with the switch holds for this run but could not be stored.
+    void choiceNotRemembered();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -61,6 +61,8 @@ ChooseCalendarPage::ChooseCalendarPage(Data& data, MyChooseCalendarState::Store 
         connect(drop, &QComboBox::activated, this, [this, slot](int index) {
             // Leaves the drop-down's focus where it is: the pick itself is what matters.
             m_state.pick(slot, index);
+            if (m_state.storeFailed())
+                Q_EMIT choiceNotRemembered();
         });
     }
     m_gapBeforeOk = gap(50);
