@@ -1,5 +1,6 @@
 // The remembered calendar order and language: defaults per system locale, stored values, and
 // stores holding values the application never wrote.
+#include "hostile_store.h"
 #include "settings/user_set.h"
 
 #include <QCoreApplication>
@@ -12,28 +13,6 @@
 #include <QThread>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-// What the user's settings path holds for a case of the hostile table.
-enum class Setup
-{
-    File,           // a regular file with the case's bytes
-    Unreadable,     // the same, mode 000
-    ReadOnlyFolder, // the same, in a folder of mode 555
-    LinkToPipe,     // a symbolic link to a named pipe nobody writes
-    LinkToDevice,   // a symbolic link to /dev/zero (endless) or /dev/null
-    Folder,         // a folder
-    FolderIsAFile,  // the settings folder is a regular file
-    ConfigInProc,   // the configuration folder is one where nothing can be made
-};
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-} // namespace
-Q_DECLARE_METATYPE(Setup)
 
 class TestSettings : public QObject
 {
@@ -295,7 +274,7 @@ private Q_SLOTS:
     // default. A link to a named pipe blocked start-up for ever.
     void hostileStores_data()
     {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<StoreSetup>("setup");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("calendar");
         QTest::addColumn<QString>("language");
@@ -305,7 +284,7 @@ private Q_SLOTS:
         const QByteArray valid("[General]\ngreg=shamsi\nlanguage=ar\n");
         const auto file = [&](const char* name, const QByteArray& content,
                               const QStringList& calendar, const QString& language) {
-            QTest::newRow(name) << Setup::File << content << calendar << language << true;
+            QTest::newRow(name) << StoreSetup::File << content << calendar << language << true;
         };
         file("empty", {}, none, {});
         file("truncated in a value", "[General]\nlanguage=ar\ngreg=orvel, sha", none, u"ar"_qs);
@@ -344,98 +323,45 @@ private Q_SLOTS:
         file("a line of 500,000 letters",
              "[General]\ngreg=shamsi\nlanguage=" + QByteArray(500000, 'a'), shamsi, {});
         // Larger than any file of the application's: not read at all, nor written over.
-        QTest::newRow("a file of 2 MiB") << Setup::File << valid + QByteArray(2 * 1024 * 1024, '#')
-                                         << none << QString() << false;
+        QTest::newRow("a file of 2 MiB")
+            << StoreSetup::File << valid + QByteArray(2 * 1024 * 1024, '#') << none << QString()
+            << false;
 
         // Root reads and writes whatever the mode bits say.
         const bool root = ::geteuid() == 0;
-        QTest::newRow("unreadable file") << Setup::Unreadable << valid << (root ? shamsi : none)
-                                         << (root ? u"ar"_qs : QString()) << root;
+        QTest::newRow("unreadable file")
+            << StoreSetup::Unreadable << valid << (root ? shamsi : none)
+            << (root ? u"ar"_qs : QString()) << root;
         QTest::newRow("folder not writable")
-            << Setup::ReadOnlyFolder << valid << shamsi << u"ar"_qs << root;
+            << StoreSetup::ReadOnlyFolder << valid << shamsi << u"ar"_qs << root;
         QTest::newRow("link to a named pipe")
-            << Setup::LinkToPipe << QByteArray() << none << QString() << false;
+            << StoreSetup::LinkToPipe << QByteArray() << none << QString() << false;
         QTest::newRow("link to /dev/zero")
-            << Setup::LinkToDevice << QByteArray("/dev/zero") << none << QString() << false;
+            << StoreSetup::LinkToDevice << QByteArray("/dev/zero") << none << QString() << false;
         QTest::newRow("link to /dev/null")
-            << Setup::LinkToDevice << QByteArray("/dev/null") << none << QString() << false;
+            << StoreSetup::LinkToDevice << QByteArray("/dev/null") << none << QString() << false;
         QTest::newRow("a folder in its place")
-            << Setup::Folder << QByteArray() << none << QString() << false;
+            << StoreSetup::Folder << QByteArray() << none << QString() << false;
         QTest::newRow("settings folder is a file")
-            << Setup::FolderIsAFile << QByteArray() << none << QString() << false;
+            << StoreSetup::FolderIsAFile << QByteArray() << none << QString() << false;
         QTest::newRow("nothing can be made in the configuration folder")
-            << Setup::ConfigInProc << QByteArray() << none << QString() << false;
+            << StoreSetup::ConfigInProc << QByteArray() << none << QString() << false;
     }
     void hostileStores()
     {
-        QFETCH(Setup, setup);
+        QFETCH(StoreSetup, setup);
         QFETCH(QByteArray, content);
         QFETCH(QStringList, calendar);
         QFETCH(QString, language);
         QFETCH(bool, writable);
 
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        qputenv("XDG_CONFIG_HOME", setup == Setup::ConfigInProc ? QByteArray("/proc/self")
-                                                                : QFile::encodeName(config.path()));
+        HostileStore store;
+        QVERIFY(store.isValid());
+        qputenv("XDG_CONFIG_HOME", store.configHome(setup));
         const QString path = UserSetting::storePath();
-        const QString folder = QFileInfo(path).path();
-        QVERIFY(path.startsWith(setup == Setup::ConfigInProc ? u"/proc/self/"_qs : config.path()));
-        const QByteArray native = QFile::encodeName(path);
-        if (setup == Setup::FolderIsAFile) {
-            QFile blocker(folder);
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
-        } else if (setup != Setup::ConfigInProc) {
-            QVERIFY(QDir().mkpath(folder));
-        }
-        switch (setup) {
-        case Setup::File:
-        case Setup::Unreadable:
-        case Setup::ReadOnlyFolder: {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), content.size());
-            file.close();
-            if (setup == Setup::Unreadable)
-                QCOMPARE(::chmod(native.constData(), 0), 0);
-            if (setup == Setup::ReadOnlyFolder)
-                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-            break;
-        }
-        case Setup::LinkToPipe: {
-            const QString pipe = config.filePath(u"pipe"_qs);
-            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-            QVERIFY(QFile::link(pipe, path));
-            break;
-        }
-        case Setup::LinkToDevice: {
-            // Root gets a device node of its own: a store that replaced the link's target (as
-            // QSettings does when it writes) would otherwise replace /dev/null itself.
-            QString device = QString::fromUtf8(content);
-            if (::geteuid() == 0) {
-                struct stat info;
-                QCOMPARE(::stat(content.constData(), &info), 0);
-                device = config.filePath(u"device"_qs);
-                QCOMPARE(
-                    ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, info.st_rdev),
-                    0);
-            }
-            QVERIFY(QFile::link(device, path));
-            break;
-        }
-        case Setup::Folder:
-            QVERIFY(QDir().mkpath(path));
-            break;
-        case Setup::FolderIsAFile:
-        case Setup::ConfigInProc:
-            break;
-        }
-        const auto snapshot = [&] {
-            QFileInfo info(path);
-            return info.isSymLink() ? info.symLinkTarget().toUtf8()
-                   : info.isFile()  ? readFile(path)
-                                    : QByteArray("(not a file)");
-        };
+        QVERIFY(path.startsWith(QFile::decodeName(store.configHome(setup))));
+        QVERIFY(store.make(setup, content, path));
+        const auto snapshot = [&] { return HostileStore::snapshot(path); };
         const QByteArray before = snapshot();
 
         // The start-up reads, watched: one that blocks fails here instead of hanging the run.
@@ -472,8 +398,6 @@ private Q_SLOTS:
         } else {
             QCOMPARE(snapshot(), before);
         }
-        if (setup == Setup::ReadOnlyFolder)
-            ::chmod(QFile::encodeName(folder).constData(), 0755);
         qunsetenv("XDG_CONFIG_HOME");
     }
 
