@@ -1,6 +1,7 @@
 // Orvel Calendar: reads the two remembered settings, then opens the calendar window.
 #include "orvel_calendar_window.h"
 #include "orvel_version.h"
+#include "quit_signals.h"
 #include "settings/user_set.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
                      qPrintable(parser.positionalArguments().constFirst()));
         return 1;
     }
+    quitCleanlyOnSignals(app);
 
     // The start-up date is fixed here, before the first screen, and kept for the whole run.
     AppState state;

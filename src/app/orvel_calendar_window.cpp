@@ -4,6 +4,7 @@
 #include "orvel_calendar.h"
 #include "orvel_version.h"
 #include "screens/help_page.h"
+#include "screens/home_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/screen_pages.h"
 #include "settings/user_set.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTimer>
 
 namespace {
 const QString kAppTitle = QStringLiteral("Orvel Calendar");
@@ -59,7 +61,16 @@ OrvelCalendar* OrvelCalendarWindow::openRoot()
     auto* root = new OrvelCalendar(m_state, m_pages);
     connect(root->home(), &MyHomePage::refreshRequested, this, &OrvelCalendarWindow::openRoot);
     connect(root->home(), &MyHomePage::screenRequested, this, &OrvelCalendarWindow::openScreen);
+    connect(root->home(), &MyHomePage::choiceNotRemembered, this,
+            &OrvelCalendarWindow::sayNotRemembered);
     pushPage(root);
+    // The pages below can no longer be reached. They go once control is back in the event
+    // loop: the page that asked for this root is still running its handler.
+    while (m_pages->count() > 1) {
+        QWidget* below = m_pages->widget(0);
+        m_pages->removeWidget(below);
+        below->deleteLater();
+    }
     return root;
 }
 
@@ -78,6 +89,8 @@ bool OrvelCalendarWindow::openScreen(DrawerItem item)
     if (!page)
         return false;
     connect(page, &SubScreenPage::backRequested, this, &OrvelCalendarWindow::openRoot);
+    connect(page, &SubScreenPage::choiceNotRemembered, this,
+            &OrvelCalendarWindow::sayNotRemembered);
     pushPage(page);
     return true;
 }
@@ -104,4 +117,19 @@ void OrvelCalendarWindow::takeTitleOf(int index)
     const QWidget* page = m_pages->widget(index);
     const QString title = page ? page->windowTitle() : QString();
     setWindowTitle(title.isEmpty() ? kAppTitle : title);
+}
+
+void OrvelCalendarWindow::sayNotRemembered()
+{
+    if (m_saidNotRemembered)
+        return;
+    m_saidNotRemembered = true;
+    // After the current handler: the write may fail while a new root is being built.
+    QTimer::singleShot(0, this, [this] {
+        const QString lang = m_state.lang.name.value_or(LangCode::enUS);
+        const HomeLabels labels = HomeLabels::forLanguage(lang);
+        const double width = m_pages->width();
+        MessageDialog::showMyDialog(m_pages->currentWidget(), lang, labels.title.trimmed(),
+                                    labels.notRemembered, MainSize(width).textSize);
+    });
 }

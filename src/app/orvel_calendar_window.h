@@ -2,7 +2,9 @@
 // page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
 // Pages never reach the window: they say what they want (back, refresh, a screen of the
 // drawer) and the window decides what to push. The window's own keys: Ctrl+Q quits, F1 opens
-// help. Its size and place are remembered from one close to the next start.
+// help. Its size and place are remembered from one close to the next start. Every way back to
+// the calendar opens a new root screen, so nothing below a new root can be returned to: those
+// pages are released, and a long session keeps at most a root and the screen opened from it.
 #pragma once
 
 #include "home/drawer_panel.h"
@@ -37,7 +39,11 @@ private:
     // Pushes `page` on top; the window takes the page's title while it is on top.
     void pushPage(QWidget* page);
     void takeTitleOf(int index);
+    // A choice of the user could not be stored: said once a run, over the page on top, in the
+    // language in use.
+    void sayNotRemembered();
 
     AppState& m_state;
     QStackedWidget* m_pages;
+    bool m_saidNotRemembered = false;
 };

@@ -6,6 +6,7 @@
 #include "occasions/occasion_kind.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstddef>
 #include <optional>
 
@@ -62,6 +64,9 @@ struct Context
     QDateTime now;  // the same moment, for time stamps
     bool highlight; // today may be shown in reverse video (Cli::highlights)
     QString lang;   // the language without --lang (Cli::localeLanguage)
+    // Where "-o FILE" goes instead of the file system when set: the fuzzer runs the whole
+    // program thousands of times a second and must not leave files behind.
+    Output* fileSink = nullptr;
 };
 
 // "--name value" and "--name=value" options and "--flag" options, matched as whole arguments
@@ -81,9 +86,19 @@ struct ParsedArgs
 };
 
 namespace Cli {
-// Writes `bytes` to the file named `path` (as the system names it) for "-o FILE"; throws
-// OutputError with the reason when it cannot. A regular file is replaced only once the whole
-// content is written; a device or a pipe (/dev/stdout) is written through as it is.
+// An argument as the program receives it (bytes) as text. Valid UTF-8 is decoded; each byte
+// that is not part of valid UTF-8 becomes the lone code unit U+DC80 + (byte - 0x80), as
+// Python's "surrogateescape" does, so a file name in another encoding survives the trip
+// unchanged (encodeArgument gives back the bytes) and a message shows the byte as \u{dcff}.
+QString decodeArgument(QByteArrayView bytes);
+// The bytes decodeArgument was given: the inverse for every text it returns.
+QByteArray encodeArgument(QStringView text);
+
+// Writes `bytes` to the file named `path` (bytes as given, see decodeArgument) for "-o FILE";
+// throws OutputError with the system's reason when it cannot. Only a regular file is replaced,
+// and only once the whole content is written, keeping its mode and owner; a device, a pipe or
+// a descriptor of this process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
+// as the shell opened it, so "-o /dev/stdout >> log" appends to log.
 void writeFile(const QByteArray& path, const QByteArray& bytes);
 
 // An argument as an error message shows it: in single quotes, with control characters,
@@ -151,3 +166,6 @@ void printDay(QDate date, const ParsedArgs& parsed, Context& context);
 // success, 2 after a one-line error on `err` about a bad argument (nothing on standard output),
 // 1 after a one-line error when the output could not be written.
 int runOrvelcal(const QStringList& args, Context& context, Output& err);
+// The same on the arguments as the program receives them (argv[1..]), each decoded with
+// Cli::decodeArgument: the entry of main() and of the argument fuzzer.
+int runOrvelcal(const QList<QByteArray>& arguments, Context& context, Output& err);

@@ -21,6 +21,82 @@ QString supportedRange()
 }
 } // namespace
 
+namespace {
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte there does not start
+// one (Unicode 15, table 3-7: no overlong forms, no surrogates, nothing above U+10FFFF).
+qsizetype utf8Length(QByteArrayView bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes.at(i)) : 0u;
+    };
+    const auto inRange = [&](qsizetype i, unsigned low, unsigned high) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return inRange(at + 1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return inRange(at + 1, low, high) && inRange(at + 2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return inRange(at + 1, low, high) && inRange(at + 2, 0x80, 0xBF) &&
+                       inRange(at + 3, 0x80, 0xBF)
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+// The code units that stand for bytes that were not UTF-8: U+DC80..U+DCFF.
+constexpr char16_t kEscapedFirst = 0xDC80;
+constexpr char16_t kEscapedLast = 0xDCFF;
+} // namespace
+
+QString Cli::decodeArgument(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype length = utf8Length(bytes, at);
+        if (length == 0) {
+            // Bytes 0x80..0xFF only: every ASCII byte is valid UTF-8.
+            text += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes.at(at))));
+            ++at;
+        } else {
+            text += QString::fromUtf8(bytes.sliced(at, length));
+            at += length;
+        }
+    }
+    return text;
+}
+
+QByteArray Cli::encodeArgument(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype start = 0; // the first code unit not yet encoded
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        // A low surrogate that follows a high one is half of a character, never an escape:
+        // decodeArgument makes high surrogates only as the first half of a pair.
+        const bool paired = i > 0 && text.at(i - 1).isHighSurrogate();
+        if (unit >= kEscapedFirst && unit <= kEscapedLast && !paired) {
+            bytes += text.sliced(start, i - start).toUtf8();
+            bytes += char(unit - 0xDC00);
+            start = i + 1;
+        }
+    }
+    bytes += text.sliced(start).toUtf8();
+    return bytes;
+}
+
 std::optional<QString> ParsedArgs::value(const QString& option) const
 {
     const auto it = values.constFind(option);
@@ -31,16 +107,22 @@ std::optional<QString> ParsedArgs::value(const QString& option) const
 
 QString Cli::quote(const QString& argument)
 {
-    const QList<uint> points = argument.toUcs4();
     QString quoted = QStringLiteral("'");
     qsizetype shown = 0;
-    for (const uint point : points) {
+    for (qsizetype i = 0; i < argument.size(); ++i) {
         if (shown == kQuotedMax) {
             quoted += QStringLiteral("...");
             break;
         }
         ++shown;
-        const char32_t c = point;
+        // By hand rather than toUcs4(), which turns a lone surrogate (a byte that was not
+        // UTF-8, see decodeArgument) into U+FFFD and so hides which byte it was.
+        char32_t c = argument.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < argument.size() &&
+            argument.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(argument.at(i), argument.at(i + 1));
+            ++i;
+        }
         if (c == U'\n')
             quoted += QStringLiteral("\\n");
         else if (c == U'\r')

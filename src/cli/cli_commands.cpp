@@ -148,3 +148,12 @@ int runOrvelcal(const QStringList& args, Context& context, Output& err)
             1);
     return 0;
 }
+
+int runOrvelcal(const QList<QByteArray>& arguments, Context& context, Output& err)
+{
+    QStringList args;
+    args.reserve(arguments.size());
+    for (const QByteArray& argument : arguments)
+        args.append(Cli::decodeArgument(argument));
+    return runOrvelcal(args, context, err);
+}

@@ -4,8 +4,6 @@
 #include "companion/ical_writer.h"
 #include "occasions/reminders.h"
 
-#include <QFile>
-
 const QString kIcsHelp = QStringLiteral(
     "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
     "                    [--lang en_US|fa_IR|ar] [--remind HH:MM] [-o FILE]\n"
@@ -23,7 +21,9 @@ const QString kIcsHelp = QStringLiteral(
     "                (default: the locale's language, see orvelcal --help)\n"
     "  --remind HH:MM  give each event an alarm at that time on the day before, announcing the\n"
     "                occasion in the language (calendar programs show it as a reminder)\n"
-    "  -o FILE       write the file there (replacing it whole) instead of standard output\n");
+    "  -o FILE       write the file there instead of standard output: a file is replaced\n"
+    "                whole once written, keeping its permissions and owner; a device, a pipe\n"
+    "                or /dev/stdout is written through as it is\n");
 
 int runIcs(const QStringList& args, Context& context)
 {
@@ -54,9 +54,13 @@ int runIcs(const QStringList& args, Context& context)
 
     const QByteArray file = IcalWriter::write(
         YearCalendarExport::build(year, solar, kinds, code, remindAt), context.now);
-    if (path && *path != u"-")
-        Cli::writeFile(QFile::encodeName(*path), file);
-    else
+    if (path && *path != u"-") {
+        if (context.fileSink)
+            context.fileSink->write(file);
+        else
+            Cli::writeFile(Cli::encodeArgument(*path), file);
+    } else {
         context.out.write(file);
+    }
     return 0;
 }

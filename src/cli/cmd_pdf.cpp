@@ -142,7 +142,9 @@ int runPdf(const QStringList& args, Context& context)
         throw OutputError{QStringLiteral("cannot make the PDF: %1").arg(error)};
     if (*path == u"-")
         context.out.write(file);
+    else if (context.fileSink)
+        context.fileSink->write(file);
     else
-        Cli::writeFile(QFile::encodeName(*path), file);
+        Cli::writeFile(Cli::encodeArgument(*path), file);
     return 0;
 }

@@ -7,12 +7,14 @@
 
 int main(int argc, char** argv)
 {
-    // A closed pipe must be an error the program reports (EPIPE), not a silent death.
+    // A closed pipe must be an error the program reports (EPIPE), not a silent death; so must
+    // a file that outgrows the size limit (EFBIG), which leaves the old file in place.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 
-    QStringList args;
+    QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromUtf8(argv[i]));
+        args.append(QByteArray(argv[i]));
 
     Output out(STDOUT_FILENO);
     Output err(STDERR_FILENO);

@@ -5,12 +5,15 @@
 #include "orvel_version.h"
 #include "text/lang_text.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(OccasionKind)
 
@@ -39,12 +42,14 @@ QProcessEnvironment environment(const QStringList& settings)
 }
 
 Result run(const QString& program, const QStringList& args, const QString& stdoutFile = {},
-           const QStringList& settings = {})
+           const QStringList& settings = {}, const QString& directory = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment(settings));
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
+    if (!directory.isEmpty())
+        process.setWorkingDirectory(directory);
     process.start(program, args);
     if (!process.waitForFinished(120000))
         qFatal("%s did not finish", qPrintable(program));
@@ -56,6 +61,19 @@ Result orvelcal(const QStringList& args, const QString& stdoutFile = {},
                 const QStringList& settings = {})
 {
     return run(QStringLiteral(ORVELCAL_PATH), args, stdoutFile, settings);
+}
+
+// A bash script run in `directory`, with orvelcal as $0.
+Result shell(const QString& script, const QString& directory = {})
+{
+    return run(QStringLiteral("/bin/bash"),
+               {QStringLiteral("-c"), script, QStringLiteral(ORVELCAL_PATH)}, {}, {}, directory);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 QStringList args(const char* line)
@@ -849,6 +867,142 @@ private Q_SLOTS:
         QCOMPARE(reminded.out.count("BEGIN:VALARM"), toStdout.out.count("BEGIN:VEVENT"));
     }
 
+    // "-o" onto a descriptor of the process writes through it as the shell opened it, so a
+    // calendar sent to /dev/stdout of a log opened with ">>" is appended. /dev/stdout led to the
+    // log's path and the log was replaced as a file: its earlier lines were gone, with exit 0.
+    void icsWritesThroughDescriptors_data()
+    {
+        QTest::addColumn<QString>("script"); // run where "log" holds one line
+        QTest::addColumn<bool>("appended");
+        const auto row = [](const char* name, const char* script, bool appended) {
+            QTest::newRow(name) << QString::fromUtf8(script) << appended;
+        };
+        row("/dev/stdout, appending", "\"$0\" ics 2024 --kind feasts -o /dev/stdout >>log", true);
+        row("/dev/fd/1, appending", "\"$0\" ics 2024 --kind feasts -o /dev/fd/1 >>log", true);
+        row("/proc/self/fd/1, appending", "\"$0\" ics 2024 --kind feasts -o /proc/self/fd/1 >>log",
+            true);
+        row("another descriptor", "\"$0\" ics 2024 --kind feasts -o /dev/fd/3 3>>log", true);
+        row("a link to /dev/stdout",
+            "ln -s /dev/stdout out.ics && \"$0\" ics 2024 --kind feasts -o out.ics >>log && "
+            "test -L out.ics",
+            true);
+        row("/dev/stdout, truncating", "\"$0\" ics 2024 --kind feasts -o /dev/stdout >log", false);
+        row("a named pipe",
+            "mkfifo pipe && { cat pipe >>log & } && \"$0\" ics 2024 --kind feasts -o pipe && wait",
+            true);
+    }
+    void icsWritesThroughDescriptors()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, appended);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("log"));
+        {
+            QFile file(log);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an earlier line\n");
+        }
+        const Result r = shell(script, dir.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        const QByteArray calendar = orvelcal(args("ics 2024 --kind feasts")).out;
+        QVERIFY(calendar.startsWith("BEGIN:VCALENDAR"));
+        const QByteArray expected =
+            (appended ? QByteArray("an earlier line\n") : QByteArray()) + withoutStamps(calendar);
+        QCOMPARE(withoutStamps(readAll(log)), expected);
+    }
+
+    // Only a regular file is replaced, whole, and it keeps its mode and owner (as root a 444
+    // file became 644 and root's). A link to a file stays a link; the file it names is replaced.
+    void icsReplacesAFileKeepingModeAndOwner()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("year.ics"));
+        const QByteArray native = QFile::encodeName(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\n");
+        }
+        const bool root = ::geteuid() == 0;
+        // Root may write a read-only file, as the shell's ">" lets it; others may not.
+        const mode_t mode = root ? 0444 : 0640;
+        QCOMPARE(::chmod(native.constData(), mode), 0);
+        if (root)
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0); // nobody
+        struct stat before;
+        QCOMPARE(::stat(native.constData(), &before), 0);
+
+        const QString link = dir.filePath(QStringLiteral("link.ics"));
+        QVERIFY(QFile::link(path, link));
+        for (const QString& target : {path, link}) {
+            const Result r = orvelcal(
+                {QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("-o"), target});
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.status, 0);
+            struct stat after;
+            QCOMPARE(::stat(native.constData(), &after), 0);
+            QCOMPARE(after.st_mode & 07777, mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QVERIFY(readAll(path).startsWith("BEGIN:VCALENDAR"));
+            QVERIFY(QFileInfo(link).isSymLink());
+        }
+        // Nothing else is left in the folder.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+        if (!root) {
+            QCOMPARE(::chmod(native.constData(), 0444), 0);
+            const Result r = orvelcal(
+                {QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("-o"), path});
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("Permission denied")), qPrintable(r.err));
+        }
+    }
+
+    // A file name is bytes: one that is not UTF-8 is used as given. It was written to a file
+    // named with U+FFFD instead, with exit 0.
+    void icsFileNameIsBytes()
+    {
+        QTemporaryDir dir;
+        const Result r =
+            shell(QStringLiteral("\"$0\" ics 2024 --kind feasts -o $'\\xff'cal.ics"), dir.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        // The only file in the folder has the name as given (QDir cannot show such a name).
+        const QByteArray name = QFile::encodeName(dir.path()) + "/\xff"
+                                                                "cal.ics";
+        QCOMPARE(::access(name.constData(), F_OK), 0);
+        QCOMPARE(shell(QStringLiteral("ls -A | wc -l"), dir.path()).out.trimmed(), "1");
+        QCOMPARE(::unlink(name.constData()), 0);
+        // A message shows the byte as a code point, on one line.
+        const Result missing =
+            shell(QStringLiteral("\"$0\" ics 2024 -o $'\\xff'/x.ics"), dir.path());
+        QCOMPARE(missing.status, 1);
+        QVERIFY2(missing.err.contains(QStringLiteral("'\\u{dcff}/x.ics'")),
+                 qPrintable(missing.err));
+    }
+
+    // A write that fails part way (a full disk; here a file-size limit) leaves the old file
+    // whole, and no half-written file beside it.
+    void failedReplacementKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("year.ics"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\n");
+        }
+        // The calendar of a year is some 60 kB; the limit is 8 kB.
+        const Result r =
+            shell(QStringLiteral("ulimit -f 8; \"$0\" ics 2024 -o year.ics"), dir.path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("cannot write 'year.ics': File too large")),
+                 qPrintable(r.err));
+        QCOMPARE(readAll(path), QByteArray("old\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // Each bad argument: status 2, one line on standard error naming it with a hint, nothing on
     // standard output.
     void badInput_data()
@@ -1019,8 +1173,25 @@ private Q_SLOTS:
                                                  << QStringLiteral("No space left on device");
         QTest::newRow("full disk, help") << QStringLiteral("\"$0\" --help >/dev/full")
                                          << QStringLiteral("No space left on device");
-        QTest::newRow("full disk, ics -o") << QStringLiteral("\"$0\" ics 2024 -o /dev/full")
-                                           << QStringLiteral("cannot write '/dev/full'");
+        // It said "Unknown error".
+        QTest::newRow("full disk, ics -o")
+            << QStringLiteral("\"$0\" ics 2024 -o /dev/full")
+            << QStringLiteral("cannot write '/dev/full': No space left on device");
+        // A file that can only be replaced by a new one beside it, where none can be made: the
+        // message said "No such file or directory", as if /proc/version were missing.
+        QTest::newRow("ics -o a file that cannot be replaced")
+            << QStringLiteral("\"$0\" ics 2024 -o /proc/version")
+            << QStringLiteral("cannot write '/proc/version': it is replaced by a new file made "
+                              "beside it, and its folder '/proc' takes none (No such file or "
+                              "directory)");
+        QTest::newRow("ics -o a folder") << QStringLiteral("\"$0\" ics 2024 -o /tmp")
+                                         << QStringLiteral("cannot write '/tmp': Is a directory");
+        QTest::newRow("ics -o into a missing folder")
+            << QStringLiteral("\"$0\" ics 2024 -o /nonexistent/year.ics")
+            << QStringLiteral("cannot write '/nonexistent/year.ics': No such file or directory");
+        QTest::newRow("ics -o a descriptor not open")
+            << QStringLiteral("\"$0\" ics 2024 -o /dev/fd/9")
+            << QStringLiteral("cannot write '/dev/fd/9': ");
         QTest::newRow("closed pipe")
             << QStringLiteral("\"$0\" table --from 1921-01-01 --to 2121-12-31 | head -n 1 "
                               ">/dev/null; exit ${PIPESTATUS[0]}")

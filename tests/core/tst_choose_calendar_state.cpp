@@ -139,14 +139,23 @@ private Q_SLOTS:
         QVERIFY(recorder.writes.isEmpty());
     }
 
-    // A store that fails does not stop the order from applying to the running application.
+    // A store that fails does not stop the order from applying to the running application,
+    // and the state says the pick will not be remembered (it said nothing); the next pick that
+    // is stored clears it.
     void failedStoreStillApplies()
     {
         CalenderKind kind;
         kind.display = Ids{G};
-        MyChooseCalendarState state(kind, [](const Ids&) { return false; });
+        bool writable = false;
+        MyChooseCalendarState state(kind, [&](const Ids&) { return writable; });
+        QVERIFY(!state.storeFailed());
         state.pick(0, 1);
         QCOMPARE(kind.display, Ids{O});
+        QVERIFY(state.storeFailed());
+        writable = true;
+        state.pick(0, 2);
+        QCOMPARE(kind.display, Ids{S});
+        QVERIFY(!state.storeFailed());
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <cstdio>
@@ -241,14 +242,16 @@ private Q_SLOTS:
 
     // The start-up date comes from the system clock; one set outside the calendars' range
     // shows the nearest month that exists, with a message, instead of failing.
+    // A clock outside the supported dates shows the nearest supported day and says so; the
+    // range is orvelcal's (a clock at 0622-03-22 showed 0622-05-06, 45 days in).
     void startOutsideTheRange_data()
     {
         QTest::addColumn<QDate>("startup");
         QTest::addColumn<QDate>("shown");
-
-        QTest::newRow("after the last month") << QDate(3799, 3, 10) << QDate(3799, 2, 2);
-        QTest::newRow("far after") << QDate(9000, 1, 1) << QDate(3799, 2, 2);
-        QTest::newRow("before the first month") << QDate(622, 4, 1) << QDate(622, 5, 6);
+        QTest::newRow("the day after the range") << QDate(3799, 3, 20) << QDate(3799, 3, 19);
+        QTest::newRow("far after") << QDate(9000, 1, 1) << QDate(3799, 3, 19);
+        QTest::newRow("the day before the range") << QDate(622, 3, 21) << QDate(622, 3, 22);
+        QTest::newRow("far before") << QDate(100, 1, 1) << QDate(622, 3, 22);
     }
     void startOutsideTheRange()
     {
@@ -262,6 +265,80 @@ private Q_SLOTS:
         checkConsistent(*home);
         // The start-up date itself is not moved: it is simply not on any table.
         QCOMPARE(home->state.startupDate(), startup);
+        QCOMPARE(home->state.startupOutsideRange(), startup);
+        // Home goes to the nearest supported day.
+        {
+            StdoutCapture quiet;
+            home->state.moveSelection(shown.year() == 622 ? 10 : -10, CalendarId::Greg);
+            home->state.goToStartupDate(CalendarId::Shamsi);
+        }
+        QCOMPARE(home->state.selectedDate(), shown);
+        checkConsistent(*home);
+    }
+
+    // The first and the last supported day are start-up dates like any other, and from them
+    // every screen operation either moves inside the range or changes nothing.
+    void startAtTheEnds_data()
+    {
+        QTest::addColumn<QDate>("startup");
+        QTest::addColumn<QString>("lang");
+        for (const QString& lang : {en, fa}) {
+            QTest::addRow("first day, %s", qPrintable(lang))
+                << JalaliDate::firstGregorian() << lang;
+            QTest::addRow("last day, %s", qPrintable(lang)) << JalaliDate::lastGregorian() << lang;
+        }
+    }
+    void startAtTheEnds()
+    {
+        QFETCH(QDate, startup);
+        QFETCH(QString, lang);
+        const auto home = started(startup, lang);
+        QCOMPARE(home->state.selectedDate(), startup);
+        QCOMPARE(home->state.startupOutsideRange(), std::nullopt);
+        checkConsistent(*home);
+        StdoutCapture quiet;
+        for (const CalendarId c : allThree) {
+            for (const bool forward : {true, false}) {
+                for (int i = 0; i < 3; ++i) {
+                    home->state.pageMonth(c, forward);
+                    checkConsistent(*home);
+                }
+                home->state.goToStartupDate(c);
+                QCOMPARE(home->state.selectedDate(), startup);
+                for (const int days : {-1, 1, -7, 7}) {
+                    home->state.moveSelection(days, c);
+                    checkConsistent(*home);
+                }
+                home->state.goToStartupDate(c);
+                home->state.swipe(forward ? -1 : 1);
+                checkConsistent(*home);
+                home->state.goToStartupDate(c);
+            }
+        }
+    }
+
+    // Going back from a later month reaches the first month with a supported day, on its
+    // first supported day, in every calendar.
+    void backToTheFirstMonth_data()
+    {
+        QTest::addColumn<int>("calendar");
+        QTest::addColumn<QDate>("reached");
+        // 22 March 622 is 1 Farvardin 1 AP and 29 Qaina: it opens no month of its own but the
+        // Shamsi one.
+        QTest::newRow("Gregorian") << int(CalendarId::Greg) << QDate(622, 3, 22);
+        QTest::newRow("Shamsi") << int(CalendarId::Shamsi) << QDate(622, 3, 22);
+        QTest::newRow("Orvel") << int(CalendarId::Orvel) << QDate(622, 3, 22);
+    }
+    void backToTheFirstMonth()
+    {
+        QFETCH(int, calendar);
+        QFETCH(QDate, reached);
+        const auto home = started(QDate(622, 7, 15));
+        StdoutCapture quiet;
+        for (int i = 0; i < 8; ++i)
+            home->state.pageMonth(CalendarId(calendar), false);
+        QCOMPARE(home->state.selectedDate(), reached);
+        checkConsistent(*home);
     }
 
     // --- month moves ------------------------------------------------------------------------
@@ -764,18 +841,21 @@ private Q_SLOTS:
         checkConsistent(*home);
     }
 
+    // Before the first supported day the table shows fillers; a tap there, or a load of a year
+    // outside the range, changes nothing.
     void tapBeyondTheRange()
     {
-        const auto home = started(QDate(622, 5, 6)); // the first date with all three months
-        const CellRecord before = home->state.grid(CalendarId::Greg).value(QDate(622, 5, 2));
-        QVERIFY(before.isDayCell());
+        const auto home = started(QDate(622, 3, 22));
+        const CellRecord before = home->state.grid(CalendarId::Greg).value(QDate(622, 3, 21));
+        QVERIFY(!before.isDayCell());
         {
             StdoutCapture quiet;
             home->state.onDayTap(before);
+            home->state.onDayTap({QDate(622, 3, 21), u"21"_qs, CellKind::g});
             home->state.runHolidaysEvents(0);
             home->state.runHolidaysEvents(5000);
         }
-        QCOMPARE(home->state.selectedDate(), QDate(622, 5, 6));
+        QCOMPARE(home->state.selectedDate(), QDate(622, 3, 22));
         checkConsistent(*home);
     }
 
@@ -802,6 +882,42 @@ private Q_SLOTS:
         // A new home screen (refresh) starts in the stored language.
         const auto next = started(QDate(2024, 3, 15), QString());
         QCOMPARE(next->state.lang(), fa);
+    }
+
+    // A language the store cannot take holds for the rest of the run: the next home screen on
+    // the same application state keeps it (it fell back to English, as if never chosen).
+    void unstoredLanguageHoldsForTheRun()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"config"_qs)); // the settings folder is a file
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+        AppState app(QDateTime(QDate(2024, 3, 15), QTime(12, 0)));
+        app.calenderKind.display = allThree;
+        {
+            StdoutCapture quiet;
+            app.resetForRootBuild();
+            MyHomePageState first(app, [this] { return m_clock; });
+            first.start();
+            QCOMPARE(first.lang(), en);
+            first.switchLanguage(fa);
+            QCOMPARE(app.unstoredLanguage, fa);
+            app.resetForRootBuild();
+            MyHomePageState second(app, [this] { return m_clock; });
+            second.start();
+            QCOMPARE(second.lang(), fa);
+        }
+        qputenv("XDG_CONFIG_HOME", home);
+        // Once stored, the store speaks again.
+        MyHomePageState third(app, [this] { return m_clock; });
+        {
+            StdoutCapture quiet;
+            third.switchLanguage(ar);
+        }
+        QCOMPARE(app.unstoredLanguage, std::nullopt);
+        QCOMPARE(UserSetting::storedLanguage(QSettings()), ar);
     }
 
     // --- the equivalent boxes of a one-calendar screen --------------------------------------

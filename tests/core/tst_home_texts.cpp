@@ -276,6 +276,43 @@ private Q_SLOTS:
             QVERIFY(!tip.isEmpty());
         if (lang != en)
             QVERIFY(labels.menuTip != HomeLabels::forLanguage(en).menuTip);
+        QVERIFY(!labels.notRemembered.isEmpty());
+        if (lang != en)
+            QVERIFY(labels.notRemembered != HomeLabels::forLanguage(en).notRemembered);
+    }
+
+    // The notice of a clock outside the range names the clock's date, the range and the day
+    // shown, in the language's digits, also for a year past 9999 (Qt's ISO form is empty).
+    void clockOutside_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QDate>("clock");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en, after") << en << QDate(12024, 1, 5)
+                                   << u"The computer's clock says 12024-01-05, outside the dates "
+                                      u"this calendar covers (0622-03-22 to 3799-03-19): "
+                                      u"3799-03-19 is shown instead."_s;
+        // clang-format breaks Persian texts with non-joiners at every word.
+        // clang-format off
+        QTest::newRow("fa, before")
+            << fa << QDate(600, 2, 1)
+            << u"ساعت رایانه ۰۶۰۰-۰۲-۰۱ را نشان می‌دهد که بیرون از بازهٔ این تقویم "
+               u"(۰۶۲۲-۰۳-۲۲ تا ۳۷۹۹-۰۳-۱۹) است؛ به جای آن ۰۶۲۲-۰۳-۲۲ نمایش داده می‌شود."_s;
+        // clang-format on
+        QTest::newRow("ar, before") << ar << QDate(600, 2, 1) << QString();
+    }
+    void clockOutside()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QDate, clock);
+        QFETCH(QString, expected);
+        const QString text = HomeTexts::clockOutside(clock, lang);
+        if (!expected.isEmpty())
+            QCOMPARE(text, expected);
+        // Arabic-Indic digits, and no placeholder left behind.
+        QVERIFY(!text.contains(u'%'));
+        if (lang == ar)
+            QVERIFY(text.contains(u"٠٦٢٢-٠٣-٢٢"_s));
     }
 };
 

@@ -32,6 +32,12 @@ private Q_SLOTS:
             << QStringLiteral("a\\,b") << QStringLiteral("a\\\\\\,b");
         QTest::newRow("line breaks") << QStringLiteral("one\ntwo\r\nthree\rfour")
                                      << QStringLiteral("one\\ntwo\\nthree\\nfour");
+        // Found by the fuzzer: they went into the file as they were, which importers refuse.
+        QTest::newRow("control characters dropped, the tab kept")
+            << QStringLiteral("a\tb\x01"
+                              "c\x1b[2Jd\x7f") +
+                   QChar(0) + QStringLiteral("e")
+            << QStringLiteral("a\tbc[2Jde");
         QTest::newRow("colon and quote stay")
             << QStringLiteral("Talea: \"x\"") << QStringLiteral("Talea: \"x\"");
         QTest::newRow("Farsi comma stays")
@@ -141,6 +147,44 @@ private Q_SLOTS:
                             "TRANSP:TRANSPARENT\r\n"
                             "END:VEVENT\r\n"
                             "END:VCALENDAR\r\n"));
+    }
+
+    // DTSTAMP is an RFC 5545 DATE-TIME (four-digit year) whatever the clock says: a clock at
+    // the end of year 9999 west of UTC gave "100000101T000000Z", a year QDateTime writes with
+    // five digits.
+    void stampStaysADateTime_data()
+    {
+        QTest::addColumn<QDateTime>("clock");
+        QTest::addColumn<QString>("stamp");
+        const QTimeZone west(-12 * 3600);
+        QTest::newRow("ordinary, east of UTC")
+            << QDateTime(QDate(2024, 3, 20), QTime(2, 0), QTimeZone(3 * 3600 + 1800))
+            << u"20240319T223000Z"_qs;
+        QTest::newRow("year 9999 west of UTC")
+            << QDateTime(QDate(9999, 12, 31), QTime(23, 0), west) << u"37990319T235959Z"_qs;
+        QTest::newRow("year 10000") << QDateTime(QDate(10000, 6, 1), QTime(12, 0), QTimeZone::utc())
+                                    << u"37990319T235959Z"_qs;
+        QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc())
+                                << u"06220322T000000Z"_qs;
+        QTest::newRow("before year 1")
+            << QDateTime(QDate(-50, 1, 1), QTime(0, 0), QTimeZone::utc()) << u"06220322T000000Z"_qs;
+        QTest::newRow("last second of the range")
+            << QDateTime(QDate(3799, 3, 19), QTime(23, 59, 59), QTimeZone::utc())
+            << u"37990319T235959Z"_qs;
+        QTest::newRow("first second after it")
+            << QDateTime(QDate(3799, 3, 20), QTime(0, 0), QTimeZone::utc())
+            << u"37990319T235959Z"_qs;
+        QTest::newRow("invalid clock") << QDateTime() << u"06220322T000000Z"_qs;
+    }
+    void stampStaysADateTime()
+    {
+        QFETCH(QDateTime, clock);
+        QFETCH(QString, stamp);
+        QCOMPARE(IcalWriter::stampValue(clock), stamp);
+        IcalCalendar calendar;
+        calendar.events.append({u"u@orvel-calendar"_qs, QDate(2024, 1, 1), u"s"_qs, u"c"_qs, {}});
+        QVERIFY(
+            IcalWriter::write(calendar, clock).contains("\r\nDTSTAMP:" + stamp.toUtf8() + "\r\n"));
     }
 
     // One event per line of the holy-days lists, on the same dates, for every kind.

@@ -220,19 +220,19 @@ private Q_SLOTS:
         QCOMPARE(checked, 73414); // 201 years with 49 leap days
     }
 
-    // The grids exist only where all three months lie in the Solar Hijri range; the shared
-    // state is left as it was for a date outside it, instead of a grid built from no value.
+    // The grids exist for every supported date, as orvelcal's, up to the first and the last
+    // day (they stopped 45 days short of each end); the shared state is left as it was for a
+    // date outside the range, instead of a grid built from no value.
     void gridsStopAtTheEdgesOfTheRange_data()
     {
         QTest::addColumn<QDate>("selected");
         QTest::addColumn<bool>("built");
         const QDate first = JalaliDate::firstGregorian();
         const QDate last = JalaliDate::lastGregorian();
-        QTest::newRow("first supported day") << first << false;
-        QTest::newRow("45 days in") << first.addDays(45) << true;
-        QTest::newRow("44 days in") << first.addDays(44) << false;
-        QTest::newRow("45 days before the end") << last.addDays(-45) << true;
-        QTest::newRow("last supported day") << last << false;
+        QTest::newRow("the day before the range") << first.addDays(-1) << false;
+        QTest::newRow("first supported day") << first << true;
+        QTest::newRow("44 days in") << first.addDays(44) << true;
+        QTest::newRow("last supported day") << last << true;
         QTest::newRow("after the range") << last.addDays(1) << false;
         QTest::newRow("invalid date") << QDate() << false;
     }
@@ -247,6 +247,37 @@ private Q_SLOTS:
         QCOMPARE(state.shamsiMonth.info.has_value(), built);
         QCOMPARE(CalendarDateBuilder::shamsi(JalaliDate::lastGregorian().addDays(1)).has_value(),
                  false);
+    }
+
+    // At the ends the months reach past the range: those days are fillers, so no table shows
+    // a day it has no Shamsi date for, and the selected day is a day cell of all three.
+    void daysBeyondTheEndsAreFillers_data()
+    {
+        QTest::addColumn<QDate>("selected");
+        QTest::addColumn<QDate>("beyond"); // a day of the Gregorian month outside the range
+        QTest::newRow("first day") << JalaliDate::firstGregorian() << QDate(622, 3, 21);
+        QTest::newRow("first month, later day") << QDate(622, 3, 31) << QDate(622, 3, 1);
+        QTest::newRow("last day") << JalaliDate::lastGregorian() << QDate(3799, 3, 20);
+    }
+    void daysBeyondTheEndsAreFillers()
+    {
+        QFETCH(QDate, selected);
+        QFETCH(QDate, beyond);
+        const std::optional<MonthGrids> built = MonthGrids::build(selected);
+        QVERIFY(built);
+        QVERIFY(built->greg.grid.contains(beyond));
+        QVERIFY(!built->greg.grid.value(beyond).isDayCell());
+        for (const CalendarId c : {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) {
+            const Grid& grid = built->grid(c);
+            QVERIFY(grid.value(selected).isDayCell());
+            qsizetype days = 0;
+            for (const CellRecord& cell : grid) {
+                QVERIFY2(!cell.isDayCell() || JalaliDate::supports(cell.date),
+                         qPrintable(cell.date.toString(Qt::ISODate)));
+                days += cell.isDayCell();
+            }
+            QVERIFY(days > 0);
+        }
     }
 };
 

@@ -1,10 +1,18 @@
 // The remembered calendar order and language: defaults per system locale, stored values, and
 // stores holding values the application never wrote.
+#include "hostile_store.h"
 #include "settings/user_set.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A window at 40,30 of 520 x 430 as QWidget::saveGeometry() writes it in Qt 6.
@@ -34,6 +42,12 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"OrvelTest"_qs);
+        QCoreApplication::setApplicationName(u"Orvel Calendar Test"_qs);
+    }
+
     void defaultsFollowTheSystemLocale_data()
     {
         QTest::addColumn<QString>("localeName");
@@ -258,6 +272,149 @@ private Q_SLOTS:
         const QByteArray written = file.readAll();
         QVERIFY2(written.contains("language=ar"), written.constData());
         QVERIFY2(written.contains("greg=greg"), written.constData());
+    }
+
+    // Hostile and damaged settings, each read the way start-up reads them (the user's file under
+    // $XDG_CONFIG_HOME): what is valid is used and the rest falls back to the defaults; reading
+    // never blocks and never changes what is there; a user's change then writes the file
+    // keeping the other valid value, or reports that it cannot. An empty expectation is the
+    // default. A link to a named pipe blocked start-up for ever.
+    void hostileStores_data()
+    {
+        QTest::addColumn<StoreSetup>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("calendar");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("writable");
+        const QStringList none;
+        const QStringList shamsi{u"shamsi"_qs};
+        const QByteArray valid("[General]\ngreg=shamsi\nlanguage=ar\n");
+        const auto file = [&](const char* name, const QByteArray& content,
+                              const QStringList& calendar, const QString& language) {
+            QTest::newRow(name) << StoreSetup::File << content << calendar << language << true;
+        };
+        file("empty", {}, none, {});
+        file("truncated in a value", "[General]\nlanguage=ar\ngreg=orvel, sha", none, u"ar"_qs);
+        file("truncated in the header", "[Gene", none, {});
+        QByteArray garbage(4096, Qt::Uninitialized);
+        QRandomGenerator random(16);
+        for (char& byte : garbage)
+            byte = char(random.bounded(256));
+        file("binary garbage", garbage, none, {});
+        file("NUL bytes between the values",
+             QByteArray("[General]\ngreg=shamsi\n\0\0\n", 25) + "language=ar\n", shamsi, u"ar"_qs);
+        // Qt reads on past a header without its bracket, into the section it names.
+        file("broken section header", "[General\ngreg=shamsi\nlanguage=ar\n", shamsi, u"ar"_qs);
+        file("values of the wrong type",
+             "[General]\ngreg=@Rect(1 2 3 4)\nlanguage=@ByteArray(ar)\n", none, {});
+        file("a number for the language", "[General]\nlanguage=42\n", none, {});
+        file("unknown language", "[General]\ngreg=shamsi\nlanguage=de_DE\n", shamsi, {});
+        file("empty list", "[General]\ngreg=@Invalid()\nlanguage=ar\n", none, u"ar"_qs);
+        file("empty text as the list", "[General]\ngreg=\nlanguage=ar\n", none, u"ar"_qs);
+        file("duplicated keys", "[General]\nlanguage=fa_IR\ngreg=greg\nlanguage=ar\ngreg=shamsi\n",
+             shamsi, u"ar"_qs);
+        file("duplicated section", "[General]\nlanguage=ar\n[General]\ngreg=shamsi\n", shamsi,
+             u"ar"_qs);
+        file("values in another section", "[Other]\ngreg=shamsi\nlanguage=ar\n", none, {});
+        file("Windows line ends", "[General]\r\ngreg=shamsi\r\nlanguage=ar\r\n", shamsi, u"ar"_qs);
+        file("quoted language", "[General]\nlanguage=\"ar\"\n", none, u"ar"_qs);
+        file("UTF-16", QByteArray("\xff\xfe[\0G\0]\0\n\0l\0=\0a\0r\0\n\0", 22), none, {});
+        QByteArray manyKeys = valid;
+        for (int i = 0; i < 10000; ++i)
+            manyKeys += "key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + '\n';
+        file("10,000 keys", manyKeys, shamsi, u"ar"_qs);
+        QByteArray longList = "[General]\nlanguage=ar\ngreg=orvel";
+        for (int i = 1; i < 100000; ++i)
+            longList += ", orvel";
+        file("a 100,000-entry list", longList + '\n', none, u"ar"_qs);
+        file("a line of 500,000 letters",
+             "[General]\ngreg=shamsi\nlanguage=" + QByteArray(500000, 'a'), shamsi, {});
+        // Larger than any file of the application's: not read at all, nor written over.
+        QTest::newRow("a file of 2 MiB")
+            << StoreSetup::File << valid + QByteArray(2 * 1024 * 1024, '#') << none << QString()
+            << false;
+
+        // Root reads and writes whatever the mode bits say.
+        const bool root = ::geteuid() == 0;
+        QTest::newRow("unreadable file")
+            << StoreSetup::Unreadable << valid << (root ? shamsi : none)
+            << (root ? u"ar"_qs : QString()) << root;
+        QTest::newRow("folder not writable")
+            << StoreSetup::ReadOnlyFolder << valid << shamsi << u"ar"_qs << root;
+        QTest::newRow("link to a named pipe")
+            << StoreSetup::LinkToPipe << QByteArray() << none << QString() << false;
+        QTest::newRow("link to /dev/zero")
+            << StoreSetup::LinkToDevice << QByteArray("/dev/zero") << none << QString() << false;
+        QTest::newRow("link to /dev/null")
+            << StoreSetup::LinkToDevice << QByteArray("/dev/null") << none << QString() << false;
+        QTest::newRow("a folder in its place")
+            << StoreSetup::Folder << QByteArray() << none << QString() << false;
+        QTest::newRow("settings folder is a file")
+            << StoreSetup::FolderIsAFile << QByteArray() << none << QString() << false;
+        QTest::newRow("nothing can be made in the configuration folder")
+            << StoreSetup::ConfigInProc << QByteArray() << none << QString() << false;
+    }
+    void hostileStores()
+    {
+        QFETCH(StoreSetup, setup);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, calendar);
+        QFETCH(QString, language);
+        QFETCH(bool, writable);
+
+        HostileStore store;
+        QVERIFY(store.isValid());
+        qputenv("XDG_CONFIG_HOME", store.configHome(setup));
+        const QString path = UserSetting::storePath();
+        QVERIFY(path.startsWith(QFile::decodeName(store.configHome(setup))));
+        QVERIFY(store.make(setup, content, path));
+        const auto snapshot = [&] { return HostileStore::snapshot(path); };
+        const QByteArray before = snapshot();
+
+        // The start-up reads, watched: one that blocks fails here instead of hanging the run.
+        CalenderKind kind;
+        LocalLang lang;
+        QThread* reader = QThread::create([&] {
+            UserSetting::getCalendar(kind);
+            UserSetting::getDefaultLanguage(lang);
+        });
+        reader->start();
+        if (!reader->wait(30000))
+            QFAIL("reading the settings blocked");
+        delete reader;
+        const QString system = UserSetting::_systemLocale();
+        const QStringList expectedCalendar =
+            calendar.isEmpty() ? calendarKeys(UserSetting::defaultCalendar(system)) : calendar;
+        QCOMPARE(calendarKeys(kind.display.value()), expectedCalendar);
+        QCOMPARE(lang.name, language.isEmpty() ? UserSetting::defaultLanguage(system) : language);
+        LocalLang homeLang;
+        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, homeLang);
+        QCOMPARE(homeLang.name, language.isEmpty() ? u"en_US"_qs : language);
+        QCOMPARE(snapshot(), before); // reading never writes
+
+        // The user picks a language: written with the other valid value kept, or reported.
+        const QString picked = language == u"fa_IR" ? u"ar"_qs : u"fa_IR"_qs;
+        QCOMPARE(UserSetting::setLanguage(picked), writable);
+        if (writable) {
+            LocalLang again;
+            UserSetting::getDefaultLanguage(again);
+            QCOMPARE(again.name, picked);
+            CalenderKind kept;
+            UserSetting::getCalendar(kept);
+            QCOMPARE(calendarKeys(kept.display.value()), expectedCalendar);
+        } else {
+            QCOMPARE(snapshot(), before);
+        }
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The store is the very file QSettings would use for the application.
+    void storePathIsQSettingsOwn()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QCOMPARE(UserSetting::storePath(), QSettings().fileName());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A store that cannot be written reports failure.

@@ -4,9 +4,11 @@
 #include "home/my_home_page.h"
 #include "isolated_settings.h"
 #include "screens/choose_calendar_page.h"
+#include "screens/home_texts.h"
 #include "sub_screen_fixture.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 using Ids = QList<CalendarId>;
@@ -39,7 +41,7 @@ private Q_SLOTS:
         QCOMPARE(page->drop(2)->shownText(), QStringLiteral("  None"));
         QTest::mouseClick(page->okButton(), Qt::LeftButton);
 
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Orvel, CalendarId::Shamsi}));
         QCOMPARE(stored(), (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi")}));
         auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
@@ -70,6 +72,34 @@ private Q_SLOTS:
         auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
         QVERIFY(root);
         QCOMPARE(root->home()->tables().size(), 2);
+    }
+
+    // An order the store cannot take applies for the run, and the window says once, in the
+    // screen's language, that it will not be remembered (it said nothing).
+    void unstoredOrderIsSaidOnce()
+    {
+        SubScreen s(QStringLiteral("fa_IR"), 1100, {CalendarId::Orvel});
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"config"_qs)); // the settings folder is a file
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+        choose(page->drop(1), 2); // second: Shamsi
+        QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Orvel, CalendarId::Shamsi}));
+        QTRY_VERIFY(s.dialog());
+        QCOMPARE(s.dialog()->text(), HomeLabels::forLanguage(LangCode::faIR).notRemembered);
+        QTest::mouseClick(s.dialog()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!s.dialog());
+        choose(page->drop(2), 0); // third: Gregorian, not stored either
+        QTest::qWait(50);
+        QVERIFY(!s.dialog());
+        QTest::mouseClick(page->okButton(), Qt::LeftButton);
+        auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
+        QVERIFY(root);
+        QCOMPARE(root->home()->tables().size(), 3);
+        qputenv("XDG_CONFIG_HOME", home);
     }
 
     // The first drop-down has no none item; the others end with it.

@@ -108,19 +108,21 @@ private Q_SLOTS:
         QVERIFY(view->offset().y() >= -(view->height() * 1.0) - ZoomView::boundaryMargin);
     }
 
-    // Pictures are decoded when painted and dropped once the page is left (it stays on the
-    // page stack, below the new home screen).
+    // Pictures are decoded when painted and dropped once the page is left, at once, before the
+    // page itself is released.
     void picturesDroppedWhenLeft()
     {
         SubScreen s(QStringLiteral("en_US"), 360);
-        auto* page = s.open<HelpPage>(DrawerItem::Help);
+        QPointer<HelpPage> page = s.open<HelpPage>(DrawerItem::Help);
         ZoomView* view = page->pictures();
         QTRY_VERIFY(view->decodedCount() > 0);
         QVERIFY(view->decodedCount() < 3); // the third is far below the fold
         QTest::mouseClick(page->backButton(), Qt::LeftButton);
-        QCOMPARE(s.window->pages()->indexOf(page), 1);
+        QCOMPARE(s.window->pages()->indexOf(page), -1);
         QCOMPARE(view->decodedCount(), 0);
         QCOMPARE(view->imageCount(), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
     }
 
     // Title and caption sizes: 18 and 20 up to 700 wide, 36 and 30 above.

@@ -12,13 +12,19 @@
 #include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
+#include "screens/home_texts.h"
 #include "settings/user_set.h"
+#include "widgets/message_dialog.h"
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 QDate d(int y, int m, int day)
@@ -372,12 +378,12 @@ private Q_SLOTS:
         QVERIFY(s.home()->titleBar()->title().contains(QStringLiteral("تقویم")));
         // A refresh keeps the stored language.
         QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
-        QCOMPARE(s.window->pages()->count(), 2);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.lang.name, LangCode::faIR);
         // A refresh at once after a switch, before the deferred write: the new choice holds.
         s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
         QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QCOMPARE(s.state.lang.name, LangCode::ar);
     }
 
@@ -434,13 +440,16 @@ private Q_SLOTS:
         QCOMPARE(s.home()->drawer()->items().at(4)->text(), QStringLiteral("About"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);
         QVERIFY(!s.home()->drawer()->isOpen());
-        // F5 refreshes: a new root on top, the old page below does no work.
-        MyHomePage* first = s.home();
+        // F5 refreshes: a new root on top; the old page, which can no longer be reached, stops
+        // its work at once and is released.
+        QPointer<MyHomePage> first = s.home();
         QTest::keyClick(table, Qt::Key_F5);
-        QCOMPARE(s.window->pages()->count(), 2);
+        QCOMPARE(s.window->pages()->count(), 1);
         QVERIFY(s.home() != first);
         QVERIFY(!first->ticker()->isRunning());
         QVERIFY(!first->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
     }
 
     // Every icon-only button tells what it does, in the current language.
@@ -454,6 +463,108 @@ private Q_SLOTS:
             QVERIFY(!b->accessibleName().isEmpty());
         }
         QCOMPARE(s.table()->leftArrow()->toolTip(), QStringLiteral("ماه بعد"));
+    }
+
+    // The two white icons of the title bar stay visible under the mouse: a raised button draws a
+    // near-white panel there, on which the white globe vanished (contrast 1.1:1). Measured as
+    // the contrast (WCAG) between the panel and the glyph's most distant pixel.
+    void hoveredTitleButtonsStayVisible()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        TitleBar* bar = s.home()->titleBar();
+        const auto luminance = [](QColor c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        for (QToolButton* button : {bar->languageButton(), bar->refreshButton()}) {
+            button->setAttribute(Qt::WA_UnderMouse, true);
+            const QImage image = button->grab().toImage();
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            // The panel: the colour of most pixels.
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    ++counts[image.pixel(x, y)];
+            }
+            QRgb panel = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(panel))
+                    panel = it.key();
+            }
+            const double panelL = luminance(QColor(panel));
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const double l = luminance(QColor(it.key()));
+                best = std::max(best, (std::max(l, panelL) + 0.05) / (std::min(l, panelL) + 0.05));
+            }
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1: contrast %2 on %3")
+                                               .arg(button->accessibleName())
+                                               .arg(best)
+                                               .arg(QColor(panel).name())));
+        }
+    }
+
+    // A clock outside the supported dates: the month view opens on the nearest end and says so
+    // in the language in use (the reason was only written to standard error).
+    void clockOutsideTheRangeIsSaid_data()
+    {
+        QTest::addColumn<QDate>("clock");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("before") << d(100, 1, 1) << d(622, 3, 22);
+        QTest::newRow("the day after") << d(3799, 3, 20) << d(3799, 3, 19);
+        QTest::newRow("inside") << d(3799, 3, 19) << d(3799, 3, 19);
+    }
+    void clockOutsideTheRangeIsSaid()
+    {
+        QFETCH(QDate, clock);
+        QFETCH(QDate, shown);
+        const bool outside = clock != shown;
+        if (outside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside")));
+        Screen s(clock, LangCode::enUS, {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg});
+        QCOMPARE(s.selected(), shown);
+        QCOMPARE(s.home()->notice()->isVisible(), outside);
+        for (MonthTableWidget* table : s.home()->tables())
+            QVERIFY(table->indexOfDate(shown) >= 0);
+        if (!outside)
+            return;
+        QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::enUS));
+        s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
+        QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::ar));
+        // Written before the next test's window sets its own language.
+        QTRY_COMPARE(QSettings().value(u"language"_qs).toString(), LangCode::ar);
+    }
+
+    // A language that cannot be stored holds for the run, and the window says once, in that
+    // language, that it will not be remembered (it said nothing).
+    void unstoredLanguageIsSaidOnce()
+    {
+        // The settings folder is a file: nothing can be written under it.
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"config"_qs));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
+        const auto dialogs = [&] { return s.window->findChildren<MessageDialog*>(); };
+        s.home()->titleBar()->languageMenu()->actions().at(1)->trigger();
+        QCOMPARE(s.state.lang.name, LangCode::faIR);
+        QTRY_COMPARE(dialogs().size(), 1);
+        QCOMPARE(dialogs().first()->text(), HomeLabels::forLanguage(LangCode::faIR).notRemembered);
+        QTest::mouseClick(dialogs().first()->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(dialogs().size(), 0);
+        // Once a run: another failed write says nothing more.
+        s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
+        QCOMPARE(s.state.lang.name, LangCode::ar);
+        QTest::qWait(500);
+        QCOMPARE(dialogs().size(), 0);
+        QTest::mouseClick(s.home()->titleBar()->refreshButton(), Qt::LeftButton);
+        QCOMPARE(s.state.lang.name, LangCode::ar); // the choice holds for the run
+        qputenv("XDG_CONFIG_HOME", home);
     }
 
     // A screen reader finds every cell with a name in the current language, its selection and a
@@ -516,15 +627,18 @@ private Q_SLOTS:
     // Arrows, swipes and keys stop at the first and last months the calendars support.
     void navigationStopsAtTheEdges()
     {
-        Screen first(d(622, 5, 10), LangCode::enUS, {CalendarId::Shamsi, CalendarId::Greg});
+        // The first supported day, as orvelcal's (the window stopped 45 days later).
+        Screen first(d(622, 3, 22), LangCode::enUS, {CalendarId::Shamsi, CalendarId::Greg});
         QTest::mouseClick(first.table()->leftArrow(), Qt::LeftButton);
         QTest::mouseClick(first.table(1)->leftArrow(), Qt::LeftButton);
         QTest::keyClick(first.table(), Qt::Key_PageUp);
-        QCOMPARE(first.selected(), d(622, 5, 10));
-        Screen last(d(3799, 1, 20), LangCode::faIR, {CalendarId::Orvel});
+        QTest::keyClick(first.table(), Qt::Key_Left);
+        QCOMPARE(first.selected(), d(622, 3, 22));
+        QVERIFY(!first.home()->notice()->isVisible());
+        Screen last(d(3799, 3, 19), LangCode::faIR, {CalendarId::Orvel});
         QTest::mouseClick(last.table()->leftArrow(), Qt::LeftButton); // forward in Farsi
         QTest::keyClick(last.table(), Qt::Key_Down);
-        QVERIFY(last.selected() <= d(3799, 2, 1));
+        QCOMPARE(last.selected(), d(3799, 3, 19));
         QVERIFY(!last.table()->titleText().isEmpty());
     }
 };

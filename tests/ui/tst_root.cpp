@@ -7,6 +7,7 @@
 #include "settings/user_set.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 
@@ -46,9 +47,16 @@ private Q_SLOTS:
         QVERIFY(root->home()->titleBar()->title().contains(QStringLiteral("تقویم")));
 
         QVERIFY(UserSetting::setLanguage(QStringLiteral("ar")));
+        QPointer<QWidget> first = window.pages()->currentWidget();
         window.openRoot();
-        QCOMPARE(window.pages()->count(), 2); // the page below stays
         QCOMPARE(state.lang.name, QStringLiteral("ar"));
+        // The page below can no longer be reached: it is released, once control is back in
+        // the event loop. (Every root stayed on the stack: 400 refreshes took the window from
+        // 35 to 88 MB.)
+        QCOMPARE(window.pages()->count(), 1);
+        QVERIFY(first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
     }
 
     // With nothing stored the interface is English whatever the system locale.

@@ -1,6 +1,7 @@
 // The drawer's four screens in the real window: each opens as a new page for the current
 // language, carries its window title while on top, is reached by Tab in a sensible order,
 // names its controls in its language, and goes back by pushing a new root screen.
+#include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/my_home_page.h"
 #include "isolated_settings.h"
@@ -84,8 +85,32 @@ private Q_SLOTS:
         QCOMPARE(s.window->pages()->count(), 2);
     }
 
+    // A focused drawer entry opens with Space, Return or Enter (only Space did).
+    void drawerEntryOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void drawerEntryOpensFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        SubScreen s(QStringLiteral("en_US"));
+        MyHomePage* h = home(s);
+        h->drawer()->open();
+        DrawerEntry* entry = h->drawer()->items().at(int(DrawerItem::HolyDays));
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // Space clicks on release after a short animation; the others at once.
+        QTRY_VERIFY(qobject_cast<HolyDaysPage*>(s.window->pages()->currentWidget()));
+    }
+
     // The three ways back: the arrow, the button at the bottom, Alt+Left. Each pushes a new
-    // home screen; the screen stays below and the window takes the application's title again.
+    // home screen and the window takes the application's title again; the screen and the root
+    // below it can no longer be reached and are released (they stayed for the whole session).
     void wayBack_data()
     {
         QTest::addColumn<DrawerItem>("item");
@@ -125,11 +150,11 @@ private Q_SLOTS:
             bottom->setFocus();
             QTest::keyClick(bottom, Qt::Key_Left, Qt::AltModifier);
         }
-        QCOMPARE(s.window->pages()->count(), 3);
+        QCOMPARE(s.window->pages()->count(), 1);
         QVERIFY(home(s));
-        QVERIFY(page); // not deleted
-        QCOMPARE(s.window->pages()->indexOf(page), 1);
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Orvel Calendar"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
     }
 
     // Tab goes through the controls from top to bottom. A pair of radios is one stop (the

@@ -17,9 +17,21 @@ const Grid& MonthGrids::grid(CalendarId calendar) const
 
 bool MonthGrids::supports(QDate selected)
 {
-    return selected.isValid() && JalaliDate::supports(selected.addDays(-45)) &&
-           JalaliDate::supports(selected.addDays(45));
+    return selected.isValid() && JalaliDate::supports(selected);
 }
+
+namespace {
+void blankOutsideTheRange(Grid& grid)
+{
+    // Only a grid at either end of the range holds such days; the rest skip the loop.
+    if (JalaliDate::supports(grid.firstKey()) && JalaliDate::supports(grid.lastKey()))
+        return;
+    for (CellRecord& cell : grid) {
+        if (cell.isDayCell() && !JalaliDate::supports(cell.date))
+            cell = CellRecord::filler(cell.date);
+    }
+}
+} // namespace
 
 std::optional<MonthGrids> MonthGrids::build(QDate selected)
 {
@@ -30,6 +42,9 @@ std::optional<MonthGrids> MonthGrids::build(QDate selected)
         return std::nullopt;
     MonthGrids grids{CalendarDateBuilder::orvel(selected), CalendarDateBuilder::greg(selected),
                      std::move(*shamsi), QDate(), QDate()};
+    blankOutsideTheRange(grids.orvel.grid);
+    blankOutsideTheRange(grids.greg.grid);
+    blankOutsideTheRange(grids.shamsi.grid);
     grids.firstMin =
         std::min({grids.greg.header.first, grids.orvel.header.first, grids.shamsi.header.first});
     grids.lastMax =

@@ -15,10 +15,12 @@ struct MonthGrids
     // The grid of one calendar.
     const Grid& grid(CalendarId calendar) const;
 
-    // Whether all three months around `selected`, with the filler weeks that frame them, lie in
-    // the Solar Hijri range. No month of any of the three calendars is longer than 35 days, and
-    // fillers add at most six days on each side, so 45 days either way is a safe bound.
+    // Whether the grids can be built around `selected`: the supported dates of the Solar Hijri
+    // calendar, the same range orvelcal takes (JalaliDate::supports). Only the selected day
+    // needs a Shamsi date; the rest of each month is counted on from it.
     static bool supports(QDate selected);
-    // No value unless supports(selected).
+    // No value unless supports(selected). The days of a month that lie outside the range (the
+    // first weeks of March 622, the last of March 3799) are fillers: they have no date to show
+    // in the Shamsi calendar and cannot be selected.
     static std::optional<MonthGrids> build(QDate selected);
 };

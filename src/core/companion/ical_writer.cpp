@@ -1,5 +1,6 @@
 #include "companion/ical_writer.h"
 
+#include "calendars/solar_hijri.h"
 #include "companion/calendar_names.h"
 #include "occasions/reminders.h"
 #include "text/logical_order.h"
@@ -47,6 +48,10 @@ QString IcalWriter::escapeText(QStringView text)
             if (i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
             escaped += QStringLiteral("\\n");
+        } else if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F) {
+            // A TEXT value has no way to carry the other control characters (RFC 5545, 3.3.11:
+            // TSAFE-CHAR excludes CONTROL but for the tab); importers refuse a line holding one.
+            continue;
         } else {
             escaped += c;
         }
@@ -75,9 +80,17 @@ QByteArray IcalWriter::foldLine(const QByteArray& line)
     return folded;
 }
 
+QString IcalWriter::stampValue(const QDateTime& stamp)
+{
+    const QDateTime first(JalaliDate::firstGregorian(), QTime(0, 0), QTimeZone::utc());
+    const QDateTime last(JalaliDate::lastGregorian(), QTime(23, 59, 59), QTimeZone::utc());
+    const QDateTime utc = stamp.isValid() ? stamp.toTimeZone(QTimeZone::utc()) : first;
+    return std::clamp(utc, first, last).toString(u"yyyyMMdd'T'HHmmss'Z'");
+}
+
 QByteArray IcalWriter::write(const IcalCalendar& calendar, const QDateTime& stamp)
 {
-    const QString stampValue = stamp.toTimeZone(QTimeZone::utc()).toString(u"yyyyMMdd'T'HHmmss'Z'");
+    const QString stampValue = IcalWriter::stampValue(stamp);
     QByteArray out;
     out += "BEGIN:VCALENDAR\r\n";
     addLine(out, QStringLiteral("VERSION"), QStringLiteral("2.0"));

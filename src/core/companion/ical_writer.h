@@ -52,8 +52,17 @@ public:
     // it has one. UTF-8, CRLF line ends, folded lines.
     static QByteArray write(const IcalCalendar& calendar, const QDateTime& stamp);
 
+    // The DTSTAMP value for `stamp`: its UTC time, clamped to the supported dates
+    // (JalaliDate::firstGregorian() 00:00:00Z to lastGregorian() 23:59:59Z). RFC 5545's
+    // DATE-TIME has a four-digit year, and a clock set to 9999-12-31 in a zone west of UTC
+    // gave "100000101T000000Z", which importers refuse. The stamp stays the clock's inside the
+    // range, so a later export still reads as newer; an invalid time counts as the first.
+    static QString stampValue(const QDateTime& stamp);
+
     // TEXT value escaping (RFC 5545, 3.3.11): backslash, semicolon and comma get a backslash, a
-    // line break becomes "\n"; a carriage return before a line break is dropped with it.
+    // line break becomes "\n"; a carriage return before a line break is dropped with it. Other
+    // control characters (U+0000..U+001F but the tab, and U+007F) are dropped: TEXT has no
+    // form for them.
     static QString escapeText(QStringView text);
     // One content line as UTF-8 with its CRLF, folded (RFC 5545, 3.1): no physical line is
     // longer than 75 octets, a continuation line starts with one blank, and no UTF-8 character

@@ -90,7 +90,8 @@ void MyChooseCalendarState::pick(int slot, int itemIndex)
         m_picks[std::size_t(slot)] = pickOfItem(itemIndex);
         const QList<CalendarId> ids = compose(m_picks);
         m_kind.display = ids;
-        // A failed write is not reported: the running application already uses the new list.
-        m_store(ids);
+        // The running application uses the new list whether or not it is stored; a failed
+        // write is kept for the screen to say that it will not be remembered.
+        m_storeFailed = !m_store(ids);
     });
 }

@@ -53,9 +53,12 @@ public:
     // sets it as the shared display list at once and stores it without waiting for the store.
     // A slot outside 0..2 or an item outside the drop-down's list changes nothing.
     void pick(int slot, int itemIndex);
+    // Whether the last pick could not be stored: it holds until the application ends.
+    bool storeFailed() const { return m_storeFailed; }
 
 private:
     CalenderKind& m_kind;
     Store m_store;
+    bool m_storeFailed = false;
     std::array<std::optional<CalendarPick>, slotCount> m_picks;
 };

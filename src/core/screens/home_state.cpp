@@ -7,6 +7,8 @@
 #include "state/shared_months.h"
 #include "state/trace.h"
 
+#include <algorithm>
+
 namespace {
 CellRecord recordOfSelected(const SelectedDayRef& ref)
 {
@@ -18,12 +20,16 @@ QDate nearestSupported(QDate date)
 {
     if (!date.isValid())
         date = QDate::currentDate();
-    if (MonthGrids::supports(date))
-        return date;
-    // MonthGrids::supports keeps 45 days away from both ends of the Solar Hijri range.
-    const QDate first = JalaliDate::firstGregorian().addDays(45);
-    const QDate last = JalaliDate::lastGregorian().addDays(-45);
-    return date < first ? first : last;
+    return std::clamp(date, JalaliDate::firstGregorian(), JalaliDate::lastGregorian());
+}
+
+// Where a step back from the month starting on `shownFirst` lands: the previous month's first
+// day, or the first supported day when the range begins inside that month (22 March 622), so
+// the arrows reach every month that has a supported day.
+QDate previousMonthEntry(QDate previousFirst, QDate shownFirst)
+{
+    const QDate first = JalaliDate::firstGregorian();
+    return previousFirst < first && shownFirst > first ? first : previousFirst;
 }
 } // namespace
 
@@ -39,9 +45,11 @@ void MyHomePageState::start()
     // than failing or moving the date without a word.
     const QDate wanted = m_app.selected.date.value_or(m_app.selectedDay);
     const QDate shown = nearestSupported(wanted);
-    if (shown != wanted)
+    if (shown != wanted) {
         qWarning("The date %s lies outside the supported calendar range; showing %s instead.",
                  qPrintable(wanted.toString(Qt::ISODate)), qPrintable(shown.toString(Qt::ISODate)));
+        m_outsideRange = wanted;
+    }
     m_app.selected.date = shown;
     getMonthDate();
     runHolidaysEvents(selectedDate().year());
@@ -49,9 +57,17 @@ void MyHomePageState::start()
     m_dateEquivalent = gregSelected;
     m_yearEquivalent = gregSelected;
     m_selectedEvents = todayHolidayEvents(selectedDate());
-    // Last: the store's answer re-renders the screen, which needs everything above.
-    UserSetting::getLanguage([this](const std::function<void()>& action) { apply(action); },
-                             m_app.lang);
+    // Last: the store's answer re-renders the screen, which needs everything above. A language
+    // the store could not take this run wins over what it holds.
+    UserSetting::getLanguage(
+        [this](const std::function<void()>& action) {
+            apply([&] {
+                action();
+                if (m_app.unstoredLanguage)
+                    m_app.lang.name = *m_app.unstoredLanguage;
+            });
+        },
+        m_app.lang);
 }
 
 QString MyHomePageState::lang() const
@@ -105,7 +121,7 @@ void MyHomePageState::onVisibleOrvelRight()
     const OrvelHeader& h = *m_app.orvelMonth.info;
     const QDate next = h.last.addDays(1);
     // The month before month 2 is the 35-day month that opens with the five Panja days.
-    const QDate previous = h.first.addDays(h.month == 2 ? -35 : -30);
+    const QDate previous = previousMonthEntry(h.first.addDays(h.month == 2 ? -35 : -30), h.first);
     _onVisibleMonth(previous, next, CellKind::m);
 }
 
@@ -114,7 +130,7 @@ void MyHomePageState::onVisibleOrvelLeft()
     traceLine("CALLBACK: _onVisibleOrvelMonthLeft");
     const OrvelHeader& h = *m_app.orvelMonth.info;
     const QDate next = h.last.addDays(1);
-    const QDate previous = h.first.addDays(h.month == 2 ? -35 : -30);
+    const QDate previous = previousMonthEntry(h.first.addDays(h.month == 2 ? -35 : -30), h.first);
     _onVisibleMonth(next, previous, CellKind::m);
 }
 
@@ -122,6 +138,9 @@ namespace {
 QDate previousShamsiMonth(const ShamsiHeader& h)
 {
     const JalaliDate& j = h.jalaliDay;
+    // Before Farvardin 1 AP there is no month to go to (and no year 0 to ask a length of).
+    if (j.year == JalaliDate::minYear && j.month == 1)
+        return QDate();
     const int length = j.month == 1 ? JalaliDate::monthLength(j.year - 1, 12)
                                     : JalaliDate::monthLength(j.year, j.month - 1);
     return h.first.addDays(-length);
@@ -157,14 +176,18 @@ void MyHomePageState::onVisibleGregRight()
 {
     traceLine("CALLBACK: _onVisibleMonthRight");
     const QDate s = selectedDate();
-    _onVisibleMonth(firstOfPreviousMonth(s), firstOfNextMonth(s), CellKind::g);
+    const QDate previous =
+        previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1));
+    _onVisibleMonth(previous, firstOfNextMonth(s), CellKind::g);
 }
 
 void MyHomePageState::onVisibleGregLeft()
 {
     traceLine("CALLBACK: _onVisibleMonthLeft");
     const QDate s = selectedDate();
-    _onVisibleMonth(firstOfNextMonth(s), firstOfPreviousMonth(s), CellKind::g);
+    const QDate previous =
+        previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1));
+    _onVisibleMonth(firstOfNextMonth(s), previous, CellKind::g);
 }
 
 void MyHomePageState::onVisibleRight(CalendarId calendar)
@@ -316,7 +339,8 @@ void MyHomePageState::moveSelection(int days, CalendarId calendar)
 
 void MyHomePageState::goToStartupDate(CalendarId calendar)
 {
-    selectDate(startupDate(), calendar);
+    // A start-up date outside the range (a clock set far off) stands for the nearest end.
+    selectDate(nearestSupported(startupDate()), calendar);
 }
 
 void MyHomePageState::goToDate(QDate date, CalendarId calendar)
@@ -335,5 +359,13 @@ void MyHomePageState::switchLanguage(const QString& code)
     if (m_storeLanguage)
         m_storeLanguage(code);
     else
-        UserSetting::setLanguage(code);
+        languageStored(code, UserSetting::setLanguage(code));
+}
+
+void MyHomePageState::languageStored(const QString& code, bool stored)
+{
+    if (stored)
+        m_app.unstoredLanguage.reset();
+    else
+        m_app.unstoredLanguage = code;
 }

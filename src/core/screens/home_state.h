@@ -38,6 +38,10 @@ public:
     QList<CalendarId> display() const;
     QDate selectedDate() const { return *m_app.selected.date; }
     QDate startupDate() const { return m_app.selectedDay; }
+    // The start-up date when it lies outside the supported dates (the clock is set before
+    // 0622-03-22 or after 3799-03-19): the screen then shows the nearest supported day and says
+    // so. No value otherwise.
+    std::optional<QDate> startupOutsideRange() const { return m_outsideRange; }
     const MonthGrids& grids() const { return *m_grids; }
     const Grid& grid(CalendarId calendar) const;
     const YearEvents& loaded() const { return m_loaded; }
@@ -97,6 +101,9 @@ public:
     // later, after the new frame, as long as it is written before the next read.
     using LanguageStore = std::function<void(const QString&)>;
     void setLanguageStore(LanguageStore store) { m_storeLanguage = std::move(store); }
+    // What became of storing `code`: a language the store could not take holds for the rest of
+    // the run (AppState::unstoredLanguage).
+    void languageStored(const QString& code, bool stored);
 
     // Rebuilds the grids when the selected date has left the month of any of the three.
     void keepGridsCurrent();
@@ -114,4 +121,5 @@ private:
     CellRecord m_yearEquivalent;
     LangText m_listOfEventsForYear;
     LanguageStore m_storeLanguage;
+    std::optional<QDate> m_outsideRange;
 };

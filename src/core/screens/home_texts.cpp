@@ -1,12 +1,14 @@
 #include "screens/home_texts.h"
 
 #include "calendars/orvel_date.h"
+#include "calendars/solar_hijri.h"
 #include "text/about_text.h"
 #include "text/local_number.h"
 #include "text/locale_names.h"
 #include "text/orvel_equivalent.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 using LocaleNames::localeOf;
@@ -68,6 +70,25 @@ HomeLabels buildLabels(QStringView lang)
          QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد")},
         {QStringLiteral("اللغة"), QStringLiteral("تحديث (F5)"), QStringLiteral("القائمة"),
          QStringLiteral("الشهر السابق"), QStringLiteral("الشهر التالي")}};
+    // clang-format breaks Persian texts with non-joiners at every word.
+    // clang-format off
+    const PerLang<std::array<QString, 2>> notices{
+        {QStringLiteral("The computer's clock says %1, outside the dates this calendar covers "
+                        "(%2 to %3): %4 is shown instead."),
+         QStringLiteral("This choice holds until the calendar is closed: the settings file cannot "
+                        "be written, so it will not be remembered.")},
+        {QStringLiteral("ساعت رایانه %1 را نشان می‌دهد که بیرون از بازهٔ "
+                        "این تقویم (%2 تا %3) است؛ به جای آن %4 نمایش داده می‌شود."),
+         QStringLiteral("این انتخاب تا بستن تقویم برقرار است: پروندهٔ تنظیمات "
+                        "نوشتنی نیست، پس به خاطر سپرده نمی‌شود.")},
+        {QStringLiteral("ساعة الحاسوب تشير إلى %1، وهو خارج نطاق هذا التقويم "
+                        "(من %2 إلى %3)؛ يُعرض %4 بدلاً منه."),
+         QStringLiteral("يسري هذا الاختيار حتى إغلاق التقويم: لا يمكن الكتابة "
+                        "في ملف الإعدادات، لذا لن يُحفظ.")}};
+    // clang-format on
+    const std::array<QString, 2> notice = notices.lookup(lang).value_or(notices.enUS);
+    labels.clockOutside = notice[0];
+    labels.notRemembered = notice[1];
     const std::array<QString, 5> tip = tips.lookup(lang).value_or(tips.enUS);
     labels.languageTip = tip[0];
     labels.refreshTip = tip[1];
@@ -86,6 +107,23 @@ HomeLabels HomeLabels::forLanguage(QStringView lang)
     if (lang == LangCode::enUS || lang == LangCode::faIR || lang == LangCode::ar)
         return labels[langIndex(lang)];
     return buildLabels(lang);
+}
+
+QString HomeTexts::clockOutside(QDate clock, QStringView lang)
+{
+    const QDate shown =
+        std::clamp(clock, JalaliDate::firstGregorian(), JalaliDate::lastGregorian());
+    // Qt's ISO form is empty for years past 9999, which a clock may well show.
+    const auto iso = [lang](QDate date) {
+        return digits(QStringLiteral("%1-%2-%3")
+                          .arg(date.year(), 4, 10, QLatin1Char('0'))
+                          .arg(date.month(), 2, 10, QLatin1Char('0'))
+                          .arg(date.day(), 2, 10, QLatin1Char('0')),
+                      lang);
+    };
+    return HomeLabels::forLanguage(lang).clockOutside.arg(
+        iso(clock), iso(JalaliDate::firstGregorian()), iso(JalaliDate::lastGregorian()),
+        iso(shown));
 }
 
 QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStringView lang)

@@ -23,6 +23,11 @@ struct HomeLabels
     QString menuTip;
     QString previousTip;
     QString nextTip;
+    // The window's notices, written for the desktop window like the tooltips: a clock outside
+    // the supported dates (see HomeTexts::clockOutside) and a choice the settings file cannot
+    // take, shown once.
+    QString clockOutside;
+    QString notRemembered;
 
     static HomeLabels forLanguage(QStringView lang);
 };
@@ -36,6 +41,9 @@ QStringList weekdayNames(QStringView lang);
 QString yearEquivalent(const CellRecord& record, const MonthGrids& grids, QStringView lang);
 // The date-equivalent box: the record's date in the two other calendars.
 QString getDateEqu(const CellRecord& record, const MonthGrids& grids, QStringView lang);
+// The notice of a clock outside the supported dates: the clock's date, the range and the day
+// shown instead (the nearest end), in the language's digits.
+QString clockOutside(QDate clock, QStringView lang);
 // A cell's name for screen readers: weekday, the date in the table's calendar, its items.
 QString cellAccessibleName(const CellRecord& record, CalendarId calendar, const MonthGrids& grids,
                            const QList<LangText>& items, QStringView lang);

@@ -2,9 +2,14 @@
 
 #include "text/lang_text.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
 #include <QLocale>
 #include <QRect>
+#include <QStandardPaths>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 // Whether the store's values can be used. A format error means the file holds lines Qt could not
@@ -54,6 +59,28 @@ bool wholeGeometry(const QByteArray& bytes)
            normal.isValid() && restored.isValid();
 }
 } // namespace
+
+QString UserSetting::storePath()
+{
+    // QSettings's user scope for its native format on Unix (an INI file), named as it names it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
+}
+
+std::unique_ptr<QSettings> UserSetting::openStore(const QString& path)
+{
+    // stat() follows a symbolic link to what it names: a link to a pipe is a pipe.
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        // Nothing there yet (or a folder missing on the way): the first write makes it.
+        if (errno != ENOENT)
+            return nullptr;
+    } else if (!S_ISREG(info.st_mode) || info.st_size > kMaxStoreBytes) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
 QString UserSetting::systemLanguageOf(const QString& localeName)
 {
@@ -129,8 +156,10 @@ std::optional<QByteArray> UserSetting::storedWindowGeometry(const QSettings& sto
 
 void UserSetting::getCalendar(CalenderKind& kind)
 {
-    const QSettings store;
-    getCalendar(kind, store, _systemLocale());
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getCalendar(kind, *store, _systemLocale());
+    else
+        kind.display = defaultCalendar(_systemLocale());
 }
 
 void UserSetting::getCalendar(CalenderKind& kind, const QSettings& store,
@@ -142,8 +171,10 @@ void UserSetting::getCalendar(CalenderKind& kind, const QSettings& store,
 
 void UserSetting::getDefaultLanguage(LocalLang& lang)
 {
-    const QSettings store;
-    getDefaultLanguage(lang, store, _systemLocale());
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getDefaultLanguage(lang, *store, _systemLocale());
+    else
+        lang.name = defaultLanguage(_systemLocale());
 }
 
 void UserSetting::getDefaultLanguage(LocalLang& lang, const QSettings& store,
@@ -154,8 +185,10 @@ void UserSetting::getDefaultLanguage(LocalLang& lang, const QSettings& store,
 
 void UserSetting::getLanguage(const Update& update, LocalLang& lang)
 {
-    const QSettings store;
-    getLanguage(update, lang, store);
+    if (const std::unique_ptr<QSettings> store = openStore())
+        getLanguage(update, lang, *store);
+    else
+        update([&lang] { lang.name = LangCode::enUS; });
 }
 
 void UserSetting::getLanguage(const Update& update, LocalLang& lang, const QSettings& store)
@@ -166,8 +199,8 @@ void UserSetting::getLanguage(const Update& update, LocalLang& lang, const QSett
 
 bool UserSetting::setCalendar(const QList<CalendarId>& calendars)
 {
-    QSettings store;
-    return setCalendar(calendars, store);
+    const std::unique_ptr<QSettings> store = openStore();
+    return store && setCalendar(calendars, *store);
 }
 
 bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& store)
@@ -177,8 +210,8 @@ bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& sto
 
 bool UserSetting::setLanguage(const QString& code)
 {
-    QSettings store;
-    return setLanguage(code, store);
+    const std::unique_ptr<QSettings> store = openStore();
+    return store && setLanguage(code, *store);
 }
 
 bool UserSetting::setLanguage(const QString& code, QSettings& store)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class UserSetting
@@ -25,6 +26,20 @@ public:
     static QString systemLanguageOf(const QString& localeName);
     // The system language, taken once from the platform locale and then kept for the run.
     static QString _systemLocale();
+
+    // The user's settings file, where QSettings keeps the application's own INI file:
+    // ORGANIZATION/APPLICATION.conf under $XDG_CONFIG_HOME (default ~/.config).
+    static QString storePath();
+    // The largest settings file read: the application writes two short lines, and a file of
+    // megabytes is not one of its own (reading it would hold up the start).
+    static constexpr qint64 kMaxStoreBytes = 1024 * 1024;
+    // The store on `path`, or none when what is there is not a regular file of at most
+    // kMaxStoreBytes. The check comes before QSettings opens the file: reading a named pipe
+    // blocks until a writer comes (for ever, at start-up), a device such as /dev/zero never
+    // ends. No store reads as nothing stored, and a write to it fails. A missing file is a
+    // store: the first write creates it.
+    static std::unique_ptr<QSettings> openStore(const QString& path);
+    static std::unique_ptr<QSettings> openStore() { return openStore(storePath()); }
 
     static QList<CalendarId> defaultCalendar(const QString& systemLanguage);
     static QString defaultLanguage(const QString& systemLanguage);

@@ -100,6 +100,9 @@ public:
     // The real date now, for what follows the clock rather than the start-up date (the ticker's
     // "next month"); tests set a fixed one.
     std::function<QDate()> clock = &QDate::currentDate;
+    // A language picked this run that the settings store could not take: it holds until the
+    // end of the run, over the stored one every new home screen reads.
+    std::optional<QString> unstoredLanguage;
 
     // What every build of the root screen does: empty the month records, show English until
     // the home screen has read the stored language, and go back to the start-up date.

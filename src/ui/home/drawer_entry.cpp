@@ -1,5 +1,6 @@
 #include "home/drawer_entry.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
 
@@ -37,4 +38,14 @@ void DrawerEntry::paintEvent(QPaintEvent*)
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     painter.drawText(QRectF(rect()).adjusted(12, 0, -12, 0), text(), option);
+}
+
+void DrawerEntry::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -14,6 +14,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter open the entry, as Space does (a button takes Space only).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Qt::Alignment m_alignment = Qt::AlignLeft;

@@ -15,11 +15,14 @@
 #include "screens/date_dialog_texts.h"
 #include "screens/home_texts.h"
 #include "screens/print_texts.h"
+#include "widgets/text_label.h"
 
 #include "settings/user_set.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -35,13 +38,28 @@ QString& pendingLanguage()
     return code;
 }
 
-void writePendingLanguage()
+// The page that picked the pending language: it says so when the write fails. It is still
+// there when the write happens (the next root screen writes it before this page is released).
+QPointer<MyHomePage>& pendingRequester()
 {
-    if (!pendingLanguage().isEmpty())
-        UserSetting::setLanguage(std::exchange(pendingLanguage(), QString()));
+    static QPointer<MyHomePage> page;
+    return page;
 }
 
-void storeLanguageSoon(const QString& code)
+void writePendingLanguage()
+{
+    if (pendingLanguage().isEmpty())
+        return;
+    const QString code = std::exchange(pendingLanguage(), QString());
+    const bool stored = UserSetting::setLanguage(code);
+    if (MyHomePage* page = pendingRequester()) {
+        page->state().languageStored(code, stored);
+        if (!stored)
+            Q_EMIT page->choiceNotRemembered();
+    }
+}
+
+void storeLanguageSoon(const QString& code, MyHomePage* requester)
 {
     static QTimer* timer = [] {
         auto* t = new QTimer(qApp);
@@ -52,6 +70,7 @@ void storeLanguageSoon(const QString& code)
         return t;
     }();
     pendingLanguage() = code;
+    pendingRequester() = requester;
     timer->start();
 }
 } // namespace
@@ -59,7 +78,8 @@ void storeLanguageSoon(const QString& code)
 MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
       m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
-      m_content(new QWidget), m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
+      m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel),
+      m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
       m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
 {
@@ -114,6 +134,13 @@ void MyHomePage::layOutBody()
     auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    auto* band = new QHBoxLayout(m_noticeBand);
+    band->setContentsMargins(10, 6, 10, 6);
+    band->addWidget(m_notice);
+    m_notice->setWordWrap(true);
+    m_notice->setColor(QColor(0x8b, 0x1a, 0x1a)); // dark red: a warning, not an occasion
+    m_noticeBand->hide();
+    column->addWidget(m_noticeBand);
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
         m_tables[i] = new MonthTableWidget(m_state, m_content);
         column->addWidget(m_tables[i]);
@@ -164,7 +191,7 @@ void MyHomePage::start()
     m_state.data().divec.width = this->window()->width();
     // The start ends with the stored language, applied as a change: that renders the screen.
     writePendingLanguage();
-    m_state.setLanguageStore(&storeLanguageSoon);
+    m_state.setLanguageStore([this](const QString& code) { storeLanguageSoon(code, this); });
     m_state.start();
 }
 
@@ -225,6 +252,14 @@ void MyHomePage::render()
             lang);
         m_dateBox->render(HomeTexts::getDateEqu(m_state.dateEquivalent(), m_state.grids(), lang),
                           tableSize, lang);
+    }
+    // A clock outside the supported dates: the nearest end is shown, and the page says so.
+    const std::optional<QDate> outside = m_state.startupOutsideRange();
+    m_noticeBand->setVisible(outside.has_value());
+    if (outside) {
+        m_notice->setText(HomeTexts::clockOutside(*outside, lang));
+        m_notice->setPixelSize(MyFontSize::s21(width));
+        m_notice->setAlignment(m_state.readsRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     }
     m_events->eventList(m_state.selectedEvents(), mainSize, lang);
     m_legend->footerLine(width, lang, MyFontSize::s21(width));

@@ -23,6 +23,7 @@ class SaveYearDialog;
 class MonthTableWidget;
 class PrintPreview;
 class ScrollingTicker;
+class TextLabel;
 class TitleBar;
 
 class MyHomePage : public QWidget
@@ -43,6 +44,8 @@ public:
     DayEventsList* eventsList() const { return m_events; }
     FooterLegend* legend() const { return m_legend; }
     ScrollingTicker* ticker() const { return m_ticker; }
+    // The notice of a clock outside the supported dates; hidden otherwise.
+    TextLabel* notice() const { return m_notice; }
     DrawerPanel* drawer() const { return m_drawer; }
     QScrollArea* body() const { return m_scroll; }
     // Print… (Ctrl+P) and Export PDF… of the drawer: the print preview of the shown month, with
@@ -54,6 +57,8 @@ Q_SIGNALS:
     void refreshRequested();
     // A drawer entry was chosen.
     void screenRequested(DrawerItem item);
+    // The language picked with the switch holds for this run but could not be stored.
+    void choiceNotRemembered();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +91,8 @@ private:
     QScrollArea* m_scroll;
     QScrollBar* m_overlayBar;
     QWidget* m_content;
+    QWidget* m_noticeBand;
+    TextLabel* m_notice;
     std::array<MonthTableWidget*, 3> m_tables;
     EquivalentBox* m_yearBox;
     EquivalentBox* m_dateBox;

@@ -2,6 +2,7 @@
 
 #include "paint/material_icons.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -49,6 +50,20 @@ TitleBar::TitleBar(QWidget* parent)
     m_title->setText(QString());
 }
 
+namespace {
+// White on the bar. A hovered (raised) button draws a light panel under its icon, where the
+// white glyph all but vanished (2:1 and less): there the glyph is black, as the menu's always is
+// (QIcon::Active is the mode a raised tool button uses under the mouse).
+QIcon barIcon(char16_t glyph, int side)
+{
+    QIcon icon = MaterialIcons::icon(glyph, Qt::white, side);
+    const QIcon hovered = MaterialIcons::icon(glyph, Qt::black, side);
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    icon.addPixmap(hovered.pixmap(QSize(side, side), dpr), QIcon::Active);
+    return icon;
+}
+} // namespace
+
 void TitleBar::render(double width, QStringView lang)
 {
     const QString key = QString::number(width) + u'|' + lang.toString();
@@ -63,8 +78,8 @@ void TitleBar::render(double width, QStringView lang)
     m_menu->setIconSize(QSize(menuSide, menuSide));
     // The two actions are 30 large, shrunk with the bar when it is only 40 high.
     const int action = qMin(30, qRound(size.appBarHeight) - 8);
-    m_language->setIcon(MaterialIcons::icon(MaterialGlyph::language, Qt::white, action));
-    m_refresh->setIcon(MaterialIcons::icon(MaterialGlyph::refresh, Qt::white, action));
+    m_language->setIcon(barIcon(MaterialGlyph::language, action));
+    m_refresh->setIcon(barIcon(MaterialGlyph::refresh, action));
     m_language->setIconSize(QSize(action, action));
     m_refresh->setIconSize(QSize(action, action));
     m_menu->setToolTip(labels.menuTip);

@@ -92,6 +92,8 @@ void ChooseCalendarPage::connectInput()
         connect(m_drops[std::size_t(slot)], &QComboBox::activated, this, [this, slot](int index) {
             // Leaves the drop-down's focus where it is: the pick itself is what matters.
             m_state.pick(slot, index);
+            if (m_state.storeFailed())
+                Q_EMIT choiceNotRemembered();
         });
     }
     connect(m_ok, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);

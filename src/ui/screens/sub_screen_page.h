@@ -24,6 +24,8 @@ public:
 
 Q_SIGNALS:
     void backRequested();
+    // A choice made on the page holds for this run but could not be stored.
+    void choiceNotRemembered();
 
 protected:
     // The body's column; subclasses fill it top to bottom.

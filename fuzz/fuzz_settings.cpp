@@ -1,0 +1,85 @@
+// The stored settings: the input is the whole settings file. Each run writes it to a new file
+// (QSettings keeps parsed files by name), reads it as start-up does and then picks a language
+// as the switch does. Checked: what is read is always usable (one to three known calendars, a
+// known language); reading leaves the file as it was; the pick is written and read back, and
+// the calendar order read before it is still the one read after it.
+#include "fuzz_support.h"
+#include "settings/user_set.h"
+#include "text/lang_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QTemporaryDir& folder()
+{
+    // Memory-backed where there is one: the fuzzer writes a file per run.
+    static QTemporaryDir dir(QDir(u"/dev/shm"_qs).exists()
+                                 ? u"/dev/shm/orvel-fuzz-XXXXXX"_qs
+                                 : QDir::tempPath() + u"/orvel-fuzz-XXXXXX"_qs);
+    return dir;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static quint64 runs = 0;
+    const QString path = folder().filePath(QStringLiteral("store%1.conf").arg(++runs));
+    const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            std::abort();
+    }
+
+    std::optional<QStringList> calendarBefore;
+    {
+        const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+        FUZZ_CHECK(store != nullptr, "a small regular file is a store");
+        CalenderKind kind;
+        UserSetting::getCalendar(kind, *store, u"fa"_qs);
+        FUZZ_CHECK(kind.display && !kind.display->isEmpty() && kind.display->size() <= 3,
+                   "calendars");
+        LocalLang lang;
+        UserSetting::getDefaultLanguage(lang, *store, u"ar"_qs);
+        FUZZ_CHECK(lang.name && LangCode::isKnown(*lang.name), "language");
+        LocalLang home;
+        UserSetting::getLanguage([](const std::function<void()>& action) { action(); }, home,
+                                 *store);
+        FUZZ_CHECK(home.name && LangCode::isKnown(*home.name), "language");
+        calendarBefore = UserSetting::storedCalendar(*store);
+        if (calendarBefore)
+            FUZZ_CHECK(calendarsFromKeys(*calendarBefore).has_value(), "stored calendars");
+    }
+    FUZZ_CHECK(readAll(path) == content, "reading changed the file");
+
+    // A language different from the one stored, so that the write changes the file.
+    const std::optional<QString> stored = [&] {
+        const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+        return UserSetting::storedLanguage(*store);
+    }();
+    const QString pick = stored == LangCode::faIR ? LangCode::ar : LangCode::faIR;
+    {
+        const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+        FUZZ_CHECK(UserSetting::setLanguage(pick, *store), "the write failed");
+    }
+    {
+        const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+        FUZZ_CHECK(store != nullptr, "the written file is a store");
+        FUZZ_CHECK(UserSetting::storedLanguage(*store) == pick, "the pick was not kept");
+        const std::optional<QStringList> calendarAfter = UserSetting::storedCalendar(*store);
+        FUZZ_CHECK(calendarAfter == calendarBefore, "the calendar order changed: %s -> %s",
+                   Fuzz::shown(calendarBefore.value_or(QStringList{u"(none)"_qs}).join(u',')),
+                   Fuzz::shown(calendarAfter.value_or(QStringList{u"(none)"_qs}).join(u',')));
+    }
+    QFile::remove(path);
+    return 0;
+}

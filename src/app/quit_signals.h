@@ -1,0 +1,11 @@
+// A clean quit on the signals that end a desktop session's programs, so that what is written on
+// quitting (the language chosen a moment before) is not lost.
+#pragma once
+
+#include <QCoreApplication>
+
+// From now on SIGTERM (a logout, `kill`), SIGINT (Ctrl+C in the terminal that started the
+// application) and SIGHUP (that terminal closed) make `app` leave its event loop as quitting
+// from the window does: aboutToQuit is emitted and the settings are written. A second signal
+// of the same kind ends the process at once, for a program that no longer answers.
+void quitCleanlyOnSignals(QCoreApplication& app);
