@@ -28,7 +28,7 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     // The size and place of the last close. restoreGeometry() checks the bytes and refuses
     // damaged ones, and the default size above stays; it also keeps a restored window on a
     // screen that still exists.
-    if (const std::optional<QByteArray> geometry = UserSetting::storedWindowGeometry(QSettings()))
+    if (const std::optional<QByteArray> geometry = UserSetting::windowGeometry())
         restoreGeometry(*geometry);
     connect(m_pages, &QStackedWidget::currentChanged, this, &OrvelCalendarWindow::takeTitleOf);
 
@@ -51,7 +51,7 @@ void OrvelCalendarWindow::closeEvent(QCloseEvent* event)
 {
     // Written only when it changed, so that an unchanged window never rewrites the store.
     const QByteArray geometry = saveGeometry();
-    if (UserSetting::storedWindowGeometry(QSettings()) != geometry)
+    if (UserSetting::windowGeometry() != geometry)
         UserSetting::setWindowGeometry(geometry);
     QMainWindow::closeEvent(event);
 }

@@ -109,7 +109,7 @@ int runPdf(const QStringList& args, Context& context)
             throw UsageError{
                 QStringLiteral("--month %1: expected a month from 1 to 12").arg(Cli::quote(*text))};
     }
-    const QString code = Cli::language(parsed);
+    const QString code = Cli::language(parsed, context);
     const QString paperText =
         parsed.value(QStringLiteral("--paper")).value_or(paperName(Paper::A4));
     const std::optional<Paper> paper = paperFromName(paperText);

@@ -51,8 +51,10 @@ private Q_SLOTS:
         row("Orvel day 31", CalendarId::Orvel, "31", "2", "2027", en, QDate(), none);
         row("Orvel month 14", CalendarId::Orvel, "1", "14", "2027", en, QDate(), none);
         row("Orvel before the range", CalendarId::Orvel, "13", "2", "600", en, QDate(), outside);
-        // The tables around a date need its neighbouring months inside the range too.
-        row("Gregorian the range's first day", CalendarId::Greg, "22", "3", "622", en, QDate(),
+        // The month view reaches the range's first and last days, as orvelcal does.
+        row("Gregorian the range's first day", CalendarId::Greg, "22", "3", "622", en,
+            QDate(622, 3, 22), {});
+        row("Gregorian the day before the range", CalendarId::Greg, "21", "3", "622", en, QDate(),
             outside);
         row("Orvel far future", CalendarId::Orvel, "1", "1", "9999", en, QDate(), outside);
         row("Gregorian year 1", CalendarId::Greg, "1", "1", "1", en, QDate(), outside);

@@ -321,7 +321,7 @@ private Q_SLOTS:
 
     void outsideTheSupportedDates()
     {
-        QVERIFY(!PrintDocument::ofMonth(QDate(622, 3, 22), kAll, u"en_US"_s));
+        QVERIFY(!PrintDocument::ofMonth(QDate(622, 3, 21), kAll, u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(622, firstThen(CalendarId::Greg), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(3177, firstThen(CalendarId::Shamsi), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(2024, {}, u"en_US"_s));

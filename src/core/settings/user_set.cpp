@@ -154,6 +154,12 @@ std::optional<QByteArray> UserSetting::storedWindowGeometry(const QSettings& sto
     return value.toByteArray();
 }
 
+std::optional<QByteArray> UserSetting::windowGeometry()
+{
+    const std::unique_ptr<QSettings> store = openStore();
+    return store ? storedWindowGeometry(*store) : std::nullopt;
+}
+
 void UserSetting::getCalendar(CalenderKind& kind)
 {
     if (const std::unique_ptr<QSettings> store = openStore())
@@ -221,8 +227,8 @@ bool UserSetting::setLanguage(const QString& code, QSettings& store)
 
 bool UserSetting::setWindowGeometry(const QByteArray& geometry)
 {
-    QSettings store;
-    return setWindowGeometry(geometry, store);
+    const std::unique_ptr<QSettings> store = openStore();
+    return store && setWindowGeometry(geometry, *store);
 }
 
 bool UserSetting::setWindowGeometry(const QByteArray& geometry, QSettings& store)

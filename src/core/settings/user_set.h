@@ -55,6 +55,8 @@ public:
     // restoreGeometry() refuses a wrong header but applies the zeros of a record cut short. Whether
     // a whole geometry still fits the screens is left to restoreGeometry().
     static std::optional<QByteArray> storedWindowGeometry(const QSettings& store);
+    // The same from the application's store, read only when it is a regular file (openStore).
+    static std::optional<QByteArray> windowGeometry();
 
     // Sets kind.display to the stored order, or the default for the system language.
     static void getCalendar(CalenderKind& kind);

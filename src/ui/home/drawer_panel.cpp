@@ -40,12 +40,23 @@ void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringLis
 
 void DrawerPanel::placeItems()
 {
-    double y = 70 * m_a;
+    QList<int> heights;
+    int entries = 0;
+    for (const DrawerEntry* item : std::as_const(m_items)) {
+        heights.append(item->sizeHint().height() + qRound(8 * m_a));
+        entries += heights.last();
+    }
+    // The space above the first entry and between entries shrinks, down to nothing, when the
+    // window is too low for every entry at its usual spacing: no entry falls off the panel.
+    const double space = 70 * m_a + 10 * m_a * double(qMax<qsizetype>(0, m_items.size() - 1));
+    const double room = double(height() - entries - 8);
+    const double spacing = space > 0 ? qBound(0.0, room / space, 1.0) : 1.0;
+    double y = 70 * m_a * spacing;
     for (int i = 0; i < m_items.size(); ++i) {
         DrawerEntry* item = m_items.at(i);
         if (i > 0)
-            y += 10 * m_a;
-        const int h = item->sizeHint().height() + qRound(8 * m_a);
+            y += 10 * m_a * spacing;
+        const int h = heights.at(i);
         item->setGeometry(8, qRound(y), m_panelWidth - 16, h);
         y += h;
     }
