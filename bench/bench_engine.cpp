@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine figures, each beside a reference measured in the same run: the conversions over every
 // day of 1921-2121 against Qt's own calendar code, and what the screens build on the user
 // interface thread (the three month grids, a year's entries, a Shamsi year's occasion lists)

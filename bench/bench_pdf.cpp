@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year's PDF from orvelcal beside the same year's iCalendar file (orvelcal ics), both written
 // to a file: wall time, CPU time and peak memory of each finished process. The PDF starts Qt's
 // offscreen platform, finds its fonts and draws fifteen pages; the iCalendar file is the same

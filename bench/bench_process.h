@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process figures of a command, as the kernel accounts them for the finished process:
 // wall time from the monotonic clock, CPU time and peak memory from wait4. Shared by the
 // harnesses that time orvelcal beside another program.

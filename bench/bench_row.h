@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line a benchmark harness prints for each row of the table that bench/run shows; the
 // format is described in bench/README.md. Fields must not contain tabs or line breaks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process figures of `orvelcal table` for 1921-2121 against `cal` printing the same 201
 // years (2412 months from January 1921), both writing to /dev/null: wall time, CPU time and
 // peak memory as the kernel accounts them for each finished process (wait4).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the real home screen, drawn offscreen, each beside a bare Qt Widgets window
 // (QApplication, QMainWindow, one label) measured by this program in the same run:
 // - start-up: the program runs itself again as a child (`--start home` or `--start bare`), in

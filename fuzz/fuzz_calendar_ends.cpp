@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Solar Hijri and Orvel conversions at and beyond the ends of the supported range
 // (0622-03-22 to 3799-03-19), checked against each other. The input picks a day: near either
 // end, anywhere a Julian day number can name, or as Shamsi year, month and day numbers. Checked:

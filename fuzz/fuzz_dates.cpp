@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and year parsing in each calendar, where orvelcal takes them: Gregorian dates
 // (YYYY-MM-DD) and months (YYYY-MM), Shamsi dates (date --shamsi), the years of the Gregorian
 // and Solar Hijri forms, and the Orvel birth months of the Mulwasha rule (by name or number).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year and date fields of the forms, through their validators: the Mulwasha page's birth
 // date converter (year, month and day, in the Gregorian or the Solar Hijri calendar) and the
 // holy-days page's year. The input is one byte that picks the form, the calendar and the

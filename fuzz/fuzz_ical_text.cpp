@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar writer's escaping and folding, checked by round trip: any text (the input as
 // UTF-8, or as UTF-16 code units to reach lone surrogates too) is escaped as a TEXT value and
 // folded as a content line; then every physical line must hold at most 75 octets of valid

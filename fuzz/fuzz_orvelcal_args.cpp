@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal's whole argument vector through runOrvelcal, the entry main() runs. The input is one
 // byte that picks the clock (inside the supported dates, at their ends, beyond them) and then
 // the arguments, separated by NUL bytes as in argv. Standard output, standard error and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored settings: the input is the whole settings file. Each run writes it to a new file
 // (QSettings keeps parsed files by name), reads it as start-up does and then picks a language
 // as the switch does. Checked: what is read is always usable (one to three known calendars, a

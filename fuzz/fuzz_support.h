@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the libFuzzer targets share: a check that stops the run with a readable reason (libFuzzer
 // saves the input and reports it), and descriptors that keep what is written to them so a
 // target can read a command's output back.

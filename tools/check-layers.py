@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keeps the include graph of src/ pointing one way.
 
 Reads every #include "..." and #include <Q...> line under src/ and fails, naming the file, the

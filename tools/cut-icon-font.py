@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cuts an icon font down to the given code points and gives it a family name of its own.
 
 Usage: cut-icon-font.py SOURCE OUTPUT FAMILY U+XXXX [U+XXXX ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang (build/fuzz) and runs each one for a bounded
 # time, two at a time: 15 s each by default (what ./test runs), 10 minutes each with --long,
 # or --seconds N. Names of targets after the options run only those. Each run starts from the

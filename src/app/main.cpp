@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orvel Calendar: reads the two remembered settings, then opens the calendar window.
 #include "orvel_calendar_window.h"
 #include "orvel_version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "orvel_calendar.h"
 
 #include "home/my_home_page.h"

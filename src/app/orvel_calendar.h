@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root screen: each build links the shared state afresh, empties the month records,
 // returns to the start-up date and shows English until the home screen has read the stored
 // language; its only content is the home screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clean quit on the signals that end a desktop session's programs, so that what is written on
 // quitting (the language chosen a moment before) is not lost.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal's own plumbing, shared by the command files: the run context, standard output with
 // write-error detection, the argument parser, and the parsers of the values several commands
 // take (dates, years, languages).

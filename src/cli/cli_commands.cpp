@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table, the overall help, and the one place where errors become messages and exit
 // statuses.
 #include "cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day form shared by today and date.
 #include "cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal date: one date, Gregorian or Shamsi, in the three calendars with its occasions.
 #include "cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal ics: a year's occasions as an iCalendar file.
 #include "cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal month: the month around a date in one calendar, as a sheet of weeks.
 #include "cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal mulwasha: a child's Talea and Mulwasha by the rule of the Mulwasha page.
 #include "cli.h"
 

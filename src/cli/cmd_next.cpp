@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal next: an occasion's next dates, found by part of its name.
 #include "cli.h"
 

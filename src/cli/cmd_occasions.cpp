@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal occasions: the occasion lists of a Gregorian or Solar Hijri year.
 #include "cli.h"
 

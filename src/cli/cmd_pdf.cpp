@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal pdf: a year or a month as printable pages, drawn by the PDF module that this command
 // alone loads (companion/pdf_module.h).
 #include "cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal table: one tab-separated line per Gregorian day, for scripts and for checking long
 // ranges.
 #include "cli.h"

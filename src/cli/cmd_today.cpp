@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal today: today's date in the three calendars and today's occasions.
 #include "cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal's entry point. The arguments are read from argv as they are: no application object
 // takes options out of them, and every one reaches the command parser.
 #include "cli.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an iCalendar file with Debian's python3-icalendar, an independent parser, and prints
 what it understood as one JSON document for tst_orvelcal to check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal as a script sees it: whole outputs, exit statuses, error lines, JSON read back, the
 // iCalendar file read by an independent parser, and failed writes.
 #include "companion/day_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal pdf as a reader of the file sees it: the PDF read back with poppler-utils (the text a
 // search finds, the page count and size, the embedded fonts), a page rendered and compared with
 // a committed picture, and the command's errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and damaged settings stores for the tables of tst_settings (the store's own reads and
 // writes) and tst_hostile_start (the program started on them): what the settings path holds,
 // made in a temporary folder of the test's own.

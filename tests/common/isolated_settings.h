@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings store of the test's own: the platform's preference store is pointed into a
 // temporary directory for the whole test program, so no test reads or writes the user's
 // settings, and each test can start from an empty store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text catalog and the digit conversion: texts are compared exactly, since blanks pad the
 // drop-down items, line breaks split messages, and the English feast texts identify events;
 // per-language entries give no value for any other code, never the English text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-order rules: the drop-downs start from the order in use, so opening the screen
 // loses nothing; every pick composes, applies and stores the order at once.
 #include "screens/choose_calendar_state.h"

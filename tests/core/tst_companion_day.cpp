@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day texts of the command-line companion: a date in the three calendars with its
 // occasions, as text in each language and as JSON, and the occasions of a span of days.
 #include "calendars/orvel_events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month sheet of the command-line companion: title, weekday order, marks, legend and the
 // month's occasions, in the three calendars and languages, and its JSON form.
 #include "companion/month_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day table of the command-line companion: whole lines for a few fixtures, every field of
 // every day of 1921-2121 as the calendar's own text functions write it, ranges that start and
 // end anywhere, and a sink that refuses a write.

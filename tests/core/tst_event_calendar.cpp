@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feasts, Mbattal days and first days of Orvel months placed on Gregorian dates.
 #include "calendars/orvel_base.h"
 #include "calendars/orvel_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feast documents: the lookup by trimmed English event text, the layout every document shares,
 // the dialog text of a day, and the Farsi and Arabic inline helps of the Mulwasha screen.
 #include "calendars/day_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The go-to-date rule: dates typed in the three calendars and digit scripts, the impossible
 // ones, and those beyond the years the tables can show, each with its message.
 #include "calendars/orvel_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holy-days screen's rules: the year field's validator with its remembered text, the error
 // lines, and when a year's lists are computed again.
 #include "screens/holy_days_state.h"

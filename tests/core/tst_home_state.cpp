@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view's rules without a screen: start, the month moves of each calendar in each
 // language, swipes, taps, long presses, the keyboard's moves, the ticker's life, the language
 // switch and the ends of the supported range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view's texts: table titles, weekday names, the two equivalent boxes, the name a
 // screen reader gives a cell, and the label bundle, in the three languages.
 #include "screens/home_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar writer: escaping, folding, the layout of a file, and a year's occasions as
 // events. (The files are also read back by an independent parser in the orvelcal tests.)
 #include "companion/ical_writer.h"

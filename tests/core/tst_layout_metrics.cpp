@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size rules of the month view at the widths where they change, the text alignment by
 // language, the palette, and which icon marks which kind of item.
 #include "screens/layout_metrics.h"

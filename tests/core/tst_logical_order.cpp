@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog texts in logical order for text that leaves the window: the forms a reader of Farsi
 // or Arabic reads, the rest of a line kept, and every occasion text that is exported reading
 // in order.

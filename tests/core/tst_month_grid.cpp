@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month grids around a selected date in the Orvel, Gregorian and Shamsi calendars.
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_month_events.h"

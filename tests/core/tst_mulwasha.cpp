@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha rule (Talea and birth name), its label lists per language, the date-field
 // validators and the birth-date converter.
 #include "calendars/orvel_formate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second line of the Mulwasha screen's time row: when it shows, and the end of the two-hour
 // period it names, with the digits of each language.
 #include "screens/mulwasha_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own Farsi and Arabic texts, the feast documents and the inline helps of the Mulwasha
 // screen, read as a native reader would: the right alphabet, Persian spacing with the zero-width
 // non-joiner, one spelling per name, and punctuation that shows on the correct side of a line in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding occasions by part of a name typed in any language and script variant, and their next
 // dates: from the day itself, across years, and at the supported range's end.
 #include "occasions/occasion_search.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The occasion lists of a Gregorian or Solar Hijri year, by kind.
 #include "calendars/orvel_base.h"
 #include "calendars/orvel_date.h"

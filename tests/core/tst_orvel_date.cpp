@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gregorian to Orvel conversion: published reference dates, an unbroken day-by-day walk over the
 // two centuries the application accepts, the extra days around the Gregorian leap day, the full
 // date text of the birth-date converter, and day counts across daylight-saving changes.

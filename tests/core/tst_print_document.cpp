@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed month and year as texts and marks: which days a printed year covers in each
 // calendar, which month each page shows, what the cells, lists and cover say.
 #include "calendars/orvel_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder rule on the year's real occasions: the moment a reminder comes, what it says in
 // each language, and that each occasion is announced once, across midnight, the five extra days,
 // the ends of the Orvel and the Gregorian year, and a change of language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered calendar order and language: defaults per system locale, stored values, and
 // stores holding values the application never wrote.
 #include "hostile_store.h"

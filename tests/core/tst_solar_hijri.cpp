@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Solar Hijri (Shamsi) calendar: dates checked against the published calendar, the shape of
 // every year of the supported range, and a day-by-day round trip through Gregorian dates.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Solar Hijri year-start table against an independent implementation: Qt's Jalali calendar
 // (the 33-year arithmetic rule). The two must agree on every day except where the arithmetic
 // rule departs from the astronomical calendar, and there by exactly one day. The years of

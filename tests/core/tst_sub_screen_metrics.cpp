@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size rules of the screens the drawer opens, at the widths where they change: 700 is
 // narrow (strict comparison), 701 wide; 360 is a phone held upright, 1100 a desktop window.
 #include "screens/sub_screen_metrics.h"

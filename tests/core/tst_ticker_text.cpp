@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ticker's texts: the month after the clock's, groups of days named once, date order across
 // the years the map holds, and the lead-in and separators in all three languages.
 #include "calendars/year_events.h"

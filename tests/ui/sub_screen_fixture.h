@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window to open the drawer's screens on: a fixed start-up date, the language stored (so the
 // home screen and the screens it opens use it), a chosen calendar order and a window width; and
 // the ways a user picks in a drop-down and finds an open dialog.

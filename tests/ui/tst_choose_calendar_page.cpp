@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-order screen: opening and leaving it keeps the order; each pick applies to the
 // running application and to the store at once; the drop-downs' items and their placement.
 #include "home/month_table_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clock edges: the window started with the clock before, at and after the ends of the supported
 // dates (0622-03-22 to 3799-03-19), and a clock that passes midnight while the window runs.
 // Every screen stays usable: the selected day is a day cell of every table through arrows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to a date and find a feast, driven through the real dialogs with keys, in the three
 // languages: the month shown and the day selected in every table, the tap's trace line, the
 // refusals, and names that match nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down lists of the screens the drawer opens, read back from what they draw: an open
 // list stands under its box and aligns its items as the box does, right in Farsi and Arabic.
 #include "isolated_settings.h"

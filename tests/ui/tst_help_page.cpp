@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen: the language's three pictures in order, the zoom and its bounds, its texts
 // and sizes, and the way back that leaves it below.
 #include "isolated_settings.h"

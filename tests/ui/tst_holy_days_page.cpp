@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holy-days screen driven as a user drives it: typing a year, picking a calendar and a kind,
 // and reading the lines, their icons and the error lines.
 #include "isolated_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen driven as a user drives it: arrows, swipes, taps, long presses, keys, the
 // language switch, what is painted and what a screen reader is told.
 #include "home/day_events_list.h"

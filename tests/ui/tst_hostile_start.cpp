@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on hostile and damaged settings: the window shows the month view with the defaults or
 // what is valid; the program itself shows it (its first trace line) and never blocks, leaves the
 // settings as they were, and quits cleanly. A link to a named pipe blocked start-up for ever.

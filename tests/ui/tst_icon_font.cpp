@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded icon font holds only the glyphs the screens draw (the build cuts it down): every
 // glyph a screen asks for must be in it and have a shape, or the icon would be drawn as an empty
 // box or a blank.

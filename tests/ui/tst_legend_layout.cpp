@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend's layout values by window width, language and scale, and what a language switch
 // leaves behind in them.
 #include "home/footer_legend.h"

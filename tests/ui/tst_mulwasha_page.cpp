@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha screen driven as a user drives it: the choices and the result or missing-input
 // dialog, the second time line, the date form with its errors and dialog, and the converter.
 #include "isolated_settings.h"

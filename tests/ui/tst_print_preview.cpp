@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from the month view as a user reaches it: the drawer's last two entries and Ctrl+P open
 // the print preview of the shown month, which switches to its year and to US Letter, and exports
 // the pages as a PDF file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the application with a signal (the SIGTERM of a logout, Ctrl+C, a closed terminal)
 // quits it as closing the window does: the language picked a moment before is written. The
 // process used to die at once, and the choice, written 300 ms after the new frame, was lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the root screen: title, start-up date, and what every root build resets.
 #include "home/my_home_page.h"
 #include "home/title_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save a year's calendar from the window: the file orvelcal ics writes, with alarms when a time
 // is given; each refusal with its message, the dialog left open and no file touched.
 #include "companion/ical_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawer's four screens in the real window: each opens as a new page for the current
 // language, carries its window title while on top, is reached by Tab in a sensible order,
 // names its controls in its language, and goes back by pushing a new root screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "callouts.h"
 
 #include "paint/ltr_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbered call-outs on shots of the application, and the pictures made of them: the shots side
 // by side, each target ringed and numbered, and the numbered captions in the picture's language.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the help pictures of the application from its own widgets, offscreen, in each language;
 // and review shots of the drawer's screens at a narrow and a wide width with their dialogs and
 // error lines, for looking at them.

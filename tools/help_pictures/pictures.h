@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine help pictures: 13 the home screen, 23 a day's items and the feast dialog of a long
 // press, 33 the drawer and the other screens; each in English, Farsi and Arabic.
 #pragma once

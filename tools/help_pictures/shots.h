@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offscreen shots of the application: a window of a given size in a language, pages pushed on
 // it, and grabs of the window with its open dialogs laid over it as the user sees them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvelcal's PDF module: the printed pages drawn into a PDF file. The only part of orvelcal that
 // needs QtGui; orvelcal loads it for its pdf command alone (companion/pdf_module.h).
 #include "companion/pdf_module.h"

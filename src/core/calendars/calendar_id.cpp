@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendars/calendar_id.h"
 
 QString calendarKey(CalendarId id)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three calendars the month view can show, and the two spellings of them that cross the
 // program's edges: the stored display keys ("orvel", "greg", "shamsi") and the kind letters of
 // the grid cells ("m"/"mp", "g", "s").

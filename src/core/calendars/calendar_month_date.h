@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month grids: the month around the selected date in one calendar, padded with filler cells to
 // whole weeks (Sunday to Saturday) and keyed by Gregorian date.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the event calendar places on one day: feast texts and special-day labels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed data of the Orvel calendar. The event table is the religious calendar as the
 // community keeps it: feasts and minor and major Mbattal (ill-omened) days by month and day.
 #include "calendars/orvel_base.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Constants of the Orvel calendar: the Adam-era anchor, month names and the event table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Orvel calendar's day count. The formula counts the Gregorian leap days before year y
 // (L), so that the Orvel date falls one Gregorian day earlier after each 29 February.
 #include "calendars/orvel_date.h"

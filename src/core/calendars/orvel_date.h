@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gregorian date to Orvel date: an exact day count (the Orvel year has 365 days and no leap day).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event table placed on Gregorian dates: for a whole year from the month starts, and for one
 // Gregorian month by converting each day.
 #pragma once

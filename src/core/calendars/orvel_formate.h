@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-line full Orvel date of the birth-date converter.
 #pragma once
 

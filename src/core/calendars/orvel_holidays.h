@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first days of the Orvel months (1 to 12) on Gregorian dates; the first of the five extra
 // days starts no month.
 #pragma once

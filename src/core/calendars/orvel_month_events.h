@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three month grids around a selected date, built together so that the selected date lies
 // inside the month of every grid, and the range of dates they cover.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Borkowski's algorithm for the Solar Hijri calendar (see solar_hijri.h for the source), run once
 // at compile time into a table of year starts, so that a conversion is one lookup plus a few
 // integer operations.

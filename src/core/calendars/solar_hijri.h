@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Solar Hijri (Shamsi) calendar as published in Iran: conversion to and from Gregorian
 // dates, month lengths, leap years, day arithmetic, Persian month names and weekdays.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendars/year_events.h"
 
 #include "calendars/orvel_events.h"

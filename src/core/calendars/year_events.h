@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feasts, Mbattal days and first-of-month marks of one Gregorian year as the month view
 // shows them: the year itself plus December before it and January after it, so that month
 // tables reaching into the neighbouring years carry their marks too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/calendar_names.h"
 
 #include "calendars/orvel_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month and weekday names of the three calendars in the three interface languages, chosen as the
 // start page and the month tables choose them, for the texts of the command-line companion.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/day_report.h"
 
 #include "companion/calendar_names.h"

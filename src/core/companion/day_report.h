@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One day in the three calendars with its occasions: the facts, and the text and JSON forms the
 // command-line companion prints for today or for a given date.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table is written into one reused byte buffer that goes to the sink in large chunks. No
 // text is built per field: numbers and dates go in as ASCII digits through a cursor, what stays
 // the same for a month is kept as text and copied, and the day's items are encoded to UTF-8

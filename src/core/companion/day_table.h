@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day-by-day table of the command-line companion: one tab-separated line per Gregorian day
 // with its weekday, Orvel date, Shamsi date, first-of-month mark and the day's items.
 #pragma once

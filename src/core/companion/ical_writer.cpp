@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/ical_writer.h"
 
 #include "calendars/solar_hijri.h"

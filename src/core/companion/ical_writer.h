@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // iCalendar (RFC 5545) files of all-day events, and the occasions of a year as such a file, so
 // that a year's feasts and special days can be imported into any calendar program.
 #pragma once

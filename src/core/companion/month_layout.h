@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month around a date in one calendar as a terminal sheet: a title, the weekday heading and
 // the weeks of the month grid, a mark after each day that has occasions, the legend of the
 // marks, then the month's occasions by day. Also its JSON form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/occasion_json.h"
 
 QJsonObject OccasionJson::of(const Occasion& occasion, QStringView code)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One occasion as a JSON object: the form the command-line companion's --json outputs share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one function of orvelcal's PDF module (orvelcal-pdf.so, beside orvelcal or in its library
 // directory). The module holds everything that needs QtGui (fonts, QPainter, QPdfWriter);
 // orvelcal loads it only for its pdf command, so that every other command starts without QtGui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed month or year as texts and marks, before any paper or font: the month tables of the
 // shown calendars as the month view builds them, each month's occasions by date, and for a year
 // a cover with the year in the three calendars and the year's occasion lists. The page layout

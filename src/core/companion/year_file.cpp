@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companion/year_file.h"
 
 #include "companion/ical_writer.h"

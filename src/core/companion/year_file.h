@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A year's calendar file saved from the window: the same file as `orvelcal ics`, replaced only
 // once it is completely written.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The years the forms accept (holy-days year field, Mulwasha converter, orvelcal occasions):
 // the two centuries around today that the occasion tables were checked over, in each calendar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four kinds of occasion a year's lists hold, in the order of the holy-days drop-down, with
 // the one-word names that orvelcal and its files use for them, and the one rule that tells the
 // kind of an item the event calendar places.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "occasions/occasion_search.h"
 
 #include "calendars/solar_hijri.h"

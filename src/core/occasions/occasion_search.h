@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an occasion by part of its name, in any of the three languages, and its next dates:
 // what `orvelcal next` prints and the window's find dialog lists.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The occasions of a day, of a span of days and of a year as plain records (date, kind, text):
 // what the command-line companion prints and the iCalendar export writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "occasions/orvel_solor_event.h"
 
 #include "calendars/orvel_events.h"

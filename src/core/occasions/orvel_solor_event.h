@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feasts, Mbattal days and first days of months of one Gregorian or Solar Hijri year.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "occasions/orvel_top_icon_holy_days.h"
 
 #include "calendars/solar_hijri.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the holy-days screen: a year's occasions as display lines, one list per kind.
 #pragma once
 

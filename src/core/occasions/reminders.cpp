@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "occasions/reminders.h"
 
 #include "text/digit_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reminders of coming occasions: when one is due, the text that announces it, and the alarm
 // offset a calendar file gives for it. One rule, shared by the window's notifications, the
 // `orvelcal remind` run outside the window and the alarms of exported calendar files, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-order rules (see choose_calendar_state.h).
 #include "screens/choose_calendar_state.h"
 

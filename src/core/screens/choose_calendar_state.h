@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-order screen's state without widgets: three drop-downs that pick the first,
 // second and third calendar of the home screen, and the order list they compose.
 #pragma once

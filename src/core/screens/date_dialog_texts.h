@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the go-to-date and find-a-feast dialogs and of their drawer entries. Farsi and
 // Arabic in logical order: these dialogs lay text out with the toolkit's own bidirectional rules.
 #pragma once

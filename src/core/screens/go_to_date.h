@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The go-to-date dialog's rule: a day, a month and a year typed in one of the three calendars
 // (with ASCII, Persian or Arabic-Indic digits) to the Gregorian date the month tables show, or
 // the message that says why there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holy-days screen's rules (see holy_days_state.h).
 #include "screens/holy_days_state.h"
 

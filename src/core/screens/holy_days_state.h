@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holy-days screen's state without widgets: the year field's rule, the chosen calendar and
 // kind of occasion, and the lines the screen shows for them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the home screen (the month view) as a plain class: the month shown in each
 // calendar, the selected day and its items, the two equivalent boxes, the year's marks and
 // entries, the ticker texts, and every operation a control of the screen runs. The widgets read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/home_texts.h"
 
 #include "calendars/orvel_date.h"

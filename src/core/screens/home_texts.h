@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the month view, composed from the catalog, the header records and the locale
 // date formatter: table titles, weekday names, the two equivalent boxes and the screen's labels.
 #pragma once

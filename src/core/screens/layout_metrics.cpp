@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/layout_metrics.h"
 
 #include "occasions/occasion_kind.h"

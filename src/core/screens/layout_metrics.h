@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizes, alignments, colours and event icons every screen shares, as pure functions of the
 // window width and the language. A window wider than 700 logical pixels is "wide": fixed larger
 // sizes, content centred in a 700-wide band; a narrower one scales the month table to its width.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha rule and the birth-date converter (see mulwasha_state.h).
 #include "screens/mulwasha_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha screen's state without widgets: the birth-name rule (Talea and Mulwasha from
 // gender, mother, birth month and hour) and the birth-date converter (Gregorian or Shamsi input).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembles the feast-document dialog text of a day from the event documents.
 #include "screens/my_functions.h"
 

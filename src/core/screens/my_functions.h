@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the feast-document dialog for one day: the documents of the day's events, each
 // closed by a line of asterisks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/orvel_scrolling_text.h"
 
 #include "occasions/occasion_kind.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ticker's texts: next month's feasts and special days, one line per language, with groups
 // of days (the Panja, the Kersa days, a month's Mbattal days) named once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/print_texts.h"
 
 #include "text/lang_text.h"

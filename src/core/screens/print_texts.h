@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of printing from the month view, in the three languages: the drawer's two entries
 // and the print preview's controls. Written for the desktop application, not catalog texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every screen's state shares: one way to say "I changed, redraw me". A control runs its
 // action through apply(); the view listens to changed() and re-renders from the state.
 #pragma once

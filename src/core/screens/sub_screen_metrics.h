@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size rules of the screens the drawer opens (Mulwasha, holy days, calendar order, help), as
 // pure functions of the window width beside the home screen's in layout_metrics.h. Each screen
 // applies the same 700 threshold to its own width: a wide screen gets fixed sizes and a 700-wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two remembered settings, calendar order and interface language, in the platform's
 // preference store (QSettings), with defaults derived from the system locale.
 #pragma once

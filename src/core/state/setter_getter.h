@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small shared state objects through which the screens, the month builders and the settings
 // exchange the language, the calendar order, the selected date and the month being shown.
 #pragma once

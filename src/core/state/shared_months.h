@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the three month grids' header records into the shared state: the only place that
 // does, so that the calendars never depend on the state that holds their results.
 #pragma once

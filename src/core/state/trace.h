@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace of the month view: one line on standard output each time a handler runs, flushed
 // at once so that it interleaves correctly with anything else the process prints.
 #pragma once

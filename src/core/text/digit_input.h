@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digits as people type them: with ASCII, Persian (U+06F0..) or Arabic-Indic (U+0660..) digits,
 // whichever keyboard the language of the moment gives. LocalNum::convertFatoEn turns back only
 // the Persian digits the screens show; typed input may hold any of the three.

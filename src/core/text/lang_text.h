@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trilingual value type of the catalog: one value for each of the three interface languages.
 #pragma once
 

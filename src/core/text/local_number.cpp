@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/local_number.h"
 
 #include "text/lang_text.h"

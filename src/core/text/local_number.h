@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digits for display and parsing: numbers are computed with ASCII digits and converted just
 // before they are shown.
 #pragma once

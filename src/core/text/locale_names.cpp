@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/locale_names.h"
 
 #include "text/lang_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locale each interface language formats dates with, and the Arabic Gregorian month names,
 // which the catalog holds (the Levantine names) instead of the locale's.
 #pragma once

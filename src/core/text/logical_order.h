@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog texts as a reader reads them, for text that leaves the window.
 //
 // The window lays Farsi and Arabic texts out in left-to-right paragraphs, and the catalog stores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog's texts, exactly as the interface shows them (see orvel_equivalent.h).
 #include "text/orvel_equivalent.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog of every interface text in English, Farsi and Arabic.
 //
 // Texts are kept exactly as written, with their leading, trailing and doubled blanks and their

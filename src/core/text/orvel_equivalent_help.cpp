@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inline helps of the Mulwasha screen: a title and a body for each of its three fields.
 #include "text/orvel_equivalent.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feast and Mbattal documents: fixed paragraphs under a heading taken from the catalog, so a
 // renamed event keeps its document heading in step with the rest of the interface.
 #include "text/orvel_events_doc.h"

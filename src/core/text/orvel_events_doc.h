@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documents of the feasts and Mbattal days in English, Farsi and Arabic, and their lookup
 // by the English text of the event.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha label bundle, filled from the catalog (see orvel_mulwasha.h).
 #include "text/orvel_mulwasha.h"
 

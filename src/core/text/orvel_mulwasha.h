@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label bundle of the Mulwasha screen for one language, and the rule that picks the English,
 // Farsi or Arabic version of each Mulwasha list for a language code.
 #pragma once

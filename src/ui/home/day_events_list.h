@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected day's items under the month tables: one framed line per item, in the order of
 // the day (first-of-month mark, then feasts and Mbattal days). Hidden when the day has none.
 #pragma once

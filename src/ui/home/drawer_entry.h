@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the drawer: its label at the reading start of the panel (the left in English,
 // the right in Farsi and Arabic), black on white, with a focus mark for the keyboard.
 #pragma once

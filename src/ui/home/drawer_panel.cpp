@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/drawer_panel.h"
 
 #include "screens/layout_metrics.h"

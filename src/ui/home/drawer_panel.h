@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawer: a white panel from the left edge with the four other screens of the application
 // and the About dialog. Choosing a screen pushes it as a new page; the panel closes with Escape
 // or a click beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two boxes under a single month table: the years of the two other calendars (a pale brown
 // box) and the selected date in the two other calendars (a white framed box with a calendar
 // icon at the reading start).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One item of the selected day: a white framed line with the item's icon at the reading start
 // and its text, which wraps instead of widening the list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/feast_dialog.h"
 
 #include "screens/home_texts.h"

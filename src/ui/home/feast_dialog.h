@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feast-document dialog of a long press: modal, no title text, the day's documents in a
 // scrolling area at text size 20 in black, aligned by language, and the catalog's OK button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/find_feast_dialog.h"
 
 #include "companion/day_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find a feast (Ctrl+F, or the drawer): part of an occasion's name in any language; the matches
 // list their next dates from the selected day on, in the three calendars, and Enter or a
 // double click on one goes to its date through dateChosen().

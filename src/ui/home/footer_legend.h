@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The legend under the day's items: what the four event icons of the month table mean, two
 // pairs on two lines in a pale brown box. Painted in one piece from the layout values below.
 #pragma once

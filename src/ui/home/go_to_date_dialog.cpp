@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/go_to_date_dialog.h"
 
 #include "calendars/orvel_date.h"

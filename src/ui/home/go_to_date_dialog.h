@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to a date (Ctrl+G, or the drawer): the calendar, the day, the month by name and the year;
 // a date that does not exist or cannot be shown is refused with a message under the fields and
 // the dialog stays open. A date that is accepted is handed on through dateChosen().

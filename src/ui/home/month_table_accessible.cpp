@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/month_table_accessible.h"
 
 #include "home/month_table_widget.h"

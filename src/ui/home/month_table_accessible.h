@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in a painted month table: the table, with its title as name, and
 // one child per date cell named by weekday, date in the table's calendar and the day's items,
 // with its selected state and a tap as its default action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One month table of the home screen, painted in one piece: the title row with its two arrows,
 // the weekday row and the week rows of date cells with their circles, day numbers and event
 // icons. A tap selects a day, a long press (or a right click) opens its feast documents, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen: title bar, one month table per chosen calendar, the equivalent boxes when
 // one calendar is shown, the selected day's items, the legend and the ticker, with the drawer
 // over it. Every control runs an action on the screen's state; the state then says it changed

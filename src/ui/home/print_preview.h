@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from the month view: a preview of the printed pages of the shown month or its whole
 // year (the first shown calendar's), on A4 or US Letter, with the pages of the shown calendars
 // in the screen's language. Its Print button opens Qt's print dialog; Export PDF asks for a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/save_year_dialog.h"
 
 #include "companion/calendar_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save a year's calendar (the drawer): the year (Gregorian, or Solar with the box ticked), the
 // kinds of occasion, the file's language, an optional reminder time and the file. It writes the
 // file `orvelcal ics` writes; a file that cannot be written is reported under the fields, the

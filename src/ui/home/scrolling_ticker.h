@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ticker: next month's occasions on one line that scrolls sideways at 20 pixels a second
 // (right to left in English, left to right in Farsi and Arabic), with 150 pixels of blank space
 // before the text comes round again, a one-second pause after each round, and stillness after

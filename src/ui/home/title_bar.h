@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen's title bar: the menu button that opens the drawer, the application title,
 // and at the end the language switch and the refresh button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and measuring a text the way TextLabel lays it out: a left-to-right paragraph with
 // absolute alignment, so that the catalog's Farsi and Arabic texts (punctuation stored in
 // display order) keep their brackets and stops where they were written. Used by the widgets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Material Icons font, embedded in the binary as a resource, and the event icons drawn with
 // it. The font is never looked up on the system: the binary runs the same anywhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed pages of a month or a year, drawn with QPainter on any paged device (a PDF file,
 // a printer, the print preview): a month page holds the shown calendars' tables as the month
 // view draws them, the month's occasions with their icons and the legend; a year adds a cover

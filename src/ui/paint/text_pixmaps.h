@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short texts drawn many times a frame (the day numbers of the month tables, the event icons)
 // kept as pixmaps of their pixels: blending a premultiplied pixmap takes the painter's vector
 // path, while each glyph drawn as text goes through the slower blend of its coverage mask, which

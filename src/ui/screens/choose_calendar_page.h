@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar-order screen: three drop-downs pick the first, second and third calendar of the
 // home screen. Each pick applies and stores the order at once; OK and the back arrow only leave.
 // The drop-downs start from the order in use, so looking at the screen changes nothing.

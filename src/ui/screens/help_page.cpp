@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/help_page.h"
 
 #include "screens/sub_screen_metrics.h"

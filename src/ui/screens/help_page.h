@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen: the three help pictures of the language one under the other in a zoomable
 // view, and two ways back to the calendar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The holy-days screen: a year, its calendar and a kind of occasion give the list of that
 // year's occasions of the kind, one line each, or the three red error lines. The rules are in
 // HolyDaysState; this page draws it and forwards input to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Mulwasha screen: gender, mother, birth month and hour give the child's Talea and
 // Mulwasha in a dialog; below, a birth date typed as Gregorian or Solar is converted to the
 // three calendars. The rules are in MyMulwashalPageState; this page draws it and forwards input.

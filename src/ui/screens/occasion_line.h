@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of the holy-days list: a box with a thin border and rounded corners holding the
 // kind's icon, the line's text and the blank place at the other end; or one of the error lines,
 // white on red with the error icon at both ends. The text wraps on narrow windows rather than

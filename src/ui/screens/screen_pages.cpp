@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/screen_pages.h"
 
 #include "screens/choose_calendar_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens the drawer opens, each built as a new page for the current language.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/sub_screen_page.h"
 
 #include "text/orvel_equivalent.h"

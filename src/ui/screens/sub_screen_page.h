@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens the drawer opens share: the title bar with its back arrow, a scrolling body
 // with a content column centred in a 700-wide band on wide windows, and the way back, which
 // pushes a new root screen and leaves this page below (a page never closes itself). Alt+Left

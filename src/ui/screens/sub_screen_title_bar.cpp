@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/sub_screen_title_bar.h"
 
 #include "screens/layout_metrics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title bar of the screens the drawer opens: the palette's header colour, a white back
 // arrow at the left, and the screen's title centred.
 #pragma once

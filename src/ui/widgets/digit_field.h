@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form field of digits: a caption above, the line with its hint, and the validator's error
 // text under it. The field holds ASCII digits only: Persian and Arabic-Indic digits, which a
 // Farsi or Arabic keyboard types, are entered as the ASCII digits of the same value. Anything

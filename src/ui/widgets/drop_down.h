@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down list of the sub-screens: a light grey box with rounded corners, a hint while
 // nothing is picked, and texts laid out like TextLabel (left-to-right paragraphs, absolute
 // alignment by language). A pick is reported by QComboBox::activated. The wheel scrolls the page

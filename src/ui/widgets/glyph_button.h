@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flat button that shows one Material Icons glyph: the back arrows of the title bars and the
 // help icons of the Mulwasha rows. Enter activates it like a click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One event icon (or the empty place of MyIcon::noEvent) as a small painted widget.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dialog of the sub-screens: a bold centred title, the text in a scrolling area
 // aligned by language, and one OK button of the catalog in dark blue. Escape closes it too.
 #pragma once

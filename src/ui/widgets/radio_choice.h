@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A radio button with its caption drawn by TextLabel (the catalog's captions hold line breaks
 // and Farsi or Arabic text). Clicking the caption picks the radio; Enter picks it too.
 #pragma once

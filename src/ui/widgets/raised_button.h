@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light brown button of the sub-screens (find, convert, back to the calendar, OK), or a flat
 // coloured caption (the OK of the message dialogs). The caption is laid out like TextLabel, so
 // a caption such as "<< بازگشت به تقویم" keeps its arrows on the left. Enter activates it.

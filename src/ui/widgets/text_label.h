@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text in a box, laid out with the paragraph direction the layout expects instead of the one
 // Qt would guess from the first strong letter. Farsi and Arabic texts of the catalog store their
 // punctuation and brackets in display order for a left-to-right paragraph that is right-aligned;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pictures one under the other, fitted to the view's width, which the user can enlarge
 // up to twice their size and shrink back, never below: with a pinch, Ctrl and the wheel, or
 // Ctrl with +, - and 0. Dragging does not pan; a zoom keeps the point under the fingers or the
