@@ -23,8 +23,11 @@ int main(int argc, char** argv)
     // The environment gives two defaults: the language (the locale's variables) and whether
     // today may be shown in reverse video (NO_COLOR, TERM).
     Context context{
-        out, now.date(), now,
+        out,
+        now.date(),
+        now,
         Cli::highlights(isatty(STDOUT_FILENO) == 1, qgetenv("NO_COLOR"), qgetenv("TERM")),
-        Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"))};
+        Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")),
+        nullptr};
     return runOrvelcal(args, context, err);
 }
