@@ -239,7 +239,11 @@ private Q_SLOTS:
         QVERIFY(!state.validateYear(QStringLiteral("2024")));
         for (const OccasionKind kind : kAllOccasionKinds) {
             state.occasion = kind;
-            for (const QString& line : state.shownLines()->lines) {
+            // Held in a variable: a range-for over a member of the returned optional would
+            // outlive the temporary that owns it.
+            const std::optional<ShownOccasionLines> shownLines = state.shownLines();
+            QVERIFY(shownLines);
+            for (const QString& line : shownLines->lines) {
                 const OccasionLineLayout shown = HolyDaysState::lineLayout(line, lang);
                 QVERIFY(shown.rightToLeft);
                 QCOMPARE(shown.text.count(QChar(0x2066)), 2);
