@@ -8,8 +8,10 @@
 // - a month change (the forward arrow of the first table) and a language switch (the title
 //   bar's menu action), each until the window's next frame has been painted: the time includes
 //   the state's action, the re-render, the layout and every paint event of that frame;
-// - the resident memory added by each page kept on the stack over 200 refreshes, and the work
-//   that the pages below the top do meanwhile (paint events, running tickers).
+// - the resident memory added per refresh over 200 refreshes (each new root releases the page
+//   below it), the work that the root below a screen of the drawer does meanwhile (paint
+//   events, running tickers), and what a long session leaves behind (1,000 round trips to the
+//   screens and 10,000 month changes).
 // The settings live in a temporary directory of the run's own, under names of their own.
 //
 // Rows for bench/run on standard output (bench_row.h), details on standard error;
@@ -23,6 +25,7 @@
 #include "home/title_bar.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
+#include "screens/sub_screen_page.h"
 #include "settings/user_set.h"
 #include "text/lang_text.h"
 
@@ -33,6 +36,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPixmapCache>
 #include <QSet>
 #include <QSettings>
 #include <QStackedWidget>
@@ -461,6 +465,8 @@ struct Bench
     bool ok = true;
     // Frames painted by each action of the figure being measured.
     std::vector<double> frames;
+    // What a bare page kept on a stack costs, measured by refreshFigures().
+    double bareKiBPerPage = 0;
 
     void chooseLanguage(const QString& code)
     {
@@ -587,7 +593,8 @@ struct Bench
                 return -1;
         }
         const long rssAfter = statusKiB("VmRSS");
-        *heapKiB = double(mallinfo2().uordblks - heapBefore) / 1024 / pages;
+        // As doubles: the heap in use may shrink, and a size_t difference would wrap.
+        *heapKiB = (double(mallinfo2().uordblks) - double(heapBefore)) / 1024 / pages;
         return double(rssAfter - rssBefore) / pages;
     }
 
@@ -619,13 +626,17 @@ struct Bench
             },
             &bareHeap);
 
+        // Ours: 200 refreshes. Each new root releases the one below, so what stays is at most
+        // what the allocator keeps; a page kept per refresh would show here as the bare one does.
         double oursHeap = 0;
         const double oursKiB = kibPerPage(
             kPages,
             [&] {
                 log->reset();
                 window->openRoot();
-                return waitForFrame(*log);
+                const bool painted = waitForFrame(*log);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return painted;
             },
             &oursHeap);
         if (oursKiB < 0 || bareKiB < 0) {
@@ -633,21 +644,29 @@ struct Bench
             return;
         }
         std::fprintf(stderr,
-                     "per page kept over %d refreshes: resident %.1f KiB, heap in use %.1f KiB; "
-                     "bare page resident %.1f KiB, heap %.1f KiB\n",
-                     kPages, oursKiB, oursHeap, bareKiB, bareHeap);
-        printBenchRow("memory per page kept, 200 refreshes", format("%.1f KiB", oursKiB),
-                      "bare page " + format("%.1f KiB", bareKiB),
-                      bareKiB > 0 ? oursKiB / bareKiB : 0, "<= 150 KiB", oursKiB <= 150.0);
+                     "added per refresh over %d refreshes (%lld pages on the stack after): "
+                     "resident %.1f KiB, heap in use %.1f KiB; a bare page kept per push: "
+                     "resident %.1f KiB, heap %.1f KiB\n",
+                     kPages, qlonglong(window->pages()->count()), oursKiB, oursHeap, bareKiB,
+                     bareHeap);
+        bareKiBPerPage = bareKiB;
+        printBenchRow("memory added per refresh, 200 refreshes", format("%.1f KiB", oursKiB),
+                      "bare page kept " + format("%.1f KiB", bareKiB),
+                      bareKiB > 0 ? oursKiB / bareKiB : 0, "<= 16 KiB", oursKiB <= 16.0);
 
         idleFigure();
+        longSession();
     }
 
-    // What the pages below the top do in two seconds of the event loop, against the top page.
+    // What the root below a screen of the drawer does in two seconds of the event loop (the
+    // only page kept below the top), against the screen on top.
     void idleFigure()
     {
+        window->openScreen(DrawerItem::HolyDays);
         QStackedWidget* pages = window->pages();
         QWidget* top = pages->currentWidget();
+        log->reset();
+        waitForFrame(*log);
         int tickersRunningBelow = 0;
         int pagesBelow = 0;
         for (int i = 0; i < pages->count(); ++i) {
@@ -660,7 +679,6 @@ struct Bench
                     ++tickersRunningBelow;
             }
         }
-        const ScrollingTicker* topTicker = topHome(*window)->ticker();
 
         class Counter : public QObject
         {
@@ -699,18 +717,97 @@ struct Bench
         QCoreApplication::instance()->removeEventFilter(&counter);
 
         std::fprintf(stderr,
-                     "2 s idle with %d pages below the top: their paints %d, their running "
-                     "tickers %d; top page paints %d, its ticker %s; timer events in the whole "
-                     "program %d\n",
+                     "2 s idle with %d page below a screen of the drawer: its paints %d, its "
+                     "running tickers %d; the screen on top painted %d times; timer events in "
+                     "the whole program %d\n",
                      pagesBelow, counter.paintsBelow, tickersRunningBelow, counter.paintsTop,
-                     topTicker->isRunning() ? "running" : "still", counter.timers);
+                     counter.timers);
         const int below = counter.paintsBelow + tickersRunningBelow;
-        printBenchRow("pages below the top: paints + running tickers in 2 s",
-                      format("%.0f", double(below)) + " (" + std::to_string(pagesBelow) + " pages)",
-                      "top page " + std::to_string(counter.paintsTop) + " paints, ticker " +
-                          (topTicker->isRunning() ? "running" : "still"),
+        printBenchRow("page below a screen: paints + running tickers in 2 s",
+                      format("%.0f", double(below)) + " (" + std::to_string(pagesBelow) + " page)",
+                      "screen on top " + std::to_string(counter.paintsTop) + " paints",
                       counter.paintsTop > 0 ? double(below) / counter.paintsTop : double(below),
                       "0", below == 0);
+        qobject_cast<SubScreenPage*>(top)->backToMainPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log->reset();
+        waitForFrame(*log);
+    }
+
+    // A long session: 1,000 round trips to the screens of the drawer (each screen in turn, each
+    // page painted) and 10,000 month changes (the first table's forward arrow, each painted),
+    // without a crash; the resident memory it leaves behind, against what one page kept used to
+    // cost (the budget per kept page of the month view).
+    void longSession()
+    {
+        constexpr int kRoundTrips = 1000;
+        constexpr int kMonthChanges = 10000;
+        const DrawerItem screens[] = {DrawerItem::Mulwasha, DrawerItem::HolyDays,
+                                      DrawerItem::ChooseCalendar, DrawerItem::Help};
+        const auto roundTrip = [&](int i) {
+            if (!window->openScreen(screens[i % 4]))
+                return false;
+            log->reset();
+            if (!waitForFrame(*log))
+                return false;
+            qobject_cast<SubScreenPage*>(window->pages()->currentWidget())->backToMainPage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            log->reset();
+            return waitForFrame(*log);
+        };
+        // A first round of each screen: their fonts, pictures and caches exist before the start.
+        for (int i = 0; i < 8; ++i) {
+            if (!roundTrip(i)) {
+                ok = false;
+                return;
+            }
+        }
+        const long rssStart = statusKiB("VmRSS");
+        const std::size_t heapStart = mallinfo2().uordblks;
+        const double start = monotonicMs();
+        for (int i = 0; i < kRoundTrips; ++i) {
+            if (!roundTrip(i)) {
+                ok = false;
+                return;
+            }
+        }
+        const long rssTrips = statusKiB("VmRSS");
+        const double tripsMs = monotonicMs() - start;
+        QDate reached;
+        for (int i = 0; i < kMonthChanges; ++i) {
+            MyHomePage* home = topHome(*window);
+            home->tables().constFirst()->rightArrow()->click();
+            log->reset();
+            if (!waitForFrame(*log)) {
+                ok = false;
+                return;
+            }
+            reached = home->state().selectedDate();
+        }
+        const long rssEnd = statusKiB("VmRSS");
+        const double heapGrowthKiB = (double(mallinfo2().uordblks) - double(heapStart)) / 1024;
+        const double growthKiB = double(rssEnd - rssStart);
+        // Qt's styles keep pictures of scroll bars and frames in QPixmapCache, keyed among others
+        // by each page's palette, up to the cache's limit (10 MiB): part of what a session
+        // leaves behind is that cache, not the pages.
+        QPixmapCache::clear();
+        const double heapWithoutCacheKiB =
+            (double(mallinfo2().uordblks) - double(heapStart)) / 1024;
+        std::fprintf(stderr,
+                     "long session: %d round trips in %.1f s (resident %+ld KiB), then %d month "
+                     "changes up to %s; resident %.1f MiB at the start, %.1f MiB at the end "
+                     "(%+.0f KiB), heap in use %+.0f KiB (%+.0f KiB once QPixmapCache is "
+                     "cleared); %lld pages on the stack\n",
+                     kRoundTrips, tripsMs / 1000, rssTrips - rssStart, kMonthChanges,
+                     qPrintable(reached.toString(Qt::ISODate)), rssStart / 1024.0, rssEnd / 1024.0,
+                     growthKiB, heapGrowthKiB, heapWithoutCacheKiB,
+                     qlonglong(window->pages()->count()));
+        const double perTrip = growthKiB / kRoundTrips;
+        printBenchRow(
+            "long session (1,000 round trips, 10,000 month changes): added per trip",
+            format("%.2f KiB", perTrip) + " (" + format("%+.0f KiB", growthKiB) + " in all)",
+            "bare page kept " + format("%.1f KiB", bareKiBPerPage),
+            bareKiBPerPage > 0 ? perTrip / bareKiBPerPage : 0, "<= 150 KiB", perTrip <= 150.0);
     }
 };
 
