@@ -183,7 +183,7 @@ private Q_SLOTS:
         QFETCH(QString, stamp);
         QCOMPARE(IcalWriter::stampValue(clock), stamp);
         IcalCalendar calendar;
-        calendar.events.append({u"u@orvel-calendar"_qs, QDate(2024, 1, 1), u"s"_qs, u"c"_qs, {}});
+        calendar.events.append({u"u@orvel-calendar"_qs, QDate(2024, 1, 1), u"s"_qs, u"c"_qs, {}, {}});
         QVERIFY(
             IcalWriter::write(calendar, clock).contains("\r\nDTSTAMP:" + stamp.toUtf8() + "\r\n"));
     }

@@ -24,18 +24,22 @@
 #include "screens/home_texts.h"
 #include "screens/sub_screen_page.h"
 #include "settings/user_set.h"
-#include "widgets/digit_field.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 
 namespace {
@@ -97,6 +101,11 @@ class TestMonkey : public QObject
 {
     Q_OBJECT
     IsolatedSettings m_config;
+    // Home and working folder of the run: whatever a dialog saves lands there.
+    QTemporaryDir m_home;
+    // Closes the system's file and print choosers, which run an event loop of their own that
+    // only a person would leave: the monkey's next event would never come.
+    QTimer m_chooserCloser;
 
     QRandomGenerator m_random;
     std::deque<QString> m_recent; // the last events, for the failure message
@@ -236,16 +245,17 @@ class TestMonkey : public QObject
     }
     void type()
     {
-        QList<DigitField*> fields;
-        if (inputTarget() == m_window) {
-            for (DigitField* field : topPage()->findChildren<DigitField*>()) {
-                if (field->isVisible())
-                    fields.append(field);
-            }
+        // The fields where the user types: the screens' year and date fields, the dialogs'.
+        QList<QLineEdit*> fields;
+        const QWidget* target = inputTarget();
+        const QWidget* scope = target == m_window ? topPage() : target;
+        for (QLineEdit* field : scope->findChildren<QLineEdit*>()) {
+            if (field->isVisible() && field->isEnabled())
+                fields.append(field);
         }
         if (fields.isEmpty())
             return key();
-        QLineEdit* edit = pick(fields)->edit();
+        QLineEdit* edit = pick(fields);
         static const QString pool = u"0123456789۰۱۲۳۴۵۶۷۸۹٠١٢٣٤٥٦٧٨٩ab-/ "_qs;
         QString text;
         for (int i = 1 + below(5); i > 0; --i)
@@ -338,10 +348,11 @@ class TestMonkey : public QObject
             const HomeLabels labels = HomeLabels::forLanguage(l);
             if (h->titleBar()->title() != labels.title.trimmed())
                 return u"title of another language: "_qs + h->titleBar()->title();
+            // The drawer's first entries are the screens' (the rest are the dialogs').
             QStringList entries;
             for (const DrawerEntry* entry : h->drawer()->items())
                 entries.append(entry->text());
-            if (trimmed(entries) != trimmed(labels.menu))
+            if (trimmed(entries.mid(0, labels.menu.size())) != trimmed(labels.menu))
                 return u"drawer of another language: "_qs + entries.join(u", ");
             const QStringList legend(labels.legend.begin(), labels.legend.end());
             for (const QString& label : trimmed(h->legend()->labels())) {
@@ -391,6 +402,20 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_config.install(u"Orvel Monkey Test"_qs));
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QVERIFY(QDir::setCurrent(m_home.path()));
+        m_chooserCloser.setInterval(50);
+        connect(&m_chooserCloser, &QTimer::timeout, this, [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() &&
+                    (qobject_cast<QFileDialog*>(top) || qobject_cast<QPrintDialog*>(top))) {
+                    qInfo("closing a %s", top->metaObject()->className());
+                    static_cast<QDialog*>(top)->reject();
+                }
+            }
+        });
+        m_chooserCloser.start();
         // A long press in a tenth of the usual time: the run has thousands of events.
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(120);
     }
