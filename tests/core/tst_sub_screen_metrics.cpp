@@ -18,25 +18,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("width");
         // titleBarHeight, backArrowSize, contentWidth, baseFontSize, rowTextSize, dropTextSize,
-        // arrowSize, helpIconSize, rowGap, groupGap, labelColumn, dateFieldWidth
+        // arrowSize, helpIconSize, helpColumn, rowGap, groupGap, labelColumn, dateFieldWidth
         QTest::addColumn<Sizes>("sizes");
-        // warningSize, hintSize, resultDialogSize, helpDialogSize
+        // warningSize, hintSize, resultDialogSize, helpDialogSize, smallestDropTextSize
         QTest::addColumn<Sizes>("derived");
 
         // The label column is half the width less the margins and the 20 between the columns,
         // less 45: (360 - 8 - 20) / 2 - 45 = 121. Date fields: (352 - 20) / 3 - 10.
-        QTest::newRow("360") << 360.0
-                             << Sizes{56, 25, 352, 20, 20, 25, 20, 20, 6, 12, 121, 332.0 / 3 - 10}
-                             << Sizes{15, 13, 30, 20};
-        QTest::newRow("700") << 700.0
-                             << Sizes{56, 25, 692, 20, 20, 25, 20, 20, 6, 12, 291, 672.0 / 3 - 10}
-                             << Sizes{15, 13, 30, 20};
-        QTest::newRow("701") << 701.0
-                             << Sizes{80, 25, 700, 30, 30, 35, 50, 35, 12, 24, 290, 650.0 / 3 - 10}
-                             << Sizes{25, 23, 40, 30};
-        QTest::newRow("1100") << 1100.0
-                              << Sizes{80, 25, 700, 30, 30, 35, 50, 35, 12, 24, 290, 650.0 / 3 - 10}
-                              << Sizes{25, 23, 40, 30};
+        QTest::newRow("360") << 360.0 << Sizes{56, 25,  352,           20, 20, 25, 20, 20, 25, 6,
+                                               12, 121, 332.0 / 3 - 10}
+                             << Sizes{15, 13, 30, 20, 16};
+        QTest::newRow("700") << 700.0 << Sizes{56, 25,  692,           20, 20, 25, 20, 20, 25, 6,
+                                               12, 291, 672.0 / 3 - 10}
+                             << Sizes{15, 13, 30, 20, 16};
+        QTest::newRow("701") << 701.0 << Sizes{80, 25,  700,           30, 30, 35, 50, 35, 40, 12,
+                                               24, 290, 650.0 / 3 - 10}
+                             << Sizes{25, 23, 40, 30, 24};
+        QTest::newRow("1100") << 1100.0 << Sizes{80, 25,  700,           30, 30, 35, 50, 35, 40, 12,
+                                                 24, 290, 650.0 / 3 - 10}
+                              << Sizes{25, 23, 40, 30, 24};
     }
     void mulwasha()
     {
@@ -46,10 +46,12 @@ private Q_SLOTS:
 
         const MulwashaSize m(width);
         QCOMPARE((Sizes{m.titleBarHeight, m.backArrowSize, m.contentWidth, m.baseFontSize,
-                        m.rowTextSize, m.dropTextSize, m.arrowSize, m.helpIconSize, m.rowGap,
-                        m.groupGap, m.labelColumn, m.dateFieldWidth}),
+                        m.rowTextSize, m.dropTextSize, m.arrowSize, m.helpIconSize, m.helpColumn,
+                        m.rowGap, m.groupGap, m.labelColumn, m.dateFieldWidth}),
                  sizes);
-        QCOMPARE((Sizes{m.warningSize, m.hintSize, m.resultDialogSize, m.helpDialogSize}), derived);
+        QCOMPARE((Sizes{m.warningSize, m.hintSize, m.resultDialogSize, m.helpDialogSize,
+                        m.smallestDropTextSize}),
+                 derived);
     }
 
     void holyDays_data()
@@ -86,6 +88,24 @@ private Q_SLOTS:
         QCOMPARE(MyIcon(h.scale).religEvent().size, h.lineIconWidth);
     }
 
+    // A radio's circle is four fifths of its caption's size, and never below 14.
+    void radioIndicator_data()
+    {
+        QTest::addColumn<double>("caption");
+        QTest::addColumn<double>("circle");
+        QTest::newRow("tiny caption") << 10.0 << 14.0;
+        QTest::newRow("at the floor") << 17.0 << 14.0;
+        QTest::newRow("narrow screens") << 20.0 << 16.0;
+        QTest::newRow("wide screens") << 30.0 << 24.0;
+        QTest::newRow("calendar order, wide") << 40.0 << 32.0;
+    }
+    void radioIndicator()
+    {
+        QFETCH(double, caption);
+        QFETCH(double, circle);
+        QCOMPARE(SubScreenSize::radioIndicator(caption), circle);
+    }
+
     void helpAndCalendarOrder_data()
     {
         QTest::addColumn<double>("width");
@@ -109,6 +129,9 @@ private Q_SLOTS:
             (Sizes{h.titleBarHeight, h.backArrowSize, h.titleSize, h.captionSize, h.emptyLine}),
             help);
         QCOMPARE(ChooseCalendarSize::titleSize(width), orderTitle);
+        // The radio circles beside the captions of these screens' sizes (20 narrow, 30 wide).
+        const double caption = isWide(width) ? 30 : 20;
+        QCOMPARE(SubScreenSize::radioIndicator(caption), isWide(width) ? 24.0 : 16.0);
         // Every sub-screen's title bar is as high as the others'.
         QCOMPARE(SubScreenSize::titleBarHeight(width), h.titleBarHeight);
         QCOMPARE(MulwashaSize(width).titleBarHeight, h.titleBarHeight);

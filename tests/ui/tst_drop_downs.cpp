@@ -2,13 +2,17 @@
 // The drop-down lists of the screens the drawer opens, read back from what they draw: an open
 // list stands under its box and aligns its items as the box does, right in Farsi and Arabic.
 #include "isolated_settings.h"
+#include "paint/ltr_text.h"
 #include "screens/choose_calendar_page.h"
 #include "screens/holy_days_page.h"
 #include "screens/mulwasha_page.h"
+#include "screens/sub_screen_metrics.h"
 #include "sub_screen_fixture.h"
 
 #include <QScreen>
 #include <QSettings>
+
+#include <limits>
 
 namespace {
 // The columns of `image` (a grab of a list's viewport) that hold ink inside `row`: dark
@@ -29,6 +33,69 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& row)
         }
     }
     return {int(left / dpr), int(right / dpr)};
+}
+
+// The width of the dark ink (black text, not the grey arrow) in `image`.
+int inkWidth(const QImage& image)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 80) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+// The size the drop-down's text is drawn at, read back from a grab: the pixel size at which
+// the same text, drawn alone in the same font, is as wide in ink as it is in the box.
+int shownTextSize(DropDown* drop, int fullSize)
+{
+    const QImage shot = drop->grab().toImage();
+    const int shown = inkWidth(shot);
+    int best = 0;
+    int bestMiss = std::numeric_limits<int>::max();
+    for (int size = 6; size <= fullSize; ++size) {
+        QFont font = drop->font();
+        font.setPixelSize(size);
+        QImage reference(shot.width() * 3, shot.height() * 2, QImage::Format_ARGB32);
+        reference.setDevicePixelRatio(shot.devicePixelRatio());
+        reference.fill(QColor(0xEE, 0xEE, 0xEE));
+        QPainter painter(&reference);
+        painter.setPen(Qt::black);
+        LtrText::draw(painter, QRectF(QPointF(), reference.deviceIndependentSize()),
+                      drop->shownText().trimmed(), font, Qt::AlignLeft);
+        painter.end();
+        const int miss = qAbs(inkWidth(reference) - shown);
+        if (miss < bestMiss) {
+            best = size;
+            bestMiss = miss;
+        }
+    }
+    return best;
+}
+
+// The diameter of the radio's ring, read back from a grab (dark pixels on white).
+int ringDiameter(QRadioButton* radio)
+{
+    const QImage shot = radio->grab().toImage();
+    int left = shot.width();
+    int right = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 160) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return right < 0 ? 0 : qRound((right - left + 1) / shot.devicePixelRatio());
 }
 
 DropDown* dropOf(SubScreen& s, const QString& screen)
@@ -113,6 +180,66 @@ private Q_SLOTS:
         }
         QVERIFY(rows >= 2);
         drop->hidePopup();
+    }
+
+    // The Mulwasha screen's drop-downs and radios keep a readable size on a phone and on a
+    // desktop: no picked text shrinks far below the screen's drop-down size (the "at / after"
+    // and hour boxes share one, so "22:00" is not smaller than "after"), the second time line
+    // stays in the drop-down column, and every radio's circle grows with its caption.
+    void mulwashaSizesReadBack_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        // The smallest text size a drop-down may show: a phone's body text, a desktop's.
+        QTest::addColumn<double>("readable");
+        for (const char* lang : {"en_US", "fa_IR", "ar"}) {
+            QTest::addRow("%s 360", lang) << QString::fromLatin1(lang) << 360 << 14.0;
+            QTest::addRow("%s 1100", lang) << QString::fromLatin1(lang) << 1100 << 24.0;
+        }
+    }
+    void mulwashaSizesReadBack()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        QFETCH(double, readable);
+        SubScreen s(lang, width);
+        auto* page = s.open<MulwashaPage>(DrawerItem::Mulwasha);
+        // The longest mother and month names, "after" and an hour with two-digit numbers.
+        choose(page->motherDrop(), 7);
+        choose(page->monthDrop(), 8);
+        choose(page->atAfterDrop(), 1);
+        choose(page->hourDrop(), 8);
+        page->findButton()->setFocus(); // a focused box has a dark frame, which is no text
+        QTest::qWait(50);
+        const int full = qRound(MulwashaSize(width).dropTextSize);
+
+        QMap<DropDown*, int> shown;
+        for (DropDown* drop :
+             {page->motherDrop(), page->monthDrop(), page->atAfterDrop(), page->hourDrop()}) {
+            shown[drop] = shownTextSize(drop, full);
+            QVERIFY2(shown[drop] >= readable,
+                     qPrintable(drop->shownText() + u' ' + QString::number(shown[drop])));
+        }
+        const int at = shown[page->atAfterDrop()];
+        const int hour = shown[page->hourDrop()];
+        QVERIFY2(qAbs(at - hour) <= 0.1 * qMax(at, hour),
+                 qPrintable(QString::number(at) + QStringLiteral(" / ") + QString::number(hour)));
+
+        // The second line: the drop-down column widened by 10, inside the page's margins.
+        const QRect row(page->timeRow()->mapTo(page, QPoint(0, 0)), page->timeRow()->size());
+        const QRect before(page->beforeCard()->mapTo(page, QPoint(0, 0)),
+                           page->beforeCard()->size());
+        const QRect end(page->endCard()->mapTo(page, QPoint(0, 0)), page->endCard()->size());
+        QCOMPARE(before.left(), row.left());
+        QVERIFY(end.right() <= row.right() + 10);
+        QVERIFY(end.right() <= page->width() - 4);
+
+        const double caption = MulwashaSize(width).rowTextSize;
+        for (RadioChoice* radio : {page->femaleChoice(), page->maleChoice(),
+                                   page->gregorianChoice(), page->solarChoice()}) {
+            const int ring = ringDiameter(radio->button());
+            QVERIFY2(ring >= 0.7 * caption && ring <= caption, qPrintable(QString::number(ring)));
+        }
     }
 };
 

@@ -287,7 +287,8 @@ private Q_SLOTS:
                 tops.append(f->edit()->mapTo(page, QPoint(0, 0)).y());
             return tops;
         };
-        QCoreApplication::processEvents();
+        QTRY_VERIFY(page->isVisible());
+        QTest::qWait(50); // the layout settles (the time row fits its texts once it has a width)
         const QList<int> before = lineTops();
         typeDate(page, QStringLiteral("1800"), QStringLiteral("7"), QStringLiteral("16"));
         QTest::mouseClick(page->convertButton(), Qt::LeftButton);

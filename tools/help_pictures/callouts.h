@@ -26,6 +26,9 @@ struct Panel
 
 // The picture: a heading, the panels in rows of `columns`, and the captions numbered in the
 // order of the panels. Farsi and Arabic captions are right-aligned with their numbers at the
-// right; numbers use the language's digits.
-QImage compose(const QString& heading, const QList<Panel>& panels, int columns, QStringView lang);
+// right; numbers use the language's digits. A panel's blank bottom (a short screen shot on a
+// tall window) is cut off. Each number goes where it hides the least of the shot; one that
+// still hides some of it (a word, an icon) is reported in `warnings`.
+QImage compose(const QString& heading, const QList<Panel>& panels, int columns, QStringView lang,
+               QStringList* warnings = nullptr);
 } // namespace Callouts

@@ -3,7 +3,8 @@
 // and review shots of the drawer's screens at a narrow and a wide width with their dialogs and
 // error lines, for looking at them.
 //
-//   help_pictures pictures DIR   writes DIR/help{En,Fa,Ar}{13,23,33}.png
+//   help_pictures pictures DIR   writes DIR/help{En,Fa,Ar}{13,23,33}.png, and fails naming any
+//                                call-out number that hides part of its shot
 //   help_pictures screens DIR    writes DIR/<screen>-<lang>-<width>[-<state>].png
 //   help_pictures screenshot DIR writes DIR/month-view.png, the software centres' screenshot
 //

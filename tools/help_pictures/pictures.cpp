@@ -71,7 +71,7 @@ QRectF unite(const QList<QRectF>& rects)
     return all;
 }
 
-QImage homePicture(const QString& lang)
+QImage homePicture(const QString& lang, QStringList* warnings)
 {
     Shots::Session s(lang, kWidth, kTallHeight, kDay);
     MyHomePage* home = homeOf(*s.window);
@@ -127,10 +127,10 @@ QImage homePicture(const QString& lang)
     return Callouts::compose(
         Words{QStringLiteral("The calendar"), QStringLiteral("تقویم"), QStringLiteral("التقويم")}
             .in(lang),
-        {Panel{shot, calls}}, 1, lang);
+        {Panel{shot, calls}}, 1, lang, warnings);
 }
 
-QImage dayPicture(const QString& lang)
+QImage dayPicture(const QString& lang, QStringList* warnings)
 {
     Shots::Session s(lang, kWidth, kTallHeight, kDay);
     MyHomePage* home = homeOf(*s.window);
@@ -179,10 +179,10 @@ QImage dayPicture(const QString& lang)
                                    QStringLiteral("مناسبت‌های یک روز"),
                                    QStringLiteral("مناسبات يومٍ ما")}
                                  .in(lang),
-                             {Panel{before, first}, Panel{after, second}}, 1, lang);
+                             {Panel{before, first}, Panel{after, second}}, 1, lang, warnings);
 }
 
-QImage screensPicture(const QString& lang)
+QImage screensPicture(const QString& lang, QStringList* warnings)
 {
     QList<Panel> panels;
     {
@@ -290,17 +290,21 @@ QImage screensPicture(const QString& lang)
                                    QStringLiteral("صفحه‌های دیگر"),
                                    QStringLiteral("الصفحات الأخرى")}
                                  .in(lang),
-                             panels, 1, lang);
+                             panels, 1, lang, warnings);
 }
 
-bool save(const QImage& image, const QString& path)
+// Writes the picture; false when it could not be drawn or written, or when one of its numbers
+// hides part of what the picture shows (each such number is named).
+bool save(const QImage& image, const QStringList& warnings, const QString& path)
 {
     if (image.isNull() || !image.save(path)) {
         std::fprintf(stderr, "cannot draw %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
-    return true;
+    for (const QString& w : warnings)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(w));
+    return warnings.isEmpty();
 }
 } // namespace
 
@@ -314,9 +318,10 @@ bool HelpPictures::drawAll(const QString& dir)
                                                    {QStringLiteral("ar"), QStringLiteral("Ar")}};
     for (const auto& [lang, tag] : langs) {
         const QString base = dir + QStringLiteral("/help") + tag;
-        ok &= save(homePicture(lang), base + QStringLiteral("13.png"));
-        ok &= save(dayPicture(lang), base + QStringLiteral("23.png"));
-        ok &= save(screensPicture(lang), base + QStringLiteral("33.png"));
+        QStringList home, day, screens;
+        ok &= save(homePicture(lang, &home), home, base + QStringLiteral("13.png"));
+        ok &= save(dayPicture(lang, &day), day, base + QStringLiteral("23.png"));
+        ok &= save(screensPicture(lang, &screens), screens, base + QStringLiteral("33.png"));
     }
     return ok;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/sub_screen_metrics.h"
 
+#include <QtGlobal>
+
 namespace {
 // The side margin a narrow screen keeps around its content column, on each side.
 constexpr double kNarrowMargin = 4;
@@ -9,6 +11,11 @@ constexpr double kNarrowMargin = 4;
 double SubScreenSize::titleBarHeight(double width)
 {
     return isWide(width) ? 80 : 56;
+}
+
+double SubScreenSize::radioIndicator(double captionSize)
+{
+    return qMax(14.0, double(qRound(captionSize * 0.8)));
 }
 
 MulwashaSize::MulwashaSize(double width)
@@ -20,8 +27,10 @@ MulwashaSize::MulwashaSize(double width)
     baseFontSize = wide ? 30 : 20;
     rowTextSize = wide ? 30 : 20;
     dropTextSize = wide ? 35 : 25;
+    smallestDropTextSize = wide ? 24 : 16;
     arrowSize = wide ? 50 : 20;
     helpIconSize = wide ? 35 : 20;
+    helpColumn = qMax(25.0, helpIconSize + 5);
     rowGap = wide ? 12 : 6;
     groupGap = rowGap * 2;
     // A narrow screen splits its width less 8 (the margins) and 20 between the label and the

@@ -10,6 +10,10 @@
 // What every sub-screen shares: the title bar's height.
 namespace SubScreenSize {
 double titleBarHeight(double width);
+// The diameter of a radio's circle beside a caption of `captionSize` pixels: about the height
+// of the caption's capitals, so the circle reads as part of the caption's line; never below a
+// desktop radio's 14.
+double radioIndicator(double captionSize);
 } // namespace SubScreenSize
 
 // The Mulwasha screen. Sizes the Mulwasha screen names; the warning, hint, gap and dialog sizes
@@ -24,8 +28,12 @@ struct MulwashaSize
     double baseFontSize; // title, buttons, result lines
     double rowTextSize;  // row labels, date fields, radio captions, the second time line's cards
     double dropTextSize; // items of the four drop-downs
-    double arrowSize;    // the drop-downs' arrows and the date icon
+    // The smallest text the time row's two drop-downs may share when the row is short of room:
+    // a phone's body text narrow, the narrow screen's row text wide.
+    double smallestDropTextSize;
+    double arrowSize; // the drop-downs' arrows and the date icon
     double helpIconSize;
+    double helpColumn;       // width of the help icons' column: 25, or the icon and a little room
     double rowGap;           // between the rows of the choices
     double groupGap;         // between the groups of the content block
     double labelColumn;      // width of the row labels' column

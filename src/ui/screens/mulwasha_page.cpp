@@ -111,6 +111,7 @@ void MulwashaPage::createRuleRows()
                                           atAfter.value(0).simplified() + QStringLiteral(" / ") +
                                           atAfter.value(1).simplified());
     m_hour = drop(words.birthTimeName, words.timeLabel);
+    m_timeRow = new DropDownRow({m_atAfter, m_hour}, 4);
 
     const auto helpButton = [&](const std::optional<QStringList>& help) {
         auto* b = new GlyphButton(MaterialGlyph::help, QColor::fromRgba(kHelpBlue));
@@ -124,11 +125,11 @@ void MulwashaPage::createRuleRows()
     m_second = new QWidget;
     m_beforeCard = makeCard();
     m_endCard = makeCard();
-    auto* cards = new QHBoxLayout(m_second);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(4);
-    cards->addWidget(m_beforeCard, 3);
-    cards->addWidget(m_endCard, 2);
+    m_cards = new QHBoxLayout(m_second);
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    m_cards->setSpacing(4);
+    m_cards->addWidget(m_beforeCard, 3);
+    m_cards->addWidget(m_endCard, 2);
     m_secondGap = new QWidget;
 
     m_find = new RaisedButton;
@@ -230,12 +231,8 @@ void MulwashaPage::layOutChoices()
     m_rows->addWidget(m_monthLabel, 1, 0);
     m_rows->addWidget(m_month, 1, 1);
     m_rows->addWidget(m_monthHelp, 1, 2);
-    auto* times = new QHBoxLayout;
-    times->setSpacing(4);
-    times->addWidget(m_atAfter, 3);
-    times->addWidget(m_hour, 2);
     m_rows->addWidget(m_timeLabel, 2, 0);
-    m_rows->addLayout(times, 2, 1);
+    m_rows->addWidget(m_timeRow, 2, 1);
     m_rows->addWidget(m_timeHelp, 2, 2);
     m_rows->addWidget(m_second, 3, 1, 1, 2);
     m_rows->addWidget(m_secondGap, 4, 1);
@@ -307,6 +304,12 @@ void MulwashaPage::connectInput()
             [this] { showHelp(InLineHelp::mother); });
     connect(m_monthHelp, &QAbstractButton::clicked, this, [this] { showHelp(InLineHelp::month); });
     connect(m_timeHelp, &QAbstractButton::clicked, this, [this] { showHelp(InLineHelp::time); });
+    // The cards of the second line stand under the two boxes of the time row.
+    connect(m_timeRow, &DropDownRow::refitted, this, [this] {
+        const QList<int> shares = m_timeRow->shares();
+        m_cards->setStretchFactor(m_beforeCard, qMax(1, shares.value(0, 3)));
+        m_cards->setStretchFactor(m_endCard, qMax(1, shares.value(1, 2)));
+    });
     connect(m_find, &QAbstractButton::clicked, this, &MulwashaPage::find);
     connect(m_convert, &QAbstractButton::clicked, this, &MulwashaPage::convert);
     connect(m_back, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
@@ -371,12 +374,19 @@ void MulwashaPage::applyWidth(double w)
         l->setPixelSize(size.rowTextSize);
         l->setFixedWidth(qMax(60, qRound(size.labelColumn)));
     }
-    for (DropDown* d : {m_mother, m_month, m_atAfter, m_hour}) {
-        d->setPixelSize(size.dropTextSize);
+    for (DropDown* d : {m_mother, m_month, m_atAfter, m_hour})
         d->setArrowSize(size.arrowSize);
-    }
-    for (GlyphButton* b : {m_motherHelp, m_monthHelp, m_timeHelp})
+    m_mother->setPixelSize(size.dropTextSize);
+    m_month->setPixelSize(size.dropTextSize);
+    m_timeRow->setPixelSizes(size.dropTextSize, size.smallestDropTextSize);
+    for (GlyphButton* b : {m_motherHelp, m_monthHelp, m_timeHelp}) {
         b->setGlyphSize(size.helpIconSize);
+        b->setFixedWidth(qRound(size.helpColumn));
+    }
+    // The second time line spans the drop-down column widened by 10: it reaches 10 into the
+    // gap and the help column, and stops short of the page's margin.
+    const int helpColumn = qRound(size.helpColumn) + m_rows->horizontalSpacing();
+    m_cards->setContentsMargins(0, 0, qMax(0, helpColumn - 10), 0);
     m_beforeCard->setPixelSize(size.rowTextSize);
     m_endCard->setPixelSize(size.rowTextSize);
     m_rows->setVerticalSpacing(qRound(size.rowGap));

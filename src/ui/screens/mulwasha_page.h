@@ -9,6 +9,7 @@
 #include "screens/sub_screen_page.h"
 #include "widgets/digit_field.h"
 #include "widgets/drop_down.h"
+#include "widgets/drop_down_row.h"
 #include "widgets/glyph_button.h"
 #include "widgets/message_dialog.h"
 #include "widgets/radio_choice.h"
@@ -35,10 +36,13 @@ public:
     DropDown* monthDrop() const { return m_month; }
     DropDown* atAfterDrop() const { return m_atAfter; }
     DropDown* hourDrop() const { return m_hour; }
+    // The at/after and hour drop-downs, which share one text size.
+    DropDownRow* timeRow() const { return m_timeRow; }
     GlyphButton* helpButton(InLineHelp which) const;
     TextLabel* timeLabel() const { return m_timeLabel; }
     // The second time line: visible while "after" and an hour are picked.
     QWidget* secondTimeLine() const { return m_second; }
+    TextLabel* beforeCard() const { return m_beforeCard; }
     TextLabel* endCard() const { return m_endCard; }
     RaisedButton* findButton() const { return m_find; }
     DigitField* yearField() const { return m_yearField; }
@@ -89,10 +93,12 @@ private:
     DropDown* m_month;
     DropDown* m_atAfter;
     DropDown* m_hour;
+    DropDownRow* m_timeRow;
     GlyphButton* m_motherHelp;
     GlyphButton* m_monthHelp;
     GlyphButton* m_timeHelp;
     QWidget* m_second;
+    QHBoxLayout* m_cards;
     TextLabel* m_beforeCard;
     TextLabel* m_endCard;
     QWidget* m_secondGap;

@@ -15,6 +15,11 @@
 namespace {
 constexpr quint32 kBoxColor = 0xFFEEEEEE; // grey 200
 constexpr int kPad = 10;
+// The arrow_drop_down glyph inks only the middle of its square (a triangle 10 units wide in a
+// 24-unit box): the place kept for it is narrower than the glyph's size, so the text gets the
+// rest.
+constexpr double kArrowPlace = 0.6;
+constexpr int kTextToArrow = 4;
 
 // The items of the open list, laid out as the closed box lays out its text: a left-to-right
 // paragraph, aligned (absolutely) by the item's alignment. The style's own delegate for combo
@@ -124,6 +129,21 @@ QString DropDown::shownText() const
     return currentIndex() < 0 ? m_hint : currentText();
 }
 
+qreal DropDown::widestText(const QFont& font) const
+{
+    qreal widest = LtrText::size(m_hint.trimmed(), font).width();
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, LtrText::size(itemText(i).trimmed(), font).width());
+    return widest;
+}
+
+int DropDown::chromeWidth() const
+{
+    // As paintEvent lays the box out: 1 for each edge, the padding before the text, a gap, the
+    // arrow's place and half a padding after it.
+    return qCeil(2 + kPad + kTextToArrow + m_arrowSize * kArrowPlace + kPad / 2.0);
+}
+
 QSize DropDown::sizeHint() const
 {
     const QFontMetrics fm(font());
@@ -131,13 +151,13 @@ QSize DropDown::sizeHint() const
     qreal widest = LtrText::size(m_hint, font()).width();
     for (int i = 0; i < count(); ++i)
         widest = qMax(widest, LtrText::size(itemText(i), font()).width());
-    return {qCeil(widest) + 3 * kPad + qRound(m_arrowSize), height};
+    return {qCeil(widest) + chromeWidth() + kPad / 2, height};
 }
 
 QSize DropDown::minimumSizeHint() const
 {
     // The shown text shrinks to fit a narrower box rather than being cut.
-    return {qRound(m_arrowSize) + 4 * kPad + 20, sizeHint().height()};
+    return {chromeWidth() + 3 * kPad, sizeHint().height()};
 }
 
 void DropDown::showPopup()
@@ -166,14 +186,16 @@ void DropDown::paintEvent(QPaintEvent*)
     painter.setBrush(QColor::fromRgba(kBoxColor));
     painter.drawRoundedRect(box, 10, 10);
 
-    const QRectF arrow(box.right() - m_arrowSize - kPad / 2.0, box.top(), m_arrowSize,
-                       box.height());
+    const double place = m_arrowSize * kArrowPlace;
+    const QRectF arrow(box.right() - place - kPad / 2.0, box.top(), place, box.height());
     painter.setFont(MaterialIcons::font(m_arrowSize));
     painter.setPen(QColor(0, 0, 0, 138));
-    painter.drawText(arrow, Qt::AlignCenter, QString(QChar(MaterialGlyph::arrowDropDown)));
+    // The glyph's square, centred on its place, is wider than the place; its ink is not.
+    const QRectF glyph = arrow.adjusted((place - m_arrowSize) / 2, 0, (m_arrowSize - place) / 2, 0);
+    painter.drawText(glyph, Qt::AlignCenter, QString(QChar(MaterialGlyph::arrowDropDown)));
 
-    const QRectF textRect(box.left() + kPad, box.top(), arrow.left() - box.left() - kPad,
-                          box.height());
+    const QRectF textRect(box.left() + kPad, box.top(),
+                          arrow.left() - kTextToArrow - box.left() - kPad, box.height());
     // The catalog pads its items with blanks; where the box is too narrow for them, the blanks
     // go before the font gets smaller.
     QString text = shownText();

@@ -26,6 +26,10 @@ public:
     void showItem(int index);
     // The text shown in the box: the picked item, or the hint.
     QString shownText() const;
+    // The width of the widest item (or the hint) without its padding blanks, in `font`.
+    qreal widestText(const QFont& font) const;
+    // What the box takes besides its text: its edges, padding and arrow.
+    int chromeWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

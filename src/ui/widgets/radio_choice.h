@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A radio button with its caption drawn by TextLabel (the catalog's captions hold line breaks
-// and Farsi or Arabic text). Clicking the caption picks the radio; Enter picks it too.
+// and Farsi or Arabic text). Clicking the caption picks the radio; Enter picks it too. The
+// circle is drawn here at a size that follows the caption's (a style's circle stays at its 14
+// pixels beside a caption of 30).
 #pragma once
 
 #include "widgets/text_label.h"
 
 #include <QRadioButton>
 #include <QWidget>
+
+class RadioCircle;
 
 class RadioChoice : public QWidget
 {
@@ -15,8 +19,9 @@ public:
     explicit RadioChoice(QWidget* parent = nullptr);
     // The caption, also the radio's accessible name (its lines joined by a blank).
     void setCaption(const QString& caption);
+    // The caption's size; the circle follows it.
     void setPixelSize(double size);
-    QRadioButton* button() const { return m_button; }
+    QRadioButton* button() const;
     QString caption() const { return m_caption->text(); }
 
 protected:
@@ -24,6 +29,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRadioButton* m_button;
+    RadioCircle* m_button;
     TextLabel* m_caption;
 };
