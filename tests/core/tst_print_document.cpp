@@ -8,6 +8,7 @@
 #include "occasions/form_ranges.h"
 #include "occasions/orvel_top_icon_holy_days.h"
 #include "screens/print_texts.h"
+#include "text/logical_order.h"
 
 #include <QTest>
 
@@ -256,7 +257,9 @@ private Q_SLOTS:
             QCOMPARE(printed.size(), screen[kind].size());
             for (qsizetype i = 0; i < printed.size(); ++i) {
                 // The screen's line: the date, blanks, the text (trimmed for feasts).
-                const QString& line = screen[kind].at(i);
+                // Farsi and Arabic in the order a reader reads them, as everything that leaves
+                // the window.
+                const QString line = LogicalOrder::of(screen[kind].at(i));
                 QVERIFY2(line.startsWith(printed.at(i).dates.first()), qPrintable(line));
                 QVERIFY2(line.contains(printed.at(i).text), qPrintable(line));
                 QCOMPARE(printed.at(i).kind, kind);

@@ -105,7 +105,7 @@ QList<PrintedOccasion> occasionLines(const OccasionMap& occasions, PrintYears::S
          it != occasions.cend() && it.key() <= span.last; ++it) {
         const QStringList dates = datesOf(it.key(), calendars, lang, yearList);
         for (const Occasion& occasion : it.value())
-            lines.append({it.key(), occasion.kind, inLanguage(occasion.text, lang), dates});
+            lines.append({it.key(), occasion.kind, occasion.textIn(lang), dates});
     }
     return lines;
 }

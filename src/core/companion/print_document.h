@@ -48,7 +48,7 @@ struct PrintedOccasion
 {
     QDate date;
     OccasionKind kind = OccasionKind::Feasts;
-    QString text;      // in the language, without its outer blanks
+    QString text;      // in the language, without its outer blanks, in logical order
     QStringList dates; // the day in each shown calendar, in their order
 };
 
