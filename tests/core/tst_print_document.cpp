@@ -325,7 +325,18 @@ private Q_SLOTS:
 
     void outsideTheSupportedDates()
     {
+        // The first month shows the supported days only, and lists their occasions only.
+        const std::optional<PrintDocument> first =
+            PrintDocument::ofMonth(QDate(622, 3, 22), firstThen(CalendarId::Greg), u"en_US"_s);
+        QVERIFY(first);
+        const PrintedMonth& page = first->months.first();
+        QCOMPARE(page.date, QDate(622, 3, 1));
+        QVERIFY(cellOn(page.tables.first(), QDate(622, 3, 21))->dayText.isEmpty());
+        QCOMPARE(cellOn(page.tables.first(), QDate(622, 3, 22))->dayText, u"22"_s);
+        for (const PrintedOccasion& line : page.occasions)
+            QVERIFY(line.date >= QDate(622, 3, 22));
         QVERIFY(!PrintDocument::ofMonth(QDate(622, 3, 21), kAll, u"en_US"_s));
+        QVERIFY(!PrintDocument::ofMonth(QDate(3799, 3, 20), kAll, u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(622, firstThen(CalendarId::Greg), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(3177, firstThen(CalendarId::Shamsi), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(2024, {}, u"en_US"_s));

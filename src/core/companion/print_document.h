@@ -124,5 +124,6 @@ std::optional<QDate> monthStart(CalendarId calendar, int year, int month);
 int yearOf(CalendarId calendar, QDate date);
 // The day of `date` in a calendar as the month lists name it: "16 July", "26 Tir", "1 Daula",
 // "3 Panja", in the language's digits.
+// Precondition: JalaliDate::supports(date).
 QString dayName(QDate date, CalendarId calendar, QStringView lang);
 } // namespace PrintYears
