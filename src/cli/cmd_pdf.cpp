@@ -30,7 +30,8 @@ const QString kPdfHelp = QStringLiteral(
     "  --month M     only month M (1-12) of that year\n"
     "  --calendar    orvel (the default), greg or shamsi: the calendar whose year and months\n"
     "                are printed\n"
-    "  --lang CODE   English (en_US, the default), Farsi (fa_IR) or Arabic (ar)\n"
+    "  --lang CODE   English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the locale's language, see orvelcal --help)\n"
     "  --paper SIZE  a4 (the default) or letter, portrait\n"
     "  -o FILE       write the file there (replacing it whole once written), or - for standard\n"
     "                output\n");

@@ -26,6 +26,11 @@ struct Result
 Result run(const QString& program, const QStringList& args)
 {
     QProcess process;
+    // Without --lang orvelcal takes the locale's language: the tests' own is English.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
     process.start(program, args);
     if (!process.waitForFinished(120000))
         qFatal("%s did not finish", qPrintable(program));
@@ -57,9 +62,13 @@ QString folded(const QString& text)
     return out;
 }
 
-QString pdfText(const QString& pdf, int page = 0)
+// The text of a PDF as pdftotext reads it: by the layout of the page, or with `raw` in the order
+// it was drawn (a text wrapped over lines beside another column stays whole).
+QString pdfText(const QString& pdf, int page = 0, bool raw = false)
 {
     QStringList args;
+    if (raw)
+        args << u"-raw"_s;
     if (page > 0)
         args << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
     args << pdf << u"-"_s;
@@ -244,7 +253,7 @@ private Q_SLOTS:
     {
         const QString path = m_dir.filePath(u"daula.pdf"_s);
         QCOMPARE(orvelcal({u"pdf"_s, u"2024"_s, u"--month"_s, u"5"_s, u"-o"_s, path}).status, 0);
-        const QString text = folded(pdfText(path));
+        const QString text = folded(pdfText(path, 0, true));
         QVERIFY(text.contains(folded(u"Daula  2027 / 445394"_s)));
         QVERIFY(text.contains(folded(u"July 2024"_s)));
         QVERIFY(

@@ -8,6 +8,7 @@
 #include "occasions/form_ranges.h"
 #include "occasions/orvel_top_icon_holy_days.h"
 #include "screens/print_texts.h"
+#include "text/logical_order.h"
 
 #include <QTest>
 
@@ -256,7 +257,9 @@ private Q_SLOTS:
             QCOMPARE(printed.size(), screen[kind].size());
             for (qsizetype i = 0; i < printed.size(); ++i) {
                 // The screen's line: the date, blanks, the text (trimmed for feasts).
-                const QString& line = screen[kind].at(i);
+                // Farsi and Arabic in the order a reader reads them, as everything that leaves
+                // the window.
+                const QString line = LogicalOrder::of(screen[kind].at(i));
                 QVERIFY2(line.startsWith(printed.at(i).dates.first()), qPrintable(line));
                 QVERIFY2(line.contains(printed.at(i).text), qPrintable(line));
                 QCOMPARE(printed.at(i).kind, kind);
@@ -322,7 +325,18 @@ private Q_SLOTS:
 
     void outsideTheSupportedDates()
     {
+        // The first month shows the supported days only, and lists their occasions only.
+        const std::optional<PrintDocument> first =
+            PrintDocument::ofMonth(QDate(622, 3, 22), firstThen(CalendarId::Greg), u"en_US"_s);
+        QVERIFY(first);
+        const PrintedMonth& page = first->months.first();
+        QCOMPARE(page.date, QDate(622, 3, 1));
+        QVERIFY(cellOn(page.tables.first(), QDate(622, 3, 21))->dayText.isEmpty());
+        QCOMPARE(cellOn(page.tables.first(), QDate(622, 3, 22))->dayText, u"22"_s);
+        for (const PrintedOccasion& line : page.occasions)
+            QVERIFY(line.date >= QDate(622, 3, 22));
         QVERIFY(!PrintDocument::ofMonth(QDate(622, 3, 21), kAll, u"en_US"_s));
+        QVERIFY(!PrintDocument::ofMonth(QDate(3799, 3, 20), kAll, u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(622, firstThen(CalendarId::Greg), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(3177, firstThen(CalendarId::Shamsi), u"en_US"_s));
         QVERIFY(!PrintDocument::ofYear(2024, {}, u"en_US"_s));

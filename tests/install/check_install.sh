@@ -53,6 +53,7 @@ expected=(
   usr/share/bash-completion/completions/orvelcal
   usr/share/doc/orvel-calendar/copyright
   usr/share/doc/orvel-calendar/changelog.gz
+  usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/orvel-calendar/orvelcal-pdf.so
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -94,7 +95,7 @@ for page in orvelcal orvel-calendar; do
 done
 # Every command of orvelcal's help has its section in the manual page.
 page=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/man1/orvelcal.1.gz" 2>/dev/null)
-for command in today date month occasions table ics mulwasha; do
+for command in today date month occasions table ics mulwasha pdf; do
   grep -Eq "^ +\[?$command\]?( |$)" <<<"$page" || fail "man orvelcal: no entry for $command"
 done
 
@@ -123,7 +124,7 @@ check_completion() {
 check_completion "en_US fa_IR ar" orvelcal --lang ""
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang=f
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang f
-check_completion "today date month occasions table ics mulwasha help" orvelcal ""
+check_completion "today date month occasions table ics mulwasha pdf help" orvelcal ""
 check_completion "month mulwasha" orvelcal m
 check_completion "orvel greg shamsi" orvelcal month --calendar ""
 check_completion "feasts firsts minor major" orvelcal occasions 2024 --kind ""
@@ -131,6 +132,9 @@ check_completion "feasts firsts minor major all" orvelcal ics 2024 --solar --kin
 check_completion "--solar --kind --lang -o --help" orvelcal ics 2024 -
 check_completion "Hawa\\ Simet" orvelcal mulwasha --mother "Hawa S"
 check_completion "--lang --json --help --version" orvelcal -
+check_completion "a4 letter" orvelcal pdf 2024 --paper ""
+check_completion "10 11 12" orvelcal pdf 2024 --month 1
+check_completion "Qaina" orvelcal mulwasha --month Q
 
 # 2. Both programs say their version and help like any program, with no display at all.
 bin=$root/usr/bin
@@ -148,6 +152,13 @@ status=$?
 [[ $status -eq 1 && $message == *no-such-option* ]] ||
   fail "orvel-calendar -platform offscreen --no-such-option: status $status, '$message'"
 ((failures == 0)) && pass "--version and --help of both programs"
+# The installed orvelcal finds its PDF module in the library directory, with no display.
+if run_bare "$bin/orvelcal" pdf 2024 --month 5 -o "$scratch/daula.pdf" &&
+  [[ $(head -c 5 "$scratch/daula.pdf") == "%PDF-" ]]; then
+  pass "installed orvelcal pdf"
+else
+  fail "installed orvelcal pdf"
+fi
 
 # 3. The Debian package, from the same tree.
 if ! (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg") \

@@ -105,7 +105,7 @@ QList<PrintedOccasion> occasionLines(const OccasionMap& occasions, PrintYears::S
          it != occasions.cend() && it.key() <= span.last; ++it) {
         const QStringList dates = datesOf(it.key(), calendars, lang, yearList);
         for (const Occasion& occasion : it.value())
-            lines.append({it.key(), occasion.kind, inLanguage(occasion.text, lang), dates});
+            lines.append({it.key(), occasion.kind, occasion.textIn(lang), dates});
     }
     return lines;
 }
@@ -121,7 +121,10 @@ std::optional<PrintedMonth> monthPage(QDate date, const QList<CalendarId>& calen
         month.tables.append(tableOf(calendar, *grids, occasions, lang));
     const PrintYears::Span days = monthOf(calendars.first(), *grids);
     month.date = days.first;
-    month.occasions = occasionLines(occasions, days, calendars, lang, false);
+    // A month at either end of the supported dates lists the days its table shows.
+    const PrintYears::Span shown{qMax(days.first, JalaliDate::firstGregorian()),
+                                 qMin(days.last, JalaliDate::lastGregorian())};
+    month.occasions = occasionLines(occasions, shown, calendars, lang, false);
     return month;
 }
 

@@ -48,7 +48,7 @@ struct PrintedOccasion
 {
     QDate date;
     OccasionKind kind = OccasionKind::Feasts;
-    QString text;      // in the language, without its outer blanks
+    QString text;      // in the language, without its outer blanks, in logical order
     QStringList dates; // the day in each shown calendar, in their order
 };
 
@@ -124,5 +124,6 @@ std::optional<QDate> monthStart(CalendarId calendar, int year, int month);
 int yearOf(CalendarId calendar, QDate date);
 // The day of `date` in a calendar as the month lists name it: "16 July", "26 Tir", "1 Daula",
 // "3 Panja", in the language's digits.
+// Precondition: JalaliDate::supports(date).
 QString dayName(QDate date, CalendarId calendar, QStringView lang);
 } // namespace PrintYears

@@ -37,6 +37,7 @@ constexpr double kGap = 10;            // between the blocks of a page
 constexpr double kListFont = 9.5;      // occasion lines of a month page
 constexpr double kYearFont = 10;       // occasion lines of a year's lists
 constexpr double kMinListFont = 6;     // smallest type a month's list shrinks to
+constexpr double kListShare = 0.42;    // of a month page's room, the most its list may take
 constexpr double kHeadingScale = 0.85; // column headings against the lines' type
 constexpr double kLinePitch = 1.4;     // lines of text, in ems
 constexpr double kHalfCapital = 0.36;  // half the height of a capital letter, in ems
@@ -62,9 +63,10 @@ QFont textFont(double points, bool bold = false)
 }
 
 // Catalog texts store Farsi and Arabic punctuation in display order for a left-to-right
-// paragraph (they are drawn as the screens draw them); texts composed here (a day and its
-// month, a span of years, a page number) are in reading order and take the language's
-// direction.
+// paragraph (titles and labels are drawn as the screens draw them); the occasions come in
+// logical order (Occasion::textIn, so that a search in the PDF finds them as they are read),
+// and texts composed here (a day and its month, a span of years, a page number) are in reading
+// order too: those take the language's direction.
 enum class Flow
 {
     Catalog,
@@ -464,7 +466,7 @@ private:
                       double width) const
     {
         const Laid text =
-            m_texts.lay(line.text, font, textWidth(columns, width), start(), Flow::Catalog, true);
+            m_texts.lay(line.text, font, textWidth(columns, width), start(), Flow::Reading, true);
         return text.height + font.pixelSize() * 0.25;
     }
 
@@ -492,7 +494,7 @@ private:
         const double width = textWidth(columns, box.width());
         const QRectF text(m_rtl ? box.left() : box.right() - width, box.top(), width, box.height());
         painter.setPen(Qt::black);
-        m_texts.draw(painter, text, line.text, font, start(), Flow::Catalog, true);
+        m_texts.draw(painter, text, line.text, font, start(), Flow::Reading, true);
     }
 
     // Column headings over the dates: each shown calendar's name.
@@ -514,6 +516,85 @@ private:
         painter.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
     }
 
+    // How a month's occasions are set: one column across the page or, when that would take too
+    // much of it, two side by side (the first at the reading start), in the largest type from
+    // kListFont down to kMinListFont that fits.
+    struct ListPlan
+    {
+        double size = kListFont;
+        int columns = 1;
+        double columnWidth = 0;
+        Columns dates;
+        QList<double> heights;
+        qsizetype split = 0; // the first line of the second column
+        double height = 0;   // headings and the longer column
+    };
+
+    ListPlan planList(const QList<PrintedOccasion>& lines, double width, double room) const
+    {
+        ListPlan plan;
+        if (lines.isEmpty())
+            return plan;
+        const double gutter = pt(16);
+        // One column in the normal type, else two in the largest type that fits.
+        QList<std::pair<int, double>> tries{{1, kListFont}};
+        for (double size = kListFont; size >= kMinListFont; size -= 0.5)
+            tries.append({2, size});
+        for (const auto& [columns, size] : tries) {
+            const QFont font = textFont(size);
+            plan.size = size;
+            plan.columns = columns;
+            plan.columnWidth = columns == 1 ? width : (width - gutter) / 2;
+            plan.dates = columnsFor(lines, font);
+            plan.heights.clear();
+            double total = 0;
+            for (const PrintedOccasion& line : lines) {
+                plan.heights.append(lineHeight(line, plan.dates, font, plan.columnWidth));
+                total += plan.heights.last();
+            }
+            double longest = total;
+            plan.split = lines.size();
+            if (columns == 2) {
+                // The second column starts at the first new day past half the height.
+                double sum = 0;
+                plan.split = 0;
+                while (plan.split < lines.size() &&
+                       (sum < total / 2 || (plan.split > 0 && lines.at(plan.split).date ==
+                                                                  lines.at(plan.split - 1).date))) {
+                    sum += plan.heights.at(plan.split);
+                    ++plan.split;
+                }
+                longest = qMax(sum, total - sum);
+            }
+            plan.height = font.pixelSize() * 2.2 + longest;
+            if (plan.height <= room)
+                break;
+        }
+        return plan;
+    }
+
+    void paintList(QPainter& painter, const QRectF& box, const QList<PrintedOccasion>& lines,
+                   const ListPlan& plan) const
+    {
+        const QFont font = textFont(plan.size);
+        const double gutter = box.width() - plan.columns * plan.columnWidth;
+        for (int column = 0; column < plan.columns; ++column) {
+            const qsizetype from = column == 0 ? 0 : plan.split;
+            const qsizetype to = column == 0 ? plan.split : lines.size();
+            const int slot = m_rtl ? plan.columns - 1 - column : column;
+            const double left = box.left() + slot * (plan.columnWidth + gutter);
+            const QRectF heading(left, box.top(), plan.columnWidth, font.pixelSize() * 2.0);
+            paintHeadings(painter, heading, plan.dates, textFont(plan.size * kHeadingScale));
+            double y = heading.bottom() + font.pixelSize() * 0.2;
+            for (qsizetype i = from; i < to; ++i) {
+                const bool first = i == from || lines.at(i - 1).date != lines.at(i).date;
+                paintLine(painter, QRectF(left, y, plan.columnWidth, plan.heights.at(i)),
+                          lines.at(i), plan.dates, font, first);
+                y += plan.heights.at(i);
+            }
+        }
+    }
+
     // --- pages ----------------------------------------------------------------------------------
 
     // A month page: the first calendar's table across the page, the others side by side below
@@ -525,24 +606,8 @@ private:
         const QRectF legend(area.left(), area.bottom() - pt(kLegend), area.width(), pt(kLegend));
         const double room = legend.top() - pt(kGap) - area.top();
 
-        // The list: heading row and lines, in a type that leaves the tables half the room.
-        double size = kListFont;
-        Columns columns;
-        double listHeight = 0;
-        QList<double> heights;
-        while (true) {
-            const QFont font = textFont(size);
-            columns = columnsFor(month.occasions, font);
-            heights.clear();
-            listHeight = month.occasions.isEmpty() ? 0 : font.pixelSize() * 2.2;
-            for (const PrintedOccasion& line : month.occasions) {
-                heights.append(lineHeight(line, columns, font, area.width()));
-                listHeight += heights.last();
-            }
-            if (listHeight <= room * 0.5 || size <= kMinListFont)
-                break;
-            size = qMax(kMinListFont, size - 0.5);
-        }
+        const ListPlan list = planList(month.occasions, area.width(), room * kListShare);
+        const double listHeight = list.height;
         const QRectF tables(area.left(), area.top(), area.width(),
                             room - listHeight - (listHeight > 0 ? pt(kGap) : 0));
 
@@ -567,20 +632,10 @@ private:
             }
         }
 
-        if (!month.occasions.isEmpty()) {
-            const QFont font = textFont(size);
-            double y = tables.bottom() + pt(kGap);
-            const QRectF heading(area.left(), y, area.width(), font.pixelSize() * 2.0);
-            paintHeadings(painter, heading, columns, textFont(size * kHeadingScale));
-            y = heading.bottom() + font.pixelSize() * 0.2;
-            for (int i = 0; i < month.occasions.size(); ++i) {
-                const bool first =
-                    i == 0 || month.occasions.at(i - 1).date != month.occasions.at(i).date;
-                paintLine(painter, QRectF(area.left(), y, area.width(), heights.at(i)),
-                          month.occasions.at(i), columns, font, first);
-                y += heights.at(i);
-            }
-        }
+        if (!month.occasions.isEmpty())
+            paintList(painter,
+                      QRectF(area.left(), tables.bottom() + pt(kGap), area.width(), listHeight),
+                      month.occasions, list);
         paintLegend(painter, legend);
     }
 
