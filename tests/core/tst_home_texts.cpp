@@ -215,6 +215,10 @@ private Q_SLOTS:
             << fa << shamsi << QStringLiteral("جمعه، ۲۵ اسفند، پروانایا (پنجه) روز سوم");
         QTest::newRow("ar, Orvel table")
             << ar << orvel << QStringLiteral("الجمعة، ٣ بنجه، بروانایا (البنجه) یوم ثالث");
+        // The catalog's Arabic Gregorian names end with a blank, which is no part of the name.
+        QTest::newRow("ar, Gregorian table")
+            << ar << int(CalendarId::Greg)
+            << QStringLiteral("الجمعة، ١٥ آذار، بروانایا (البنجه) یوم ثالث");
     }
     void cellAccessibleName()
     {
@@ -224,7 +228,7 @@ private Q_SLOTS:
 
         const MonthGrids grids = around(panja3);
         const CalendarId id = CalendarId(calendar);
-        const Grid& grid = id == CalendarId::Orvel ? grids.orvel.grid : grids.shamsi.grid;
+        const Grid& grid = grids.grid(id);
         const QList<LangText> items{OrvelEqu::feastText(u"banja", 2).value()};
         QCOMPARE(HomeTexts::cellAccessibleName(grid.value(panja3), id, grids, items, lang), name);
     }

@@ -311,9 +311,10 @@ QString HomeTexts::cellAccessibleName(const CellRecord& record, CalendarId calen
     const QString weekday = localeOf(lang).dayName(record.date.dayOfWeek(), QLocale::LongFormat);
     QString date;
     if (record.isDayCell()) {
+        // The catalog's names carry blanks for the titles' layout; a name read aloud has none.
         const NameAndDay own = nameAndDay(calendar, record.date, grids, lang);
-        date = lang == LangCode::enUS ? own.name + u' ' + own.day
-                                      : digits(own.day + u' ' + own.name, lang);
+        const QString name = own.name.trimmed();
+        date = lang == LangCode::enUS ? name + u' ' + own.day : digits(own.day + u' ' + name, lang);
     } else {
         // A filler belongs to no month of the table: its Gregorian date with the year, without
         // a second weekday, and in Arabic with the month names the rest of the screen uses.
