@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the real home screen, drawn offscreen, each beside a bare Qt Widgets window
-// (QApplication, QMainWindow, one label) measured by this program in the same run:
+// (QApplication, QMainWindow, one label) of the same size, measured by this program in the same
+// run:
 // - start-up: the program runs itself again as a child (`--start home` or `--start bare`), in
 //   turns, and takes the time from just before the child is spawned until its first frame that
 //   shows the home screen's tables and legend (the bare window's label) has been painted and
@@ -12,12 +13,15 @@
 //   below it), the work that the root below a screen of the drawer does meanwhile (paint
 //   events, running tickers), and what a long session leaves behind (1,000 round trips to the
 //   screens and 10,000 month changes).
+// - the same start-up and month changes counted in instructions under callgrind (valgrind runs
+//   this program again as a child), which do not depend on the machine's load as times do.
 // The settings live in a temporary directory of the run's own, under names of their own.
 //
 // Rows for bench/run on standard output (bench_row.h), details on standard error;
 // BENCH_UI_TRACE=1 also lists every paint of the home window and its rectangle.
 #include "bench_row.h"
 #include "home/day_events_list.h"
+#include "home/event_line.h"
 #include "home/footer_legend.h"
 #include "home/month_table_widget.h"
 #include "home/my_home_page.h"
@@ -47,17 +51,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 extern char** environ;
@@ -163,9 +172,12 @@ public:
 
 // Runs the event loop until `log` has seen a paint event: a frame is painted and flushed in one
 // go, inside the processEvents() call that started it. Then goes on delivering what is pending
-// (a layout that moved a widget asks for a second frame) until a round paints nothing more. A
-// ticker step that falls due meanwhile is painted and counted too: it is rare (one every 50 ms)
-// and cheap. False when no paint came within two seconds.
+// until two rounds in a row paint nothing more: a layout that moved or resized a widget asks for
+// a second frame, and the request for it can be posted while a round that paints nothing runs.
+// That frame belongs to the action that caused it; ending the wait before it would leave it to
+// the next figure measured (the bare window's frame, which then seemed to cost the home screen's
+// second frame). A ticker step that falls due meanwhile is painted and counted too: it is rare
+// (one every 50 ms) and cheap. False when no paint came within two seconds.
 bool waitForFrame(const PaintLog& log, int* frames = nullptr)
 {
     QElapsedTimer guard;
@@ -176,13 +188,18 @@ bool waitForFrame(const PaintLog& log, int* frames = nullptr)
         QCoreApplication::processEvents();
     }
     int painted = 1;
-    for (int before = log.events();; before = log.events()) {
+    for (int idle = 0; idle < 2;) {
         if (log.m_trace)
             std::fprintf(stderr, "-- end of frame %d\n", painted);
+        const int before = log.events();
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        if (log.events() == before)
-            break;
-        ++painted;
+        if (log.events() == before) {
+            ++idle;
+        } else {
+            idle = 0;
+            ++painted;
+        }
     }
     if (frames)
         *frames = painted;
@@ -276,6 +293,8 @@ int childStart(int argc, char** argv, bool home)
                 return;
         }
         done = true;
+        // Under callgrind: the instructions from the program's start to this frame.
+        CALLGRIND_DUMP_STATS_AT("first frame");
         std::printf("frame %.3f %ld\n", monotonicMs(), statusKiB("VmHWM"));
         std::fflush(stdout);
         QCoreApplication::quit();
@@ -436,6 +455,15 @@ public:
         m_window->show();
         waitForFrame(m_log);
     }
+    // The same size as the window it is compared with: a frame of a taller window fills and
+    // flushes more pixels.
+    void resize(QSize size)
+    {
+        m_window->resize(size);
+        m_log.reset();
+        waitForFrame(m_log);
+    }
+
     std::optional<double> frame()
     {
         m_log.reset();
@@ -477,8 +505,32 @@ struct Bench
         actions.at(index)->trigger();
     }
 
-    // The widgets a month change must repaint, and whether this frame painted them.
-    QString missedOf(MyHomePage* home) const
+    // Where a widget lies in the window: a widget that moved is repainted, whatever it shows.
+    static QRect placeOf(const QWidget* widget)
+    {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    }
+
+    // What a month change may leave as it was: the legend (it shows the same for every month:
+    // it depends on the width, the language and the scale only) and a line of the day list
+    // whose item is the same as before, as long as it did not move.
+    struct Before
+    {
+        QRect legend;
+        QHash<const EventLine*, std::pair<QString, QRect>> lines;
+    };
+    static Before before(MyHomePage* home)
+    {
+        Before b{placeOf(home->legend()), {}};
+        for (const EventLine* line : home->eventsList()->lines())
+            b.lines.insert(line, {line->text(), placeOf(line)});
+        return b;
+    }
+
+    // The widgets a month change must repaint, and whether this frame painted them: the tables,
+    // every line of the day list whose item changed, appeared or moved, and the legend if it
+    // moved.
+    QString missedOf(MyHomePage* home, const Before& was) const
     {
         QStringList missed;
         for (const MonthTableWidget* table : home->tables()) {
@@ -486,22 +538,27 @@ struct Bench
                 missed << QStringLiteral("table");
         }
         if (home->eventsList()->isVisible()) {
-            for (const QWidget* line : home->eventsList()->findChildren<QWidget*>()) {
-                if (line->isVisible() && !log->has(line))
+            for (const EventLine* line : home->eventsList()->lines()) {
+                const auto it = was.lines.constFind(line);
+                const bool same = it != was.lines.cend() && it->first == line->text() &&
+                                  it->second == placeOf(line);
+                if (!same && !log->has(line))
                     missed << QStringLiteral("day list");
             }
         }
-        if (!log->has(home->legend()))
-            missed << QStringLiteral("legend");
+        if (placeOf(home->legend()) != was.legend && !log->has(home->legend()))
+            missed << QStringLiteral("legend (moved)");
         return missed.join(u',');
     }
 
-    std::optional<double> monthChange(bool rightToLeft, QSet<QString>& missed)
+    // One month change: the first table's forward arrow clicked until the frame is painted.
+    std::optional<double> monthChange(bool rightToLeft, QSet<QString>* missed = nullptr)
     {
         MyHomePage* home = topHome(*window);
         const MonthTableWidget* first = home->tables().constFirst();
         // Forward is the right arrow in English, the left one in Farsi and Arabic.
         QToolButton* arrow = rightToLeft ? first->leftArrow() : first->rightArrow();
+        const Before was = missed ? before(home) : Before{};
         log->reset();
         const double start = monotonicMs();
         arrow->click();
@@ -510,9 +567,11 @@ struct Bench
             return std::nullopt;
         frames.push_back(n);
         const double ms = monotonicMs() - start;
-        const QString notPainted = missedOf(home);
-        if (!notPainted.isEmpty())
-            missed.insert(notPainted);
+        if (missed) {
+            const QString notPainted = missedOf(home, was);
+            if (!notPainted.isEmpty())
+                missed->insert(notPainted);
+        }
         return ms;
     }
 
@@ -525,7 +584,7 @@ struct Bench
         QSet<QString> missed;
         frames.clear();
         const std::optional<Timing> t = interleave(
-            5, iterations, [&] { return monthChange(rtl, missed); }, [&] { return bare.frame(); });
+            5, iterations, [&] { return monthChange(rtl, &missed); }, [&] { return bare.frame(); });
         if (!t) {
             ok = false;
             return;
@@ -811,10 +870,10 @@ struct Bench
     }
 };
 
-bool inProcessFigures(int iterations, const QString& only)
+// The home window as every in-process figure starts from: three tables, tall enough for the
+// whole body.
+bool prepare(Bench& bench)
 {
-    Bench bench;
-    bench.iterations = iterations;
     UserSetting::getCalendar(bench.state.calenderKind);
     UserSetting::getDefaultLanguage(bench.state.lang);
     bench.window = std::make_unique<OrvelCalendarWindow>(bench.state);
@@ -833,6 +892,16 @@ bool inProcessFigures(int iterations, const QString& only)
     bench.window->resize(kWidth, home->titleBar()->height() + body + kSlack);
     bench.log->reset();
     waitForFrame(*bench.log);
+    bench.bare.resize(bench.window->size());
+    return true;
+}
+
+bool inProcessFigures(int iterations, const QString& only)
+{
+    Bench bench;
+    bench.iterations = iterations;
+    if (!prepare(bench))
+        return false;
     std::fprintf(stderr, "window %dx%d, tables %lld, start-up date %s\n", bench.window->width(),
                  bench.window->height(),
                  static_cast<long long>(topHome(*bench.window)->tables().size()),
@@ -848,12 +917,185 @@ bool inProcessFigures(int iterations, const QString& only)
     return bench.ok;
 }
 
+// --- instruction counts under callgrind ------------------------------------------------------
+
+// Twelve changes forward reach every month of the year once and reload the year exactly once,
+// whatever the start-up date: the count does not depend on the day the figure is taken.
+constexpr int kCountedChanges = 12;
+
+// The child under callgrind (collection off at its start): `kCountedChanges` month changes in
+// `code`, counted and dumped as "ours", then as many bare frames, dumped as "reference".
+int childCount(int argc, char** argv, const QString& code)
+{
+    QApplication app(argc, argv);
+    nameApplication();
+    Bench bench;
+    if (!prepare(bench))
+        return 1;
+    bench.chooseLanguage(code);
+    waitForFrame(*bench.log);
+    const bool rtl = code != LangCode::enUS;
+    // The same warm-ups as the timed figure: first paints fill the shared caches.
+    for (int i = 0; i < 5; ++i) {
+        if (!bench.monthChange(rtl) || !bench.bare.frame())
+            return 1;
+    }
+    // As in the timed figure, month changes and bare frames take turns; one round counts the
+    // changes, the next the bare frames.
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < kCountedChanges; ++i) {
+        CALLGRIND_TOGGLE_COLLECT;
+        const bool changed = bench.monthChange(rtl).has_value();
+        CALLGRIND_TOGGLE_COLLECT;
+        if (!changed || !bench.bare.frame())
+            return 1;
+    }
+    CALLGRIND_DUMP_STATS_AT("ours");
+    for (int i = 0; i < kCountedChanges; ++i) {
+        if (!bench.monthChange(rtl))
+            return 1;
+        CALLGRIND_TOGGLE_COLLECT;
+        const bool painted = bench.bare.frame().has_value();
+        CALLGRIND_TOGGLE_COLLECT;
+        if (!painted)
+            return 1;
+    }
+    CALLGRIND_DUMP_STATS_AT("reference");
+    return 0;
+}
+
+// The instructions of each dump callgrind wrote into `dir` for a client request, by the name
+// the request gave ("first frame", "ours", "reference").
+std::map<std::string, double> readDumps(const std::string& dir)
+{
+    std::map<std::string, double> counts;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return counts;
+    while (const dirent* entry = readdir(d)) {
+        std::ifstream file(dir + "/" + entry->d_name);
+        std::string line;
+        std::string name;
+        double total = -1;
+        const std::string trigger = "desc: Trigger: Client Request: ";
+        while (std::getline(file, line)) {
+            if (line.compare(0, trigger.size(), trigger) == 0)
+                name = line.substr(trigger.size());
+            else if (line.compare(0, 8, "totals: ") == 0 || line.compare(0, 9, "summary: ") == 0)
+                total = std::strtod(line.c_str() + line.find(' ') + 1, nullptr);
+        }
+        if (!name.empty() && total >= 0)
+            counts[name] = total;
+    }
+    closedir(d);
+    return counts;
+}
+
+// Runs this program under callgrind with `args`, its output in a fresh directory under `tmp`;
+// the counts of its dumps, or an empty map when it failed.
+std::map<std::string, double> underCallgrind(const char* self, const std::string& tmp,
+                                             const std::string& tag,
+                                             const std::vector<std::string>& args,
+                                             bool collectAtStart)
+{
+    const std::string dir = tmp + "/callgrind-" + tag;
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        std::perror("bench_ui: mkdir");
+        return {};
+    }
+    std::vector<std::string> words = {"valgrind",
+                                      "--tool=callgrind",
+                                      "--quiet",
+                                      "--callgrind-out-file=" + dir + "/out",
+                                      collectAtStart ? "--collect-atstart=yes"
+                                                     : "--collect-atstart=no",
+                                      self};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The child's standard output (the screen's trace lines) is of no use here.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "valgrind", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        std::fprintf(stderr,
+                     "bench_ui: cannot start valgrind (%s); it comes with the Debian "
+                     "package valgrind (tools/install-deps.sh)\n",
+                     std::strerror(spawned));
+        return {};
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_ui: the callgrind child %s failed\n", tag.c_str());
+        return {};
+    }
+    return readDumps(dir);
+}
+
+std::string millions(double instructions)
+{
+    return format("%.2f M instr", instructions / 1e6);
+}
+
+bool instructionFigures(const char* self, const std::string& tmp, const QString& only)
+{
+    bool ok = true;
+    if (only.isEmpty() || only == u"count-start") {
+        // Start-up: each window's whole program from its first instruction to its first frame.
+        const auto bare = underCallgrind(self, tmp, "bare", {"--start", "bare"}, true);
+        const auto home = underCallgrind(self, tmp, "home", {"--start", "home"}, true);
+        if (!bare.count("first frame") || !home.count("first frame")) {
+            ok = false;
+        } else {
+            const double ours = home.at("first frame");
+            const double reference = bare.at("first frame");
+            printBenchRow("home screen start-up to first frame, instructions", millions(ours),
+                          "bare window " + millions(reference), ours / reference, ratioBudget(1.35),
+                          ours / reference <= 1.35);
+        }
+    }
+    const struct
+    {
+        const char* figure;
+        QString code;
+        const char* name;
+    } months[] = {
+        {"count-month-en", LangCode::enUS, "month change, English, 3 calendars, 1100 px, instr"},
+        {"count-month-fa", LangCode::faIR, "month change, Farsi, 3 calendars, 1100 px, instr"}};
+    for (const auto& month : months) {
+        if (!only.isEmpty() && only != QLatin1String(month.figure))
+            continue;
+        const std::string code = month.code.toStdString();
+        const auto counts = underCallgrind(self, tmp, code, {"--count", code}, false);
+        if (!counts.count("ours") || !counts.count("reference")) {
+            ok = false;
+            continue;
+        }
+        const double ours = counts.at("ours") / kCountedChanges;
+        const double reference = counts.at("reference") / kCountedChanges;
+        std::fprintf(stderr, "%s: %.0f instructions a change, bare frame %.0f\n", month.name, ours,
+                     reference);
+        printBenchRow(month.name, millions(ours), "bare window frame " + millions(reference),
+                      ours / reference, ratioBudget(5), ours / reference <= 5);
+    }
+    return ok;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: bench_ui [--pairs N] [--iterations N] [--only FIGURE]\n"
                          "  --pairs N       start-up runs of each window (default 21)\n"
                          "  --iterations N  month changes and language switches (default 101)\n"
-                         "  --only FIGURE   start, month-en, month-fa, language or refresh\n");
+                         "  --only FIGURE   start, month-en, month-fa, language, refresh, or the\n"
+                         "                  instruction counts: count (all three), count-start,\n"
+                         "                  count-month-en, count-month-fa\n");
     return 2;
 }
 
@@ -864,6 +1106,8 @@ int main(int argc, char** argv)
     prepareEnvironment();
     if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
         return childStart(argc, argv, std::strcmp(argv[2], "home") == 0);
+    if (argc == 3 && std::strcmp(argv[1], "--count") == 0)
+        return childCount(argc, argv, QString::fromLatin1(argv[2]));
 
     int pairs = 21;
     int iterations = 101;
@@ -906,9 +1150,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
             status = 1;
         } else {
-            if ((only.isEmpty() || only == u"start") && !startFigures("/proc/self/exe", pairs))
+            // The program's own path: valgrind would read /proc/self/exe as its own.
+            const std::string self = QCoreApplication::applicationFilePath().toStdString();
+            const bool counts = only.startsWith(u"count");
+            if ((only.isEmpty() || only == u"start") && !startFigures(self.c_str(), pairs))
                 status = 1;
-            if (only != u"start" && !inProcessFigures(iterations, only))
+            if ((only.isEmpty() || (!counts && only != u"start")) &&
+                !inProcessFigures(iterations, only))
+                status = 1;
+            if ((only.isEmpty() || counts) &&
+                !instructionFigures(self.c_str(), configDir, only == u"count" ? QString() : only))
                 status = 1;
         }
     }

@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format git
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libbenchmark-dev ncal
+  libbenchmark-dev ncal valgrind
   xvfb xauth tzdata
   python3-icalendar python3-fonttools poppler-utils
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont

@@ -814,15 +814,23 @@ private Q_SLOTS:
         const CalendarId c = CalendarId(calendar);
         const auto home = started(startup, lang);
         StdoutCapture quiet;
+        const bool rtl = lang != en;
+        const bool onward = forward != rtl; // the right arrow goes forward in English
         QDate previous;
         for (int i = 0; i < 4; ++i) {
             previous = home->state.selectedDate();
+            // The arrow says beforehand whether it leads anywhere.
+            const bool could = home->state.canMove(c, onward);
             home->state.pageMonth(c, forward);
+            QCOMPARE(home->state.selectedDate() != previous, could);
             checkConsistent(*home);
         }
-        // Stopped: a further press changes nothing ...
+        // Stopped: a further press changes nothing, and the arrow that would go on says it
+        // leads nowhere while the other still leads back ...
         const QDate stopped = home->state.selectedDate();
         QCOMPARE(stopped, previous);
+        QVERIFY(!home->state.canMove(c, onward));
+        QVERIFY(home->state.canMove(c, !onward));
         // ... and the month beyond the one shown cannot be built.
         const auto [first, last] = monthOf(home->state.grids(), c);
         if (forward) {
@@ -833,7 +841,6 @@ private Q_SLOTS:
         }
         // A swipe steps by Gregorian months, so it stops with the Gregorian arrows.
         if (c == CalendarId::Greg) {
-            const bool rtl = lang != en;
             home->state.swipe(forward != rtl ? -1 : 1);
             QCOMPARE(home->state.selectedDate(), stopped);
         }

@@ -215,6 +215,10 @@ private Q_SLOTS:
             << fa << shamsi << QStringLiteral("جمعه، ۲۵ اسفند، پروانایا (پنجه) روز سوم");
         QTest::newRow("ar, Orvel table")
             << ar << orvel << QStringLiteral("الجمعة، ٣ بنجه، بروانایا (البنجه) یوم ثالث");
+        // The catalog's Arabic Gregorian names end with a blank, which is no part of the name.
+        QTest::newRow("ar, Gregorian table")
+            << ar << int(CalendarId::Greg)
+            << QStringLiteral("الجمعة، ١٥ آذار، بروانایا (البنجه) یوم ثالث");
     }
     void cellAccessibleName()
     {
@@ -224,21 +228,75 @@ private Q_SLOTS:
 
         const MonthGrids grids = around(panja3);
         const CalendarId id = CalendarId(calendar);
-        const Grid& grid = id == CalendarId::Orvel ? grids.orvel.grid : grids.shamsi.grid;
+        const Grid& grid = grids.grid(id);
         const QList<LangText> items{OrvelEqu::feastText(u"banja", 2).value()};
         QCOMPARE(HomeTexts::cellAccessibleName(grid.value(panja3), id, grids, items, lang), name);
     }
 
-    // A filler names its date in full, so a reader never hears a bare weekday.
+    // A filler names its Gregorian date in full with the year, so a reader never hears a bare
+    // weekday, and names its weekday once; Arabic uses the catalog's month names (the ones the
+    // titles and boxes show), not the locale's.
+    void fillerAccessibleName_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("name");
+        // 3 July 2024, a Wednesday, closes the June 2024 Gregorian table.
+        QTest::newRow("en") << en << QStringLiteral("Wednesday, July 3, 2024");
+        QTest::newRow("fa") << fa << QStringLiteral("چهارشنبه، ۳ ژوئیهٔ ۲۰۲۴");
+        QTest::newRow("ar") << ar << QStringLiteral("الأربعاء، ٣ تموز ٢٠٢٤");
+    }
     void fillerAccessibleName()
     {
-        const MonthGrids grids = around(panja3);
-        const CellRecord filler = grids.greg.grid.first(); // 25 February 2024
+        QFETCH(QString, lang);
+        QFETCH(QString, name);
+        const MonthGrids grids = around(QDate(2024, 6, 15));
+        const CellRecord filler = grids.greg.grid.value(QDate(2024, 7, 3));
         QVERIFY(!filler.isDayCell());
-        const QString name = HomeTexts::cellAccessibleName(filler, CalendarId::Greg, grids, {}, en);
-        QVERIFY2(name.startsWith(QStringLiteral("Sunday, ")), qPrintable(name));
-        QVERIFY2(name.contains(QStringLiteral("February")) && name.contains(QStringLiteral("25")),
-                 qPrintable(name));
+        QCOMPARE(HomeTexts::cellAccessibleName(filler, CalendarId::Greg, grids, {}, lang), name);
+    }
+
+    // The parts of a name for a screen reader, joined as a list of the language.
+    void spokenList_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("en") << en << QStringLiteral("a, b, c");
+        QTest::newRow("fa") << fa << QStringLiteral("a، b، c");
+        QTest::newRow("ar") << ar << QStringLiteral("a، b، c");
+    }
+    void spokenList()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, joined);
+        QCOMPARE(HomeTexts::spokenList({u"a"_s, u"b"_s, u"c"_s}, lang), joined);
+    }
+
+    // The forms a weekday row may take: the preferred one first, then shorter ones, each with
+    // seven names and no two alike. Farsi and Arabic have no abbreviations in the locale data,
+    // so their next form is the one-letter one.
+    void weekdayNameForms_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("shortest");
+        QTest::newRow("en") << en
+                            << QStringList{u"S"_s, u"M"_s, u"T"_s, u"W"_s, u"T"_s, u"F"_s, u"S"_s};
+        QTest::newRow("fa") << fa
+                            << QStringList{u"ی"_s, u"د"_s, u"س"_s, u"چ"_s, u"پ"_s, u"ج"_s, u"ش"_s};
+        QTest::newRow("ar") << ar
+                            << QStringList{u"ح"_s, u"ن"_s, u"ث"_s, u"ر"_s, u"خ"_s, u"ج"_s, u"س"_s};
+    }
+    void weekdayNameForms()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, shortest);
+        const QList<QStringList> forms = HomeTexts::weekdayNameForms(lang);
+        QCOMPARE(forms.first(), HomeTexts::weekdayNames(lang));
+        QCOMPARE(forms.last(), shortest);
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            QCOMPARE(forms.at(i).size(), 7);
+            if (i > 0)
+                QVERIFY(forms.at(i) != forms.at(i - 1));
+        }
     }
 
     void labels_data()

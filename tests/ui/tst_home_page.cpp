@@ -19,8 +19,11 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -70,6 +73,49 @@ struct Screen
 FeastDialog* openDialog(const Screen& s)
 {
     return s.window->findChild<FeastDialog*>();
+}
+
+// The smallest rectangle holding the dark pixels (text) of `image` inside `area`.
+QRect inkIn(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The ink of `text` drawn alone in black on white with `font`.
+QRect inkOf(const QString& text, const QFont& font)
+{
+    QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(20, 80), text);
+    painter.end();
+    return inkIn(image, image.rect());
+}
+
+// The accessible interfaces under `root` with `role`, depth first.
+int countRole(QAccessibleInterface* root, QAccessible::Role role)
+{
+    int n = root->role() == role ? 1 : 0;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i))
+            n += countRole(child, role);
+    }
+    return n;
+}
+
+QString describe(const QWidget* w)
+{
+    return w ? QStringLiteral("%1 \"%2\"")
+                   .arg(QLatin1String(w->metaObject()->className()), w->accessibleName())
+             : QStringLiteral("nothing");
 }
 } // namespace
 
@@ -422,7 +468,17 @@ private Q_SLOTS:
         Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg});
         MonthTableWidget* table = s.table();
         table->setFocus();
-        // Shift+F10 and the Menu key arrive as a keyboard context-menu event: the long press.
+        // Shift+F10 on the focused table opens the selected day's documents, as a long press.
+        QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(openDialog(s));
+        QVERIFY(openDialog(s)->text().contains(QStringLiteral("Dehva Raba feast")));
+        QTest::keyClick(openDialog(s), Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog(s));
+        // F10 alone is no such key.
+        QTest::keyClick(table, Qt::Key_F10);
+        QVERIFY(!openDialog(s));
+        // The Menu key reaches a widget as a keyboard context-menu event from the platform
+        // (the key press itself is not the trigger): it opens them too.
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(1, 1),
                                   table->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(table, &menuKey);
@@ -623,6 +679,269 @@ private Q_SLOTS:
         QCOMPARE(home->dateBox()->text(), QStringLiteral("Apr 17 = Farvardin 29"));
         Screen two(d(2024, 3, 15), LangCode::enUS, {CalendarId::Orvel, CalendarId::Greg});
         QVERIFY(!two.home()->yearBox()->isVisible());
+    }
+
+    // Tab reaches every control in reading order, title bar first, and comes round; Shift+Tab
+    // walks back. Farsi and Arabic rows read from the right.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << LangCode::enUS;
+        QTest::newRow("fa") << LangCode::faIR;
+        QTest::newRow("ar") << LangCode::ar;
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, lang);
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg});
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        // The window opens with the keys on the first table.
+        QCOMPARE(QApplication::focusWidget(), s.table(0));
+        const bool rtl = lang != LangCode::enUS;
+        TitleBar* bar = s.home()->titleBar();
+        QList<QWidget*> order;
+        if (rtl)
+            order << bar->refreshButton() << bar->languageButton() << bar->menuButton();
+        else
+            order << bar->menuButton() << bar->languageButton() << bar->refreshButton();
+        for (MonthTableWidget* table : s.home()->tables()) {
+            if (rtl)
+                order << table->rightArrow() << table->leftArrow() << table;
+            else
+                order << table->leftArrow() << table->rightArrow() << table;
+        }
+        order.first()->setFocus();
+        for (qsizetype i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* expected = order.at(i % order.size());
+            QVERIFY2(
+                QApplication::focusWidget() == expected,
+                qPrintable(QStringLiteral("Tab %1: %2 instead of %3")
+                               .arg(i)
+                               .arg(describe(QApplication::focusWidget()), describe(expected))));
+        }
+        for (qsizetype i = order.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), order.at(i));
+        }
+    }
+
+    // One font size for the whole weekday row, the largest at which every name fits its cell,
+    // never below 11 pixels (shorter names instead), read back from what is painted.
+    void weekdayRowOneSize_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        for (const QString& lang : {LangCode::enUS, LangCode::faIR, LangCode::ar}) {
+            for (const int width : {360, 1100})
+                QTest::addRow("%s %d", qPrintable(lang), width) << lang << width;
+        }
+    }
+    void weekdayRowOneSize()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Greg}, width);
+        MonthTableWidget* table = s.table();
+        const QFont font = table->weekdayFont();
+        const QStringList names = table->weekdayRow();
+        const TableSize size(width, lang);
+        const double room = size.cellWidth - 6;
+        QVERIFY2(font.pixelSize() >= 11, qPrintable(QString::number(font.pixelSize())));
+        QVERIFY(font.pixelSize() <= qRound(size.dayNameFontSize));
+        // The largest: one size more and some name would not fit.
+        const auto widest = [&](const QStringList& row, int pixels) {
+            QFont f = font;
+            f.setPixelSize(pixels);
+            double w = 0;
+            for (const QString& name : row)
+                w = qMax(w, QFontMetricsF(f).horizontalAdvance(name));
+            return w;
+        };
+        QVERIFY(font.pixelSize() == qRound(size.dayNameFontSize) ||
+                widest(names, font.pixelSize() + 1) > room);
+        // Shorter names only where the longer ones would not fit at 11 pixels.
+        const QList<QStringList> forms = HomeTexts::weekdayNameForms(lang);
+        const qsizetype form = forms.indexOf(names);
+        QVERIFY(form >= 0);
+        if (form > 0)
+            QVERIFY(widest(forms.at(form - 1), 11) > room);
+        // Painted: every name at that one size, inside its cell.
+        const QImage image = table->grab().toImage();
+        const int rowsTop = table->cellRect(0).top();
+        const int rowTop = rowsTop - qRound(size.cellMinHeight);
+        for (int i = 0; i < 7; ++i) {
+            const QRect cell = table->cellRect(i);
+            const QRect band(cell.left(), rowTop, cell.width(), rowsTop - rowTop);
+            const QRect painted = inkIn(image, band);
+            const QRect alone = inkOf(names.at(i), font);
+            QVERIFY2(!painted.isEmpty(), qPrintable(names.at(i)));
+            QVERIFY2(qAbs(painted.width() - alone.width()) <= 1 &&
+                         qAbs(painted.height() - alone.height()) <= 1,
+                     qPrintable(QStringLiteral("%1: painted %2x%3, at %4 px %5x%6")
+                                    .arg(names.at(i))
+                                    .arg(painted.width())
+                                    .arg(painted.height())
+                                    .arg(font.pixelSize())
+                                    .arg(alone.width())
+                                    .arg(alone.height())));
+            QVERIFY(band.contains(painted));
+        }
+        // The row the issue saw: at 360 px the full Farsi names would be about 9 pixels.
+        if (lang == LangCode::faIR && width == 360)
+            QCOMPARE(names, forms.last());
+    }
+
+    // The feast dialog is as tall as its text needs, up to its largest size (then the text
+    // scrolls); wrapped lines of an indented paragraph keep the indent.
+    void feastDialogHeight_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("en, the small feast: short") << LangCode::enUS << d(2024, 10, 31) << false;
+        QTest::newRow("ar, the small feast: short") << LangCode::ar << d(2024, 10, 31) << false;
+        QTest::newRow("en, Great feast and Mbattal: long")
+            << LangCode::enUS << d(2024, 7, 16) << true;
+    }
+    void feastDialogHeight()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QDate, date);
+        QFETCH(bool, scrolls);
+        Screen s(date, lang, {CalendarId::Greg}, 1100);
+        const std::optional<QString> text = s.home()->state().onDayLongPressed(date);
+        QVERIFY(text);
+        FeastDialog* dialog = FeastDialog::showMyDialog(s.home(), lang, *text);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        const int largest = qMin(640, s.window->height() - 40);
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        if (scrolls) {
+            QCOMPARE(dialog->height(), largest);
+        } else {
+            QVERIFY(dialog->height() < largest);
+            // No more than the text, its margins and the button's row.
+            const int chrome = dialog->height() - dialog->textLabel()->height();
+            QVERIFY2(chrome < 120, qPrintable(QString::number(chrome)));
+        }
+        dialog->close();
+    }
+
+    void feastDialogKeepsIndent()
+    {
+        Screen s(d(2024, 7, 16), LangCode::enUS, {CalendarId::Greg}, 900);
+        const std::optional<QString> text = s.home()->state().onDayLongPressed(d(2024, 7, 16));
+        QVERIFY(text);
+        FeastDialog* dialog = FeastDialog::showMyDialog(s.home(), LangCode::enUS, *text);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        TextLabel* label = dialog->textLabel();
+        const QImage image = label->grab().toImage();
+        // Every line of the documents is indented by four blanks, wrapped lines included: of the
+        // lines of ink, only the asterisk lines that close each document start at the margin.
+        const int indent = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("    "));
+        int lines = 0;
+        int atTheMargin = 0;
+        bool inLine = false;
+        int lineLeft = 0;
+        for (int y = 0; y <= image.height(); ++y) {
+            const QRect ink =
+                y < image.height() ? inkIn(image, QRect(0, y, image.width(), 1)) : QRect();
+            if (!ink.isEmpty())
+                lineLeft = inLine ? qMin(lineLeft, ink.left()) : ink.left();
+            if (inLine && ink.isEmpty()) {
+                ++lines;
+                atTheMargin += lineLeft < indent - 2 ? 1 : 0;
+            }
+            inLine = !ink.isEmpty();
+        }
+        QCOMPARE(atTheMargin, int(text->count(QString(15, u'*'))));
+        // Some paragraph did wrap: more lines of ink than lines of text with letters.
+        qsizetype textLines = 0;
+        for (const QString& line : text->split(u'\n'))
+            textLines += line.trimmed().isEmpty() ? 0 : 1;
+        QVERIFY2(
+            lines > textLines,
+            qPrintable(QStringLiteral("%1 lines of ink, %2 of text").arg(lines).arg(textLines)));
+        dialog->close();
+    }
+
+    // A screen reader meets the tables shown and no other; at the first and last months the
+    // arrow that can go no further is off and says why.
+    void hiddenTablesAreNotExposed_data()
+    {
+        QTest::addColumn<QList<CalendarId>>("calendars");
+        QTest::newRow("one") << QList<CalendarId>{CalendarId::Greg};
+        QTest::newRow("two") << QList<CalendarId>{CalendarId::Greg, CalendarId::Orvel};
+        QTest::newRow("three") << QList<CalendarId>{CalendarId::Greg, CalendarId::Orvel,
+                                                    CalendarId::Shamsi};
+    }
+    void hiddenTablesAreNotExposed()
+    {
+        QFETCH(QList<CalendarId>, calendars);
+        Screen s(d(2024, 7, 16), LangCode::enUS, calendars);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(s.home());
+        QVERIFY(page);
+        QCOMPARE(countRole(page, QAccessible::Table), int(calendars.size()));
+    }
+
+    void arrowsAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<CalendarId>("calendar");
+        QTest::addColumn<QDate>("startup");
+        QTest::addColumn<bool>("right"); // the arrow pressed
+        QTest::addColumn<bool>("later"); // whether it goes forward
+        QTest::newRow("en Gregorian back to the first month")
+            << LangCode::enUS << CalendarId::Greg << d(622, 8, 10) << false << false;
+        QTest::newRow("ar Shamsi back to the first month: the right arrow")
+            << LangCode::ar << CalendarId::Shamsi << d(622, 8, 10) << true << false;
+        QTest::newRow("fa Orvel forward to the last month: the left arrow")
+            << LangCode::faIR << CalendarId::Orvel << d(3798, 12, 20) << false << true;
+    }
+    void arrowsAtTheEdges()
+    {
+        QFETCH(QString, lang);
+        QFETCH(CalendarId, calendar);
+        QFETCH(QDate, startup);
+        QFETCH(bool, right);
+        QFETCH(bool, later);
+        Screen s(startup, lang, {calendar});
+        MonthTableWidget* table = s.table();
+        QToolButton* arrow = right ? table->rightArrow() : table->leftArrow();
+        QToolButton* other = right ? table->leftArrow() : table->rightArrow();
+        QVERIFY(arrow->isEnabled());
+        // The arrow pressed with the keyboard until it can go no further.
+        arrow->setFocus();
+        int presses = 0;
+        while (arrow->isEnabled() && presses < 6) {
+            QTest::keyClick(arrow, Qt::Key_Space);
+            ++presses;
+        }
+        QVERIFY(presses > 0 && !arrow->isEnabled());
+        const QDate stopped = s.selected();
+        QVERIFY(other->isEnabled());
+        // Page Up / Page Down that way change nothing either.
+        table->setFocus();
+        QTest::keyClick(table, later ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(s.selected(), stopped);
+        // A screen reader hears the arrow's name, that it is unavailable, and why.
+        const HomeLabels labels = HomeLabels::forLanguage(lang);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(arrow);
+        QVERIFY(iface);
+        QVERIFY(iface->state().disabled);
+        QCOMPARE(iface->text(QAccessible::Name), later ? labels.nextTip : labels.previousTip);
+        QCOMPARE(iface->text(QAccessible::Description),
+                 later ? labels.noLaterTip : labels.noEarlierTip);
+        QAccessibleInterface* back = QAccessible::queryAccessibleInterface(other);
+        QVERIFY(!back->state().disabled);
+        QCOMPARE(back->text(QAccessible::Name), later ? labels.previousTip : labels.nextTip);
+        // One month the other way, and the arrow is on again, with nothing to explain.
+        QTest::mouseClick(other, Qt::LeftButton);
+        QVERIFY(arrow->isEnabled());
+        QVERIFY(arrow->accessibleDescription().isEmpty());
     }
 
     // Arrows, swipes and keys stop at the first and last months the calendars support.

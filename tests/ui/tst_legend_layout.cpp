@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The legend's layout values by window width, language and scale, and what a language switch
-// leaves behind in them.
+// The legend's layout values by window width, language and scale, what a language switch
+// leaves behind in them, the box as painted and the name a screen reader hears.
 #include "home/footer_legend.h"
+#include "screens/home_texts.h"
 #include "text/orvel_equivalent.h"
 
+#include <QAccessible>
 #include <QTest>
 
 class TestLegendLayout : public QObject
@@ -83,6 +85,52 @@ private Q_SLOTS:
         QVERIFY(legend.layoutValues().iconsBefore);
         QCOMPARE(legend.layoutValues().textBoxSize, 50.0);
         QCOMPARE(legend.labels().value(0), OrvelEqu::orvelFeastName().record.enUS);
+    }
+
+    // The box has rounded corners of radius 8 between the side margins; a screen reader hears
+    // the four labels as one list of the language («، » between them in Farsi and Arabic).
+    void painted_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("en 360") << QStringLiteral("en_US") << 360 << QStringLiteral(", ");
+        QTest::newRow("fa 1100") << QStringLiteral("fa_IR") << 1100 << QStringLiteral("، ");
+        QTest::newRow("ar 360") << QStringLiteral("ar") << 360 << QStringLiteral("، ");
+    }
+    void painted()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, width);
+        QFETCH(QString, separator);
+        FooterLegend legend;
+        legend.footerLine(width, lang, MyFontSize::s21(width));
+        legend.resize(width, legend.sizeHint().height());
+        const QImage image = legend.grab().toImage();
+        const int side = qRound(MainSize(width).sideMargin);
+        const QColor box = QColor::fromRgba(MyColor::header2);
+        const int bottom = image.height() - 1;
+        const int right = side + (width - 2 * side) - 1;
+        // Past the curve along each edge the box is filled; in each corner it is not.
+        for (const QPoint inside : {QPoint(side + 9, 1), QPoint(right - 9, 1), QPoint(side + 1, 9),
+                                    QPoint(side + 9, bottom - 1), QPoint(right - 1, bottom - 9)})
+            QCOMPARE(image.pixelColor(inside).name(), box.name());
+        for (const QPoint corner : {QPoint(side, 0), QPoint(right, 0), QPoint(side, bottom),
+                                    QPoint(right, bottom), QPoint(side + 1, 1)})
+            QVERIFY2(image.pixelColor(corner) != box,
+                     qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        // The curve is a quarter circle of radius 8: a point 8 in along both edges is inside.
+        QCOMPARE(image.pixelColor(side + 8, 8).name(), box.name());
+
+        const HomeLabels labels = HomeLabels::forLanguage(lang);
+        QStringList parts;
+        for (const QString& label : labels.legend)
+            parts.append(label.simplified());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&legend);
+        QVERIFY(iface);
+        const QString name = iface->text(QAccessible::Name);
+        QCOMPARE(name, parts.join(separator));
+        QCOMPARE(name.count(separator), 3);
     }
 };
 

@@ -116,25 +116,6 @@ void MyHomePageState::keepGridsCurrent()
 
 // --- navigation -------------------------------------------------------------------------------
 
-void MyHomePageState::onVisibleOrvelRight()
-{
-    traceLine("CALLBACK: _onVisibleOrvelMonthRight");
-    const OrvelHeader& h = *m_app.orvelMonth.info;
-    const QDate next = h.last.addDays(1);
-    // The month before month 2 is the 35-day month that opens with the five Panja days.
-    const QDate previous = previousMonthEntry(h.first.addDays(h.month == 2 ? -35 : -30), h.first);
-    _onVisibleMonth(previous, next, CellKind::m);
-}
-
-void MyHomePageState::onVisibleOrvelLeft()
-{
-    traceLine("CALLBACK: _onVisibleOrvelMonthLeft");
-    const OrvelHeader& h = *m_app.orvelMonth.info;
-    const QDate next = h.last.addDays(1);
-    const QDate previous = previousMonthEntry(h.first.addDays(h.month == 2 ? -35 : -30), h.first);
-    _onVisibleMonth(next, previous, CellKind::m);
-}
-
 namespace {
 QDate previousShamsiMonth(const ShamsiHeader& h)
 {
@@ -146,23 +127,7 @@ QDate previousShamsiMonth(const ShamsiHeader& h)
                                     : JalaliDate::monthLength(j.year, j.month - 1);
     return h.first.addDays(-length);
 }
-} // namespace
 
-void MyHomePageState::onVisibleShamsiRight()
-{
-    traceLine("CALLBACK: _onVisibleShamsiMonthRight");
-    const ShamsiHeader& h = *m_app.shamsiMonth.info;
-    _onVisibleMonth(previousShamsiMonth(h), h.last.addDays(1), CellKind::s);
-}
-
-void MyHomePageState::onVisibleShamsiLeft()
-{
-    traceLine("CALLBACK: _onVisibleShamsiMonthLeft");
-    const ShamsiHeader& h = *m_app.shamsiMonth.info;
-    _onVisibleMonth(h.last.addDays(1), previousShamsiMonth(h), CellKind::s);
-}
-
-namespace {
 QDate firstOfNextMonth(QDate d)
 {
     return QDate(d.year(), d.month(), 1).addMonths(1);
@@ -173,22 +138,76 @@ QDate firstOfPreviousMonth(QDate d)
 }
 } // namespace
 
+MyHomePageState::Neighbours MyHomePageState::neighbourMonths(CalendarId calendar) const
+{
+    switch (calendar) {
+    case CalendarId::Orvel: {
+        const OrvelHeader& h = *m_app.orvelMonth.info;
+        // The month before month 2 is the 35-day month that opens with the five Panja days.
+        return {previousMonthEntry(h.first.addDays(h.month == 2 ? -35 : -30), h.first),
+                h.last.addDays(1)};
+    }
+    case CalendarId::Shamsi: {
+        const ShamsiHeader& h = *m_app.shamsiMonth.info;
+        return {previousShamsiMonth(h), h.last.addDays(1)};
+    }
+    case CalendarId::Greg:
+        break;
+    }
+    const QDate s = selectedDate();
+    return {previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1)),
+            firstOfNextMonth(s)};
+}
+
+void MyHomePageState::onVisibleOrvelRight()
+{
+    traceLine("CALLBACK: _onVisibleOrvelMonthRight");
+    const Neighbours n = neighbourMonths(CalendarId::Orvel);
+    _onVisibleMonth(n.previous, n.next, CellKind::m);
+}
+
+void MyHomePageState::onVisibleOrvelLeft()
+{
+    traceLine("CALLBACK: _onVisibleOrvelMonthLeft");
+    const Neighbours n = neighbourMonths(CalendarId::Orvel);
+    _onVisibleMonth(n.next, n.previous, CellKind::m);
+}
+
+void MyHomePageState::onVisibleShamsiRight()
+{
+    traceLine("CALLBACK: _onVisibleShamsiMonthRight");
+    const Neighbours n = neighbourMonths(CalendarId::Shamsi);
+    _onVisibleMonth(n.previous, n.next, CellKind::s);
+}
+
+void MyHomePageState::onVisibleShamsiLeft()
+{
+    traceLine("CALLBACK: _onVisibleShamsiMonthLeft");
+    const Neighbours n = neighbourMonths(CalendarId::Shamsi);
+    _onVisibleMonth(n.next, n.previous, CellKind::s);
+}
+
 void MyHomePageState::onVisibleGregRight()
 {
     traceLine("CALLBACK: _onVisibleMonthRight");
-    const QDate s = selectedDate();
-    const QDate previous =
-        previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1));
-    _onVisibleMonth(previous, firstOfNextMonth(s), CellKind::g);
+    const Neighbours n = neighbourMonths(CalendarId::Greg);
+    _onVisibleMonth(n.previous, n.next, CellKind::g);
 }
 
 void MyHomePageState::onVisibleGregLeft()
 {
     traceLine("CALLBACK: _onVisibleMonthLeft");
-    const QDate s = selectedDate();
-    const QDate previous =
-        previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1));
-    _onVisibleMonth(firstOfNextMonth(s), previous, CellKind::g);
+    const Neighbours n = neighbourMonths(CalendarId::Greg);
+    _onVisibleMonth(n.next, n.previous, CellKind::g);
+}
+
+bool MyHomePageState::canMove(CalendarId calendar, bool right) const
+{
+    // The date the arrow's operation would select: the right arrow takes the previous month in
+    // Farsi and Arabic and the next in English, the left arrow the other way (_onVisibleMonth).
+    const Neighbours n = neighbourMonths(calendar);
+    const QDate target = right != readsRightToLeft() ? n.next : n.previous;
+    return target.isValid() && MonthGrids::supports(target);
 }
 
 void MyHomePageState::onVisibleRight(CalendarId calendar)

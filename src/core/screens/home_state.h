@@ -62,6 +62,9 @@ public:
     void onVisibleGregLeft();
     void onVisibleRight(CalendarId calendar);
     void onVisibleLeft(CalendarId calendar);
+    // Whether that arrow of `calendar`'s table leads anywhere: at the first and last supported
+    // month, the arrow that would leave the range does nothing, and says so.
+    bool canMove(CalendarId calendar, bool right) const;
     // Takes candidate A in Farsi and Arabic, B in English. A candidate outside the supported
     // range leaves everything as it is: the arrows stop at the first and last month.
     void _onVisibleMonth(QDate a, QDate b, CellKind kind);
@@ -112,6 +115,13 @@ public:
 
 private:
     void selectDate(QDate date, CalendarId calendar);
+    // The first days of the months before and after the one `calendar`'s table shows.
+    struct Neighbours
+    {
+        QDate previous;
+        QDate next;
+    };
+    Neighbours neighbourMonths(CalendarId calendar) const;
 
     AppState& m_app;
     Clock m_clock;

@@ -64,15 +64,21 @@ HomeLabels buildLabels(QStringView lang)
     for (int i = 0; i < 4 && i < years.size(); ++i)
         labels.yearLabels[std::size_t(i)] = years.at(i);
     // Tooltips of the icon-only buttons; written for the desktop window, not catalog texts.
-    const PerLang<std::array<QString, 5>> tips{
-        {QStringLiteral("Language"), QStringLiteral("Refresh (F5)"), QStringLiteral("Menu"),
-         QStringLiteral("Previous month"), QStringLiteral("Next month")},
-        {QStringLiteral("زبان"), QStringLiteral("تازه‌سازی (F5)"), QStringLiteral("منو"),
-         QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد")},
-        {QStringLiteral("اللغة"), QStringLiteral("تحديث (F5)"), QStringLiteral("القائمة"),
-         QStringLiteral("الشهر السابق"), QStringLiteral("الشهر التالي")}};
     // clang-format breaks Persian texts with non-joiners at every word.
     // clang-format off
+    const PerLang<std::array<QString, 7>> tips{
+        {QStringLiteral("Language"), QStringLiteral("Refresh (F5)"), QStringLiteral("Menu"),
+         QStringLiteral("Previous month"), QStringLiteral("Next month"),
+         QStringLiteral("No earlier month: the calendars go back no further"),
+         QStringLiteral("No later month: the calendars go no further")},
+        {QStringLiteral("زبان"), QStringLiteral("تازه‌سازی (F5)"), QStringLiteral("منو"),
+         QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد"),
+         QStringLiteral("ماه قبلی نیست: تقویم‌ها از این عقب‌تر نمی‌روند"),
+         QStringLiteral("ماه بعدی نیست: تقویم‌ها از این جلوتر نمی‌روند")},
+        {QStringLiteral("اللغة"), QStringLiteral("تحديث (F5)"), QStringLiteral("القائمة"),
+         QStringLiteral("الشهر السابق"), QStringLiteral("الشهر التالي"),
+         QStringLiteral("لا شهر قبله: لا تعود التقاويم أبعد من ذلك"),
+         QStringLiteral("لا شهر بعده: لا تتقدم التقاويم أبعد من ذلك")}};
     const PerLang<std::array<QString, 2>> notices{
         {QStringLiteral("The computer's clock says %1, outside the dates this calendar covers "
                         "(%2 to %3): %4 is shown instead."),
@@ -90,12 +96,14 @@ HomeLabels buildLabels(QStringView lang)
     const std::array<QString, 2> notice = notices.lookup(lang).value_or(notices.enUS);
     labels.clockOutside = notice[0];
     labels.notRemembered = notice[1];
-    const std::array<QString, 5> tip = tips.lookup(lang).value_or(tips.enUS);
+    const std::array<QString, 7> tip = tips.lookup(lang).value_or(tips.enUS);
     labels.languageTip = tip[0];
     labels.refreshTip = tip[1];
     labels.menuTip = tip[2];
     labels.previousTip = tip[3];
     labels.nextTip = tip[4];
+    labels.noEarlierTip = tip[5];
+    labels.noLaterTip = tip[6];
     return labels;
 }
 } // namespace
@@ -153,15 +161,34 @@ QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStr
     return localeOf(lang).toString(first, u"MMMM") + u' ' + yearOf(first, lang);
 }
 
-QStringList HomeTexts::weekdayNames(QStringView lang)
+namespace {
+QStringList weekdaysIn(const QLocale& locale, QLocale::FormatType form)
 {
-    const QLocale locale = localeOf(lang);
-    const QLocale::FormatType form =
-        lang == LangCode::faIR ? QLocale::LongFormat : QLocale::ShortFormat;
     QStringList names;
     for (int day : {7, 1, 2, 3, 4, 5, 6}) // Qt counts Monday 1 .. Sunday 7
         names.append(locale.dayName(day, form));
     return names;
+}
+} // namespace
+
+QStringList HomeTexts::weekdayNames(QStringView lang)
+{
+    return weekdaysIn(localeOf(lang),
+                      lang == LangCode::faIR ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
+QList<QStringList> HomeTexts::weekdayNameForms(QStringView lang)
+{
+    const QLocale locale = localeOf(lang);
+    QList<QStringList> forms{weekdayNames(lang)};
+    // The common locale data abbreviates no Farsi or Arabic weekday (its short names are the
+    // full ones); its next shorter form is the one letter Iranian and Arab wall calendars print.
+    for (const QLocale::FormatType form : {QLocale::ShortFormat, QLocale::NarrowFormat}) {
+        const QStringList names = weekdaysIn(locale, form);
+        if (names != forms.constLast())
+            forms.append(names);
+    }
+    return forms;
 }
 
 namespace {
@@ -271,6 +298,12 @@ QString HomeTexts::getDateEqu(const CellRecord& record, const MonthGrids& grids,
         two + a.name + u' ' + a.day + QStringLiteral("  =  ") + b.name + u' ' + b.day + two, lang);
 }
 
+QString HomeTexts::spokenList(const QStringList& parts, QStringView lang)
+{
+    // Farsi and Arabic separate the items of a list with the Arabic comma (U+060C).
+    return parts.join(lang == LangCode::enUS ? QStringLiteral(", ") : QStringLiteral("، "));
+}
+
 QString HomeTexts::cellAccessibleName(const CellRecord& record, CalendarId calendar,
                                       const MonthGrids& grids, const QList<LangText>& items,
                                       QStringView lang)
@@ -278,14 +311,25 @@ QString HomeTexts::cellAccessibleName(const CellRecord& record, CalendarId calen
     const QString weekday = localeOf(lang).dayName(record.date.dayOfWeek(), QLocale::LongFormat);
     QString date;
     if (record.isDayCell()) {
+        // The catalog's names carry blanks for the titles' layout; a name read aloud has none.
         const NameAndDay own = nameAndDay(calendar, record.date, grids, lang);
-        date = lang == LangCode::enUS ? own.name + u' ' + own.day
-                                      : digits(own.day + u' ' + own.name, lang);
+        const QString name = own.name.trimmed();
+        date = lang == LangCode::enUS ? name + u' ' + own.day : digits(own.day + u' ' + name, lang);
     } else {
-        date = localeOf(lang).toString(record.date, QLocale::LongFormat);
+        // A filler belongs to no month of the table: its Gregorian date with the year, without
+        // a second weekday, and in Arabic with the month names the rest of the screen uses.
+        const QDate d = record.date;
+        const QString day = QString::number(d.day());
+        const QString year = yearOf(d, LangCode::enUS);
+        if (lang == LangCode::enUS)
+            date = localeOf(lang).monthName(d.month()) + u' ' + day + QStringLiteral(", ") + year;
+        else if (lang == LangCode::ar)
+            date = digits(day + u' ' + arabicMonth(d).trimmed() + u' ' + year, lang);
+        else
+            date = digits(day + u' ' + localeOf(lang).monthName(d.month()) + u' ' + year, lang);
     }
     QStringList parts{weekday, date};
     for (const LangText& item : items)
         parts.append(item.lookup(lang).value_or(item.enUS).trimmed());
-    return parts.join(lang == LangCode::enUS ? QStringLiteral(", ") : QStringLiteral("، "));
+    return spokenList(parts, lang);
 }

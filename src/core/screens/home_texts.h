@@ -29,6 +29,9 @@ struct HomeLabels
     // take, shown once.
     QString clockOutside;
     QString notRemembered;
+    // What an arrow says when it leads nowhere: the first or the last supported month is shown.
+    QString noEarlierTip;
+    QString noLaterTip;
 
     static HomeLabels forLanguage(QStringView lang);
 };
@@ -38,6 +41,9 @@ namespace HomeTexts {
 QString tableTitle(CalendarId calendar, const MonthGrids& grids, QStringView lang);
 // The seven weekday names from Sunday: full names in Farsi, abbreviated otherwise.
 QStringList weekdayNames(QStringView lang);
+// The forms a weekday row may take, from the preferred (weekdayNames) to the shortest the
+// locale has; each holds seven names from Sunday, and no two are alike.
+QList<QStringList> weekdayNameForms(QStringView lang);
 // The year-equivalent box of a record: the years of the two calendars other than its own.
 QString yearEquivalent(const CellRecord& record, const MonthGrids& grids, QStringView lang);
 // The date-equivalent box: the record's date in the two other calendars.
@@ -45,6 +51,9 @@ QString getDateEqu(const CellRecord& record, const MonthGrids& grids, QStringVie
 // The notice of a clock outside the supported dates: the clock's date, the range and the day
 // shown instead (the nearest end), in the language's digits.
 QString clockOutside(QDate clock, QStringView lang);
+// Parts of one name for screen readers joined as a list of the language: ", " in English, the
+// Arabic comma and a blank in Farsi and Arabic.
+QString spokenList(const QStringList& parts, QStringView lang);
 // A cell's name for screen readers: weekday, the date in the table's calendar, its items.
 QString cellAccessibleName(const CellRecord& record, CalendarId calendar, const MonthGrids& grids,
                            const QList<LangText>& items, QStringView lang);

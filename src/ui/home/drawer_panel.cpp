@@ -18,10 +18,12 @@ DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 
 void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
 {
-    const QString key = QString::number(width) + u'|' + lang.toString();
-    if (key == m_renderedFor)
+    // Nothing to redo for the same width and language (compared, not formatted into a key:
+    // formatting the width cost more than the rest of a month change's title and drawer).
+    if (width == m_renderedWidth && lang == m_renderedLang)
         return;
-    m_renderedFor = key;
+    m_renderedWidth = width;
+    m_renderedLang = lang.toString();
     m_a = isWide(width) ? 2 : 1;
     m_panelWidth = qRound(250 * MyFontSize::s21(width));
     for (int i = 0; i < m_items.size(); ++i) {

@@ -56,5 +56,6 @@ private:
     // The entries are measured and placed when the drawer is shown: measuring their texts loads
     // a font size of its own, which a start-up that never opens the drawer need not wait for.
     bool m_itemsPlaced = false;
-    QString m_renderedFor; // width and language of the last render
+    double m_renderedWidth = -1; // width and language of the last render
+    QString m_renderedLang;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/event_line.h"
 
+#include "paint/rounded_frame.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -40,10 +42,10 @@ void EventLine::render(const LangText& item, const MainSize& size, QStringView l
 
 void EventLine::paintEvent(QPaintEvent*)
 {
+    // A white box with a thin black outline and corners of radius 8, between the side margins
+    // and 4 above and below.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(m_side + 0.5, 4.5, -m_side - 0.5, -4.5);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor::fromRgba(MyColor::minor));
-    painter.drawRoundedRect(box, 8, 8);
+    const int side = qRound(m_side);
+    RoundedFrame::paint(painter, rect().adjusted(side, 4, -side, -4), 8, Qt::black,
+                        QColor::fromRgba(MyColor::minor));
 }

@@ -11,6 +11,9 @@
 namespace {
 // Fixed: the documents are read at this size whatever the window's width.
 constexpr int kTextSize = 20;
+// The largest the dialog grows; room around the text inside its scrolling area.
+constexpr QSize kMaxSize(760, 640);
+constexpr QMargins kPageMargins(8, 8, 16, 8);
 } // namespace
 
 FeastDialog::FeastDialog(QStringView lang, const QString& text, QWidget* parent)
@@ -25,11 +28,14 @@ FeastDialog::FeastDialog(QStringView lang, const QString& text, QWidget* parent)
     m_text->setPixelSize(kTextSize);
     m_text->setColor(Qt::black);
     m_text->setWordWrap(true);
+    // The documents indent their headings and paragraphs by blanks; a wrapped line keeps that
+    // indent instead of running back to the margin.
+    m_text->setHangingIndent(true);
     m_text->setAlignment(MyAlignment::textAlig(lang).value_or(Qt::AlignLeft));
     auto* scroll = new QScrollArea(this);
     auto* page = new QWidget;
     auto* margins = new QVBoxLayout(page);
-    margins->setContentsMargins(8, 8, 16, 8);
+    margins->setContentsMargins(kPageMargins);
     margins->addWidget(m_text);
     margins->addStretch(1);
     scroll->setWidget(page);
@@ -53,9 +59,18 @@ FeastDialog::FeastDialog(QStringView lang, const QString& text, QWidget* parent)
     buttons->addWidget(m_ok);
     column->addLayout(buttons);
 
-    // As large as the documents need, within the window it opens over.
+    // As wide as the window allows up to a reading width, and as tall as the documents need up
+    // to a size that leaves the window around it in view; a longer text scrolls.
     const QSize room = parent ? parent->window()->size() : QSize(800, 600);
-    resize(qMin(room.width() - 40, 760), qMin(room.height() - 40, 640));
+    const int width = qMax(200, qMin(room.width() - 40, kMaxSize.width()));
+    const int maxHeight = qMax(160, qMin(room.height() - 40, kMaxSize.height()));
+    const QMargins outer = column->contentsMargins();
+    const int textWidth =
+        width - outer.left() - outer.right() - kPageMargins.left() - kPageMargins.right();
+    const int height = outer.top() + outer.bottom() + kPageMargins.top() + kPageMargins.bottom() +
+                       m_text->heightForWidth(textWidth) + column->spacing() +
+                       m_ok->sizeHint().height();
+    resize(width, qMin(height, maxHeight));
 }
 
 FeastDialog* FeastDialog::showMyDialog(QWidget* context, QStringView lang, const QString& text)

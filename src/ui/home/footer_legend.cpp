@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/footer_legend.h"
 
+#include "paint/line_spacing.h"
 #include "paint/material_icons.h"
 #include "screens/home_texts.h"
 
 #include <QPainter>
+
+namespace {
+// The box's corners, as the equivalent box and the lines of the day list have them.
+constexpr double kCornerRadius = 8;
+} // namespace
 
 LegendLayout LegendLayout::setPrometer(double width, QStringView lang, double x)
 {
@@ -40,38 +46,70 @@ FooterLegend::FooterLegend(QWidget* parent) : QWidget(parent)
 
 void FooterLegend::footerLine(double width, QStringView lang, double scale)
 {
-    const QString key =
-        QString::number(width) + u'|' + lang.toString() + u'|' + QString::number(scale);
-    if (key == m_renderedFor)
+    if (width == m_renderedWidth && lang == m_lang && scale == m_layout.scale)
         return;
-    m_renderedFor = key;
+    m_renderedWidth = width;
     m_lang = lang.toString();
     m_layout = LegendLayout::setPrometer(width, lang, scale);
     m_side = MainSize(width).sideMargin;
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     m_labels = QStringList(labels.legend.begin(), labels.legend.end());
-    setAccessibleName(m_labels.join(QStringLiteral(" · ")).simplified());
+    QStringList parts;
+    for (const QString& label : m_labels)
+        parts.append(label.simplified());
+    setAccessibleName(HomeTexts::spokenList(parts, lang));
     updateGeometry();
     update();
 }
 
 QSize FooterLegend::sizeHint() const
 {
-    QFont f = font();
-    f.setPixelSize(qMax(1, qRound(m_layout.fontSize)));
-    const double line = qMax(QFontMetricsF(f).height(), 15 * m_layout.scale) + 6;
+    // Each line holds a label and icons 15 × scale large; the label's height is estimated, so
+    // that a legend below the window's edge loads no font before the first frame.
+    const double text = LineSpacing::estimate(qMax(1, qRound(m_layout.fontSize)));
+    const double line = qMax(text, 15 * m_layout.scale) + 6;
     return QSize(100, qCeil(2 * line + 12));
 }
 
 void FooterLegend::paintEvent(QPaintEvent*)
 {
+    // The legend shows the same for every month: it is drawn once for a size, language and
+    // scale, and a later paint (the day list above it grew, and the legend moved) copies that
+    // picture. One picture serves the legends of every page: the pages kept below the top one
+    // hold none of their own.
+    struct Shared
+    {
+        QSize size;
+        qreal dpr = 0;
+        QString lang;
+        double scale = 0;
+        double side = 0;
+        QPixmap picture;
+    };
+    static Shared shared;
+    const qreal dpr = devicePixelRatioF();
+    if (shared.picture.isNull() || shared.size != size() || shared.dpr != dpr ||
+        shared.lang != m_lang || shared.scale != m_layout.scale || shared.side != m_side) {
+        QPixmap picture(size() * dpr);
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paintLegend(painter);
+        painter.end();
+        shared = {size(), dpr, m_lang, m_layout.scale, m_side, picture};
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, shared.picture);
+}
+
+void FooterLegend::paintLegend(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF box = QRectF(rect()).adjusted(m_side, 0, -m_side, 0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(MyColor::header2));
-    painter.drawRect(box);
+    painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
     const QRectF inner = box.adjusted(0, 6, 0, -6);
     const double lineHeight = inner.height() / 2;
     paintLine(painter, QRectF(inner.left(), inner.top(), inner.width(), lineHeight), 0, true);

@@ -42,11 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintLegend(QPainter& painter);
     void paintLine(QPainter& painter, const QRectF& box, int line, bool growToFit);
 
     LegendLayout m_layout;
     QStringList m_labels; // religious occasion, minor, first of month, major
     QString m_lang;
     double m_side = 0;
-    QString m_renderedFor; // width, language and scale of the last render
+    double m_renderedWidth = -1; // with m_lang and m_layout.scale: what the last render was for
 };

@@ -2,6 +2,7 @@
 #include "home/month_table_widget.h"
 
 #include "paint/material_icons.h"
+#include "paint/shape_pixmaps.h"
 #include "paint/text_pixmaps.h"
 #include "screens/home_texts.h"
 #include "state/trace.h"
@@ -27,20 +28,31 @@ QFont pixelFont(const QFont& base, double size, bool bold = false)
 }
 
 // Day numbers and weekday names, laid out once for every table and page that shows them in the
-// same font (a laid-out text is shared, not copied).
-QStaticText sharedText(const QString& text, const QFont& font)
+// same font (a laid-out text is shared, not copied). `fontKey` is font.key(), worked out once
+// for all the texts of a font: building it formats the whole font description.
+QStaticText sharedText(const QString& text, const QFont& font, const QString& fontKey)
 {
-    static QHash<QString, QStaticText> cache;
-    const QString key = font.key() + u'|' + text;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
+    // By font, then by text; the font of the last call is looked up once for a row of calls.
+    static QHash<QString, QHash<QString, QStaticText>> cache;
+    static QString lastKey;
+    static QHash<QString, QStaticText>* last = nullptr;
+    if (!last || fontKey != lastKey) {
+        lastKey = fontKey;
+        last = &cache[fontKey];
+    }
+    QHash<QString, QStaticText>& texts = *last;
+    auto it = texts.find(text);
+    if (it == texts.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.prepare(QTransform(), font);
-        it = cache.insert(key, laid);
+        it = texts.insert(text, laid);
     }
     return *it;
 }
+
+// Below this many pixels a weekday name is hard to read; the row takes shorter names instead.
+constexpr int kMinimumWeekdayPixels = 11;
 } // namespace
 
 MonthTableWidget::MonthTableWidget(MyHomePageState& state, QWidget* parent)
@@ -90,21 +102,31 @@ void MonthTableWidget::render()
         m_icons.append(cell.isDayCell() ? cellIconOrder(m_state.todayHolidayEvents(cell.date))
                                         : QList<EventIconKind>{});
     m_title = HomeTexts::tableTitle(m_calendar, m_state.grids(), m_lang);
-    m_weekdays = HomeTexts::weekdayNames(m_lang);
     setAccessibleName(m_title);
 
     const HomeLabels labels = HomeLabels::forLanguage(m_lang);
     const int arrow = qRound(m_size.chevronSize);
-    m_left->setIcon(MaterialIcons::icon(MaterialGlyph::chevronLeft, Qt::black, arrow));
-    m_right->setIcon(MaterialIcons::icon(MaterialGlyph::chevronRight, Qt::black, arrow));
-    m_left->setIconSize(QSize(arrow, arrow));
-    m_right->setIconSize(QSize(arrow, arrow));
-    // The left arrow goes back in English and forward in Farsi and Arabic.
+    if (m_left->iconSize() != QSize(arrow, arrow) || m_left->icon().isNull()) {
+        m_left->setIcon(MaterialIcons::icon(MaterialGlyph::chevronLeft, Qt::black, arrow));
+        m_right->setIcon(MaterialIcons::icon(MaterialGlyph::chevronRight, Qt::black, arrow));
+        m_left->setIconSize(QSize(arrow, arrow));
+        m_right->setIconSize(QSize(arrow, arrow));
+    }
+    // The left arrow goes back in English and forward in Farsi and Arabic. At the first or last
+    // supported month the arrow that would leave the range is off, and its description says why
+    // (a screen reader reads the name, "unavailable" and the description).
     const bool rtl = MyAlignment::readsRightToLeft(m_lang);
-    m_left->setToolTip(rtl ? labels.nextTip : labels.previousTip);
-    m_right->setToolTip(rtl ? labels.previousTip : labels.nextTip);
-    m_left->setAccessibleName(m_left->toolTip());
-    m_right->setAccessibleName(m_right->toolTip());
+    const auto setArrow = [&](QToolButton* arrow, bool right) {
+        const bool forward = right != rtl;
+        const bool enabled = m_state.canMove(m_calendar, right);
+        arrow->setEnabled(enabled);
+        arrow->setAccessibleName(forward ? labels.nextTip : labels.previousTip);
+        const QString why = enabled ? QString() : forward ? labels.noLaterTip : labels.noEarlierTip;
+        arrow->setAccessibleDescription(why);
+        arrow->setToolTip(enabled ? arrow->accessibleName() : why);
+    };
+    setArrow(m_left, false);
+    setArrow(m_right, true);
 
     measure();
     updateGeometry();
@@ -124,52 +146,146 @@ double MonthTableWidget::left() const
 void MonthTableWidget::measure()
 {
     const QFont base = font();
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                            .arg(m_lang, base.key())
-                            .arg(m_size.headerFontSize)
-                            .arg(m_size.dayNameFontSize)
-                            .arg(m_size.dayFontSize)
-                            .arg(m_size.cellWidth);
-    if (key != m_measuredFor) {
-        m_measuredFor = key;
-        // Full Farsi weekday names are wider than a cell of a narrow window: shrink, never cut.
-        const QFont dayName = pixelFont(base, m_size.dayNameFontSize, true);
-        const QFontMetricsF dayNameMetrics(dayName);
-        const double room = m_size.cellWidth - 6;
-        for (std::size_t i = 0; i < 7; ++i) {
-            const QString name = m_weekdays.value(qsizetype(i));
-            QFont f = dayName;
-            const double width = dayNameMetrics.horizontalAdvance(name);
-            if (width > room)
-                f.setPixelSize(qMax(1, int(f.pixelSize() * room / width)));
-            m_weekdayFonts[i] = f;
-            m_weekdayTexts[i] = sharedText(name, f);
+    const bool changed = base != m_measuredFont || m_lang != m_measuredLang ||
+                         m_size.dayNameFontSize != m_measuredSize.dayNameFontSize ||
+                         m_size.dayFontSize != m_measuredSize.dayFontSize ||
+                         m_size.cellWidth != m_measuredSize.cellWidth ||
+                         m_size.headerFontSize != m_measuredSize.headerFontSize ||
+                         m_size.headerWidth != m_measuredSize.headerWidth ||
+                         m_size.chevronSize != m_measuredSize.chevronSize;
+    if (changed) {
+        m_measuredFont = base;
+        m_measuredLang = m_lang;
+        m_measuredSize = m_size;
+        // The tables of a page (and of the pages after it) share font, language and sizes: the
+        // first to measure them does it for all.
+        struct Fonts
+        {
+            QFont base;
+            QString lang;
+            double dayNameFontSize = 0;
+            double dayFontSize = 0;
+            double cellWidth = 0;
+            QStringList weekdays;
+            QFont weekdayFont;
+            QString weekdayFontKey;
+            std::array<QStaticText, 7> weekdayTexts;
+            QFont numberFont;
+            QString numberFontKey;
+            double numberHeight = 0;
+        };
+        static Fonts last;
+        if (last.base != base || last.lang != m_lang ||
+            last.dayNameFontSize != m_size.dayNameFontSize ||
+            last.dayFontSize != m_size.dayFontSize || last.cellWidth != m_size.cellWidth ||
+            last.weekdays.isEmpty()) {
+            measureWeekdays(base);
+            last = {base,
+                    m_lang,
+                    m_size.dayNameFontSize,
+                    m_size.dayFontSize,
+                    m_size.cellWidth,
+                    m_weekdays,
+                    m_weekdayFont,
+                    m_weekdayFontKey,
+                    m_weekdayTexts,
+                    pixelFont(base, m_size.dayFontSize),
+                    {},
+                    0};
+            last.numberFontKey = last.numberFont.key();
+            last.numberHeight = QFontMetricsF(last.numberFont).height();
         }
-        m_numberFont = pixelFont(base, m_size.dayFontSize);
-        m_numberFontKey = m_numberFont.key();
-        m_numberHeight = QFontMetricsF(m_numberFont).height();
+        m_weekdays = last.weekdays;
+        m_weekdayFont = last.weekdayFont;
+        m_weekdayFontKey = last.weekdayFontKey;
+        m_weekdayTexts = last.weekdayTexts;
+        m_numberFont = last.numberFont;
+        m_numberFontKey = last.numberFontKey;
+        m_numberHeight = last.numberHeight;
+        m_numberTextsFor.clear();
     }
 
-    QFont title = pixelFont(base, m_size.headerFontSize);
-    const QFontMetricsF titleMetrics(title);
-    m_titleRow = qMax(m_size.chevronSize + 8, titleMetrics.height());
-    // A title wider than its box is shrunk to fit.
-    const double natural = titleMetrics.horizontalAdvance(m_title);
-    if (natural > m_size.headerWidth)
-        title.setPixelSize(qMax(1, int(title.pixelSize() * m_size.headerWidth / natural)));
-    m_titleFont = title;
-    m_titleText = QStaticText(m_title);
-    m_titleText.setTextFormat(Qt::PlainText);
-    m_titleText.prepare(QTransform(), m_titleFont);
+    // The title changes with the month; it is laid out anew, shrunk when wider than its box.
+    // The title row is as tall as a line of the title's font; the title itself is laid out
+    // when it is painted (see layOutTitle).
+    if (changed) {
+        m_titleFont = pixelFont(base, m_size.headerFontSize);
+        m_titleRow = qMax(m_size.chevronSize + 8, QFontMetricsF(m_titleFont).height());
+    }
+    if (changed || m_title != m_titleText.text())
+        m_titleLaidOut = false;
 
     // Day numbers are 1 to 35 in one of three digit sets: each is laid out once.
-    m_numberTexts.clear();
-    for (const CellRecord& cell : m_cells) {
-        const QString text = LocalNum::convertEntoFaAr(cell.dayText, m_lang);
-        m_numberTexts.append(sharedText(text, m_numberFont));
+    if (m_numberTextsFor != m_cells) {
+        m_numberTextsFor = m_cells;
+        m_numberTexts.clear();
+        for (const CellRecord& cell : m_cells) {
+            const QString text = LocalNum::convertEntoFaAr(cell.dayText, m_lang);
+            m_numberTexts.append(sharedText(text, m_numberFont, m_numberFontKey));
+        }
     }
     m_cellHeight = qMax(m_size.cellMinHeight, m_numberHeight + 15 * m_size.iconScale);
     m_rowsTop = kGap + m_titleRow + kGap + m_size.cellMinHeight;
+}
+
+void MonthTableWidget::measureWeekdays(const QFont& base)
+{
+    // One size for the whole row, the largest at which every name fits its cell (up to the size
+    // the table's sizes give). Full Farsi weekday names are wider than a cell of a narrow
+    // window; rather than shrink them past reading, the row takes the locale's shorter names.
+    // The names are measured as laid out for painting, so each is shaped once for a size.
+    const double room = m_size.cellWidth - 6;
+    const int largest = qMax(1, qRound(m_size.dayNameFontSize));
+    std::array<QStaticText, 7> texts;
+    QFont f;
+    QString key;
+    const auto layOut = [&](const QStringList& names, int size) {
+        f = pixelFont(base, size, true);
+        key = f.key();
+        double widest = 0;
+        for (std::size_t i = 0; i < 7; ++i) {
+            texts[i] = sharedText(names.value(qsizetype(i)), f, key);
+            widest = qMax(widest, texts[i].size().width());
+        }
+        return widest;
+    };
+    const QList<QStringList> forms = HomeTexts::weekdayNameForms(m_lang);
+    for (const QStringList& names : forms) {
+        int size = largest;
+        const double natural = layOut(names, size);
+        if (natural > room) {
+            // Glyph advances grow about in proportion to the size; the layout has the last word.
+            size = qMax(1, int(largest * room / natural));
+            while (layOut(names, size) > room && size > 1)
+                --size;
+        }
+        m_weekdays = names;
+        if (size >= kMinimumWeekdayPixels)
+            break;
+    }
+    m_weekdayFont = f;
+    m_weekdayFontKey = key;
+    m_weekdayTexts = texts;
+}
+
+void MonthTableWidget::layOutTitle()
+{
+    // Laid out when first painted: a table below the window's edge at start-up shapes no title
+    // before the first frame.
+    if (m_titleLaidOut)
+        return;
+    m_titleLaidOut = true;
+    QFont title = m_titleFont;
+    m_titleText = QStaticText(m_title);
+    m_titleText.setTextFormat(Qt::PlainText);
+    m_titleText.prepare(QTransform(), title);
+    // A title wider than its box is shrunk to fit (the laid-out text gives its width).
+    const double natural = m_titleText.size().width();
+    if (natural > m_size.headerWidth) {
+        title.setPixelSize(qMax(1, int(title.pixelSize() * m_size.headerWidth / natural)));
+        m_titleText.prepare(QTransform(), title);
+    }
+    m_titleTextFont = title;
 }
 
 QSize MonthTableWidget::sizeHint() const
@@ -231,30 +347,50 @@ QList<EventIconKind> MonthTableWidget::iconsOf(int index) const
     return m_icons.value(index);
 }
 
-void MonthTableWidget::paintEvent(QPaintEvent*)
+void MonthTableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Only the rows the event exposes are drawn: a table that lies mostly below the window's
+    // edge (the second one at start-up) costs only its visible rows.
+    const QRect exposed = event->rect();
 
     // The title, centred in its box between the arrows.
     painter.setPen(Qt::black);
-    painter.setFont(m_titleFont);
-    const QSizeF titleSize = m_titleText.size();
-    painter.drawStaticText(
-        QPointF((width() - titleSize.width()) / 2, kGap + (m_titleRow - titleSize.height()) / 2),
-        m_titleText);
+    if (exposed.top() < kGap + m_titleRow) {
+        layOutTitle();
+        const QSizeF titleSize = m_titleText.size();
+        const QPointF at((width() - titleSize.width()) / 2,
+                         kGap + (m_titleRow - titleSize.height()) / 2);
+        // A strip of the title row that holds none of the letters' ink (the top of the second
+        // table at the window's lower edge) draws nothing: rasterising the letters would cost
+        // more than the rest of that paint.
+        bool inked = true;
+        if (!exposed.contains(QRectF(at, titleSize).toAlignedRect())) {
+            const QFontMetricsF metrics(m_titleTextFont);
+            const QRectF ink =
+                metrics.tightBoundingRect(m_title).translated(at.x(), at.y() + metrics.ascent());
+            inked = exposed.intersects(ink.toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
+        if (inked) {
+            painter.setFont(m_titleTextFont);
+            painter.drawStaticText(at, m_titleText);
+        }
+    }
 
     // Weekday row, in the order of the week rows.
     const double weekTop = kGap + m_titleRow + kGap;
-    for (std::size_t i = 0; i < 7; ++i) {
+    const bool weekdaysExposed =
+        exposed.intersects(QRectF(0, weekTop, width(), m_size.cellMinHeight).toAlignedRect());
+    for (std::size_t i = 0; i < 7 && weekdaysExposed; ++i) {
         const QRectF box(left() + columnOf(int(i)) * m_size.cellWidth, weekTop, m_size.cellWidth,
                          m_size.cellMinHeight);
         const QSizeF size = m_weekdayTexts[i].size();
-        painter.setFont(m_weekdayFonts[i]);
-        painter.drawStaticText(
+        TextPixmaps::drawStatic(
+            painter,
             QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2),
-            m_weekdayTexts[i]);
+            m_weekdayTexts[i], m_weekdayFont, m_weekdayFontKey, Qt::black);
     }
 
     const MyIcon icons(m_size.iconScale);
@@ -264,7 +400,11 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
     const bool whitePage = palette().color(backgroundRole()) == Qt::white;
     for (int i = 0; i < m_cells.size(); ++i) {
         const CellRecord& cell = m_cells.at(i);
-        const QRectF slot = cellRect(i);
+        const QRect slotRect = cellRect(i);
+        // The focus ring reaches two pixels past the cell.
+        if (!exposed.intersects(slotRect.adjusted(-3, -3, 3, 3)))
+            continue;
+        const QRectF slot = slotRect;
         const QRectF box = slot.adjusted(0, m_size.cellMargin, 0, -m_size.cellMargin);
         const double diameter = qMin(box.width(), box.height());
         const QRectF circle(box.center().x() - diameter / 2, box.center().y() - diameter / 2,
@@ -276,25 +416,22 @@ void MonthTableWidget::paintEvent(QPaintEvent*)
             fill = MyColor::startupCircle;
         // White at 12 % over the white page changes no pixel: the most common circle is not
         // drawn at all, which halves the cost of a paint.
-        if (fill != MyColor::otherCircle || !whitePage) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(fill));
-            painter.drawEllipse(circle);
-        }
-        if (cell.date == selected && hasFocus()) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
-        }
+        if (fill != MyColor::otherCircle || !whitePage)
+            ShapePixmaps::drawDisc(painter, circle, QColor::fromRgba(fill));
+        if (cell.date == selected && hasFocus())
+            ShapePixmaps::drawRing(painter, circle.adjusted(-2, -2, 2, 2),
+                                   palette().color(QPalette::Highlight), 2);
 
         const double contentHeight = m_numberHeight + iconSide;
         const double top = box.center().y() - contentHeight / 2;
+        // A filler cell shows no number.
         const QStaticText& number = m_numberTexts.at(i);
-        TextPixmaps::drawStatic(painter,
-                                QPointF(box.center().x() - number.size().width() / 2,
-                                        top + (m_numberHeight - number.size().height()) / 2),
-                                number, m_numberFont, m_numberFontKey,
-                                cell.date == selected ? Qt::white : Qt::black);
+        if (!cell.dayText.isEmpty())
+            TextPixmaps::drawStatic(painter,
+                                    QPointF(box.center().x() - number.size().width() / 2,
+                                            top + (m_numberHeight - number.size().height()) / 2),
+                                    number, m_numberFont, m_numberFontKey,
+                                    cell.date == selected ? Qt::white : Qt::black);
 
         const QList<EventIconKind>& kinds = m_icons.at(i);
         const double rowLeft = box.center().x() - kinds.size() * iconSide / 2;
@@ -401,6 +538,15 @@ void MonthTableWidget::keyPressEvent(QKeyEvent* event)
         if (const int index = indexOfDate(m_state.selectedDate()); index >= 0)
             Q_EMIT dayTapped(m_cells.at(index));
         return;
+    case Qt::Key_F10:
+        // Shift+F10 is the keyboard's context menu, as the Menu key is; the Menu key comes as a
+        // context-menu event from the platform, Shift+F10 only as this key.
+        if (event->modifiers() == Qt::ShiftModifier) {
+            if (const int index = indexOfDate(m_state.selectedDate()); index >= 0)
+                Q_EMIT dayLongPressed(m_cells.at(index).date);
+            return;
+        }
+        break;
     default:
         break;
     }

@@ -34,7 +34,9 @@ public:
     int cellIndexAt(QPoint pos) const;
     int indexOfDate(QDate date) const;
     QString titleText() const { return m_title; }
+    // The weekday names as the row shows them, Sunday first, and their one font.
     QStringList weekdayRow() const { return m_weekdays; }
+    QFont weekdayFont() const { return m_weekdayFont; }
     // The icons drawn in a cell, left to right.
     QList<EventIconKind> iconsOf(int index) const;
     QToolButton* leftArrow() const { return m_left; }
@@ -73,9 +75,11 @@ private:
     // Column of a record on screen: reversed for Farsi and Arabic, Saturday at the left.
     int columnOf(int index) const;
     double left() const;
-    // Fonts and row geometry of the current size and texts, measured once per render: font
+    // Fonts and row geometry of the current size and texts, measured when they change: font
     // lookups are the dearest part of a paint.
     void measure();
+    void measureWeekdays(const QFont& base);
+    void layOutTitle();
 
     MyHomePageState& m_state;
     CalendarId m_calendar = CalendarId::Greg;
@@ -88,14 +92,20 @@ private:
     TableSize m_size{0, u"en_US"};
 
     // What the fonts and weekday texts were measured for; they are kept while it holds.
-    QString m_measuredFor;
-    QFont m_titleFont;
+    QFont m_measuredFont;
+    QString m_measuredLang;
+    TableSize m_measuredSize{0, u"en_US"};
+    QFont m_titleFont;     // the title's font at the table's size
+    QFont m_titleTextFont; // the same, shrunk where the title is wider than its box
     QStaticText m_titleText;
-    std::array<QFont, 7> m_weekdayFonts;
+    bool m_titleLaidOut = false;
+    QFont m_weekdayFont;
+    QString m_weekdayFontKey; // m_weekdayFont.key(), for the pictures of the names
     std::array<QStaticText, 7> m_weekdayTexts;
     QFont m_numberFont;
     QList<QStaticText> m_numberTexts;
-    QString m_numberFontKey; // m_numberFont.key(), for the pictures of the numbers
+    QList<CellRecord> m_numberTextsFor; // the cells m_numberTexts were laid out for
+    QString m_numberFontKey;            // m_numberFont.key(), for the pictures of the numbers
     double m_titleRow = 0;
     double m_rowsTop = 0;
     double m_cellHeight = 0;

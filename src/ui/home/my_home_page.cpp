@@ -30,6 +30,20 @@
 #include <QVBoxLayout>
 
 namespace {
+// The scrolling body. Its preferred size is its content's: QScrollArea's own bounds it by a
+// multiple of the line height of the default font, which would load that font (a match of the
+// system's font configuration) before the first frame only for this bound.
+class BodyScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget* content = widget();
+        return content ? content->sizeHint() : QSize(100, 100);
+    }
+};
+
 // The language chosen with the switch is written to the settings file a moment after the screen
 // has been repainted in it: the write (a file sync) would otherwise delay that frame. It is
 // written before any home screen reads it again, and when the application quits.
@@ -78,7 +92,7 @@ void storeLanguageSoon(const QString& code, MyHomePage* requester)
 
 MyHomePage::MyHomePage(AppState& app, QWidget* parent)
     : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
-      m_scroll(new QScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
+      m_scroll(new BodyScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
       m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel),
       m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
@@ -94,7 +108,9 @@ MyHomePage::MyHomePage(AppState& app, QWidget* parent)
 // A white page: the title bar over the scrolling body.
 void MyHomePage::setUpPage()
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // The page is no tab stop of its own: focus given to it goes on to the first table (see
+    // focusInEvent), and Tab runs through its controls in reading order (see setTabOrders).
+    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -129,10 +145,12 @@ void MyHomePage::setUpScrolling()
     m_overlayBar->hide();
 }
 
-// The body's column: the three tables, the equivalent boxes, the day's items, legend, ticker.
+// The body's column: the notice band, the tables (made by render), the equivalent boxes, the
+// day's items, legend, ticker.
 void MyHomePage::layOutBody()
 {
     auto* column = new QVBoxLayout(m_content);
+    m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* band = new QHBoxLayout(m_noticeBand);
@@ -142,10 +160,6 @@ void MyHomePage::layOutBody()
     m_notice->setColor(QColor(0x8b, 0x1a, 0x1a)); // dark red: a warning, not an occasion
     m_noticeBand->hide();
     column->addWidget(m_noticeBand);
-    for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        m_tables[i] = new MonthTableWidget(m_state, m_content);
-        column->addWidget(m_tables[i]);
-    }
     column->addWidget(m_yearBox);
     column->addWidget(m_dateBox);
     column->addWidget(m_events);
@@ -158,17 +172,6 @@ void MyHomePage::layOutBody()
 
 void MyHomePage::connectInput()
 {
-    for (MonthTableWidget* table : m_tables) {
-        connect(table, &MonthTableWidget::dayTapped, this, [this](const CellRecord& record) {
-            m_state.apply([&] { m_state.onDayTap(record); });
-        });
-        connect(table, &MonthTableWidget::dayLongPressed, this, &MyHomePage::longPress);
-        connect(table, &MonthTableWidget::arrowPressed, this, [this](CalendarId c, bool right) {
-            m_state.apply([&] { right ? m_state.onVisibleRight(c) : m_state.onVisibleLeft(c); });
-        });
-        connect(table, &MonthTableWidget::swiped, this,
-                [this](double v) { m_state.apply([&] { m_state.swipe(v); }); });
-    }
     connect(m_titleBar, &TitleBar::menuClicked, m_drawer, &DrawerPanel::open);
     connect(m_titleBar, &TitleBar::languageChosen, this,
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
@@ -182,11 +185,9 @@ void MyHomePage::connectInput()
             [this] { openPrintPreview(); });
 }
 
-// Keys go to the first table; the state starts, which renders the screen.
+// The state starts, which renders the screen.
 void MyHomePage::start()
 {
-    // Keys reach the first table unless the user moves the focus elsewhere.
-    setFocusProxy(m_tables[0]);
     connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
     // The window this page is shown in (its parent chain) gives the first width.
     m_state.data().divec.width = this->window()->width();
@@ -210,10 +211,26 @@ QList<MonthTableWidget*> MyHomePage::tables() const
 {
     QList<MonthTableWidget*> shown;
     for (MonthTableWidget* table : m_tables) {
-        if (!table->isHidden())
+        if (table)
             shown.append(table);
     }
     return shown;
+}
+
+MonthTableWidget* MyHomePage::makeTable(int position)
+{
+    auto* table = new MonthTableWidget(m_state, m_content);
+    // After the notice band, in display order.
+    m_column->insertWidget(1 + position, table);
+    connect(table, &MonthTableWidget::dayTapped, this,
+            [this](const CellRecord& record) { m_state.apply([&] { m_state.onDayTap(record); }); });
+    connect(table, &MonthTableWidget::dayLongPressed, this, &MyHomePage::longPress);
+    connect(table, &MonthTableWidget::arrowPressed, this, [this](CalendarId c, bool right) {
+        m_state.apply([&] { right ? m_state.onVisibleRight(c) : m_state.onVisibleLeft(c); });
+    });
+    connect(table, &MonthTableWidget::swiped, this,
+            [this](double v) { m_state.apply([&] { m_state.swipe(v); }); });
+    return table;
 }
 
 void MyHomePage::render()
@@ -233,17 +250,31 @@ void MyHomePage::render()
                                   SaveYearTexts::title().lookup(lang).value_or(QString()),
                                   print.print, print.exportPdf});
 
-    // One table for each of the first three calendars chosen.
+    // One table for each of the first three calendars chosen. A table that is not wanted does
+    // not exist: a hidden one would still be a table to a screen reader.
     const QList<CalendarId> display = m_state.display();
+    bool tablesChanged = false;
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        MonthTableWidget* table = m_tables[i];
+        MonthTableWidget*& table = m_tables[i];
         const bool shown = qsizetype(i) < display.size();
-        table->setVisible(shown);
+        if (shown && !table) {
+            table = makeTable(int(i));
+            tablesChanged = true;
+        } else if (!shown && table) {
+            const bool hadFocus =
+                table->isAncestorOf(QApplication::focusWidget()) || table->hasFocus();
+            delete std::exchange(table, nullptr);
+            tablesChanged = true;
+            if (hadFocus)
+                setFocus();
+        }
         if (shown) {
             table->setCalendar(display.at(qsizetype(i)));
             table->render();
         }
     }
+    if (tablesChanged || lang != m_tabOrderLang)
+        setTabOrders(lang);
     const bool single = display.size() == 1;
     m_yearBox->setVisible(single);
     m_dateBox->setVisible(single);
@@ -270,6 +301,38 @@ void MyHomePage::render()
                                   MyFontSize::s21(width));
 }
 
+void MyHomePage::setTabOrders(const QString& lang)
+{
+    // Reading order: the title bar, then each table's title row and its days, table by table.
+    // A row reads from the right in Farsi and Arabic, so Tab meets its controls in that order.
+    m_tabOrderLang = lang;
+    const bool rtl = MyAlignment::readsRightToLeft(lang);
+    QList<QWidget*> chain;
+    if (rtl)
+        chain << m_titleBar->refreshButton() << m_titleBar->languageButton()
+              << m_titleBar->menuButton();
+    else
+        chain << m_titleBar->menuButton() << m_titleBar->languageButton()
+              << m_titleBar->refreshButton();
+    for (MonthTableWidget* table : tables()) {
+        if (rtl)
+            chain << table->rightArrow() << table->leftArrow() << table;
+        else
+            chain << table->leftArrow() << table->rightArrow() << table;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void MyHomePage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Keys reach the first table unless the user moves the focus elsewhere.
+    const QList<MonthTableWidget*> shown = tables();
+    if (!shown.isEmpty())
+        shown.first()->setFocus(event->reason());
+}
+
 void MyHomePage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -287,8 +350,8 @@ void MyHomePage::resizeEvent(QResizeEvent* event)
 MonthTableWidget* MyHomePage::focusedTable() const
 {
     QWidget* focus = QApplication::focusWidget();
-    for (MonthTableWidget* table : m_tables) {
-        if (!table->isHidden() && focus &&
+    for (MonthTableWidget* table : tables()) {
+        if (focus &&
             (focus == table || focus == table->leftArrow() || focus == table->rightArrow()))
             return table;
     }

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 
@@ -64,6 +65,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Go to a date (Ctrl+G) and find a feast (Ctrl+F): dialogs over the screen; a date chosen
@@ -86,6 +88,8 @@ private:
     void chooseDrawerItem(DrawerItem item);
     void goTo(QDate date);
     MonthTableWidget* focusedTable() const;
+    MonthTableWidget* makeTable(int position);
+    void setTabOrders(const QString& lang);
 
     MyHomePageState m_state;
     TitleBar* m_titleBar;
@@ -94,7 +98,10 @@ private:
     QWidget* m_content;
     QWidget* m_noticeBand;
     TextLabel* m_notice;
-    std::array<MonthTableWidget*, 3> m_tables;
+    QVBoxLayout* m_column;
+    // The tables of the calendars shown, in display order; null past the last one.
+    std::array<MonthTableWidget*, 3> m_tables{};
+    QString m_tabOrderLang; // the language the tab order was set for
     EquivalentBox* m_yearBox;
     EquivalentBox* m_dateBox;
     DayEventsList* m_events;

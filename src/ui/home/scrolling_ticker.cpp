@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/scrolling_ticker.h"
 
+#include "paint/line_spacing.h"
+
 #include <QPainter>
 
 namespace {
@@ -29,14 +31,7 @@ void ScrollingTicker::myScrollingText(const QString& text, double scale)
     if (!changed)
         return;
     m_text = text;
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setWrapMode(QTextOption::NoWrap);
-    m_static = QStaticText(text);
-    m_static.setTextOption(option);
-    m_static.setTextFormat(Qt::PlainText);
-    m_static.prepare(QTransform(), f);
-    m_textWidth = m_static.size().width();
+    m_laidOut = false;
     // A new text starts its five rounds afresh.
     m_round = 0;
     m_elapsedBefore = 0;
@@ -47,13 +42,32 @@ void ScrollingTicker::myScrollingText(const QString& text, double scale)
     update();
 }
 
+void ScrollingTicker::layOut() const
+{
+    // Laid out when first painted or timed: a ticker below the window's edge loads no font and
+    // shapes no text before the window's first frame.
+    if (m_laidOut)
+        return;
+    m_laidOut = true;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    m_static = QStaticText(m_text);
+    m_static.setTextOption(option);
+    m_static.setTextFormat(Qt::PlainText);
+    m_static.prepare(QTransform(), font());
+    m_textWidth = m_static.size().width();
+}
+
 qint64 ScrollingTicker::roundMs() const
 {
+    layOut();
     return qint64((m_textWidth + kBlank) / kSpeed * 1000) + kPauseMs;
 }
 
 double ScrollingTicker::offset() const
 {
+    layOut();
     if (m_round >= kRounds)
         return 0;
     const qint64 run = m_elapsedBefore + (m_timer.isActive() ? m_clock.elapsed() : 0);
@@ -62,6 +76,12 @@ double ScrollingTicker::offset() const
 
 void ScrollingTicker::tick()
 {
+    // Not painted yet (below the window's edge, or before the first frame): there is nothing to
+    // move, and laying the text out would only cost the frame that is being waited for.
+    if (!m_laidOut) {
+        update();
+        return;
+    }
     if (m_elapsedBefore + m_clock.elapsed() >= roundMs()) {
         ++m_round;
         m_elapsedBefore = 0;
@@ -92,12 +112,15 @@ void ScrollingTicker::hideEvent(QHideEvent* event)
 
 QSize ScrollingTicker::sizeHint() const
 {
-    const int line = QFontMetrics(font()).height();
+    // The box is 35 high, or as tall as a line of the text where that is taller (see
+    // LineSpacing).
+    const int line = LineSpacing::estimate(font().pixelSize());
     return QSize(100, qMax(kBoxHeight, line) + 2 * kMargin);
 }
 
 void ScrollingTicker::paintEvent(QPaintEvent*)
 {
+    layOut();
     QPainter painter(this);
     const QRect box = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     painter.fillRect(box, Qt::white);

@@ -40,10 +40,12 @@ protected:
 private:
     void tick();
     qint64 roundMs() const;
+    void layOut() const;
 
     QString m_text;
-    QStaticText m_static;
-    double m_textWidth = 0;
+    mutable QStaticText m_static;
+    mutable double m_textWidth = 0;
+    mutable bool m_laidOut = false;
     double m_velocity = kSpeed;
     QTimer m_timer;
     QElapsedTimer m_clock;

@@ -67,10 +67,10 @@ QIcon barIcon(char16_t glyph, int side)
 
 void TitleBar::render(double width, QStringView lang)
 {
-    const QString key = QString::number(width) + u'|' + lang.toString();
-    if (key == m_renderedFor)
+    if (width == m_renderedWidth && lang == m_renderedLang)
         return;
-    m_renderedFor = key;
+    m_renderedWidth = width;
+    m_renderedLang = lang.toString();
     const MainSize size(width);
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     setFixedHeight(qRound(size.appBarHeight));

@@ -37,5 +37,7 @@ private:
     QToolButton* m_language;
     QMenu* m_languages;
     QToolButton* m_refresh;
-    QString m_renderedFor; // width and language of the last render: nothing to redo for them
+    // Width and language of the last render: nothing to redo for them.
+    double m_renderedWidth = -1;
+    QString m_renderedLang;
 };

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <QStaticText>
 
 namespace TextPixmaps {
@@ -17,10 +18,11 @@ namespace TextPixmaps {
 // which the caller works out once for all the texts of a font.
 void drawStatic(QPainter& painter, const QPointF& topLeft, const QStaticText& text,
                 const QFont& font, const QString& fontKey, QColor color);
-// A picture of one glyph of `font` (the icon font at `side` pixels) in `color`, centred in a
-// square of `side` pixels, at the pixel ratio `dpr`; shared by every caller that asks for it.
-QPixmap glyph(QChar glyph, const QFont& font, int side, QColor color, qreal dpr);
+// A picture of glyph `index` of `font` (the icon font at `side` pixels) in `color`, centred in a
+// square of `side` pixels as a line of that one glyph would be, at the pixel ratio `dpr`;
+// shared by every caller that asks for it.
+QPixmap glyph(quint32 index, const QRawFont& font, int side, QColor color, qreal dpr);
 // Draws glyph(...) centred on `center`.
-void drawGlyph(QPainter& painter, const QPointF& center, QChar glyph, const QFont& font, int side,
-               QColor color);
+void drawGlyph(QPainter& painter, const QPointF& center, quint32 index, const QRawFont& font,
+               int side, QColor color);
 } // namespace TextPixmaps

@@ -5,49 +5,51 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace {
-// Lays `text` out at `width` (unbounded when width <= 0) and returns its size; draws it when a
-// painter is given. Every line of the text is a paragraph of its own, as in a text document: a
-// bracketed heading after another paragraph keeps its order only when its own paragraph starts
-// afresh in the forced direction.
-QSizeF layoutText(const QString& text, const QFont& font, int width, Qt::Alignment alignment,
-                  bool wrap, QPainter* painter, const QRectF& rect)
+// Lays the text out at `width` (unbounded when width <= 0). Every line of the text is a
+// paragraph of its own, as in a text document: a bracketed heading after another paragraph keeps
+// its order only when its own paragraph starts afresh in the forced direction.
+TextLabel::Laid TextLabel::layOut(int width, const QFont& font) const
 {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(alignment | Qt::AlignAbsolute);
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setAlignment(m_alignment | Qt::AlignAbsolute);
+    option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     const qreal lineWidth = width > 0 ? width : 1e6;
-    QList<QTextLayout*> layouts;
+    // The lines a paragraph wraps into start under its first letter, not under its leading
+    // blanks, in left-aligned text (right-aligned lines all end at the right edge).
+    const bool hang = m_hangingIndent && m_wrap && (m_alignment & Qt::AlignLeft);
+    const QFontMetricsF metrics(font);
+    Laid laid{width, font, {}, std::make_shared<std::vector<std::unique_ptr<QTextLayout>>>()};
     qreal y = 0;
     qreal widest = 0;
-    const QStringList paragraphs = text.split(u'\n');
+    const QStringList paragraphs = m_text.split(u'\n');
     for (const QString& paragraph : paragraphs) {
-        auto* layout = new QTextLayout(paragraph, font);
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
         layout->setTextOption(option);
+        qsizetype blanks = 0;
+        while (hang && blanks < paragraph.size() && paragraph.at(blanks) == u' ')
+            ++blanks;
+        const qreal indent =
+            blanks > 0 && blanks < paragraph.size()
+                ? qMin(metrics.horizontalAdvance(paragraph.left(blanks)), lineWidth / 2)
+                : 0;
         layout->beginLayout();
-        while (true) {
+        for (bool first = true;; first = false) {
             QTextLine line = layout->createLine();
             if (!line.isValid())
                 break;
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, y));
+            const qreal x = first ? 0 : indent;
+            line.setLineWidth(lineWidth - x);
+            line.setPosition(QPointF(x, y));
             y += line.height();
-            widest = qMax(widest, line.naturalTextWidth());
+            widest = qMax(widest, x + line.naturalTextWidth());
         }
         layout->endLayout();
-        layouts.append(layout);
+        laid.layouts->push_back(std::move(layout));
     }
-    if (painter) {
-        // Centre the block vertically in the rectangle.
-        const qreal top = rect.top() + qMax<qreal>(0, (rect.height() - y) / 2);
-        for (QTextLayout* layout : layouts)
-            layout->draw(painter, QPointF(rect.left(), top));
-    }
-    qDeleteAll(layouts);
-    return QSizeF(widest, y);
+    laid.size = QSizeF(widest, y);
+    return laid;
 }
-} // namespace
 
 TextLabel::TextLabel(QWidget* parent) : QWidget(parent)
 {
@@ -59,7 +61,7 @@ void TextLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    m_measured.clear();
+    forget();
     setAccessibleName(text.simplified());
     updateGeometry();
     update();
@@ -67,8 +69,25 @@ void TextLabel::setText(const QString& text)
 
 void TextLabel::setAlignment(Qt::Alignment alignment)
 {
-    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal == m_alignment)
+        return;
+    m_alignment = horizontal;
+    forget();
     update();
+}
+
+void TextLabel::setHangingIndent(bool hang)
+{
+    m_hangingIndent = hang;
+    forget();
+    updateGeometry();
+}
+
+void TextLabel::forget()
+{
+    m_measured.clear();
+    m_laid = Laid();
 }
 
 void TextLabel::setPixelSize(double pixelSize)
@@ -95,7 +114,7 @@ void TextLabel::setColor(const QColor& color)
 void TextLabel::setWordWrap(bool wrap)
 {
     m_wrap = wrap;
-    m_measured.clear();
+    forget();
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
@@ -110,22 +129,23 @@ void TextLabel::setShrinkToFit(bool shrink)
 
 QSizeF TextLabel::layoutSize(int width, const QFont& f) const
 {
-    const QString key = f.key();
     for (const Measured& m : m_measured) {
-        if (m.width == width && m.fontKey == key)
+        if (m.width == width && m.font == f)
             return m.size;
     }
-    const QSizeF size = layoutText(m_text, f, width, m_alignment, m_wrap, nullptr, {});
+    // The last layout made is kept whole: the paint that follows a measurement at the width the
+    // layout then gives draws it without shaping the text again.
+    m_laid = layOut(width, f);
     if (m_measured.size() >= 8)
         m_measured.removeFirst();
-    m_measured.append({width, key, size});
-    return size;
+    m_measured.append({width, f, m_laid.size});
+    return m_laid.size;
 }
 
 void TextLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        m_measured.clear();
+        forget();
     QWidget::changeEvent(event);
 }
 
@@ -164,5 +184,15 @@ void TextLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(m_color);
-    layoutText(m_text, effectiveFont(width()), width(), m_alignment, m_wrap, &painter, rect());
+    const QFont f = effectiveFont(width());
+    // A left-aligned text that does not wrap lies the same at any width: the layout its size
+    // was measured with is drawn as it is.
+    const bool anyWidth = !m_wrap && (m_alignment & Qt::AlignLeft);
+    const bool fits = anyWidth ? m_laid.width <= 0 : m_laid.width == width();
+    if (!m_laid.layouts || !fits || m_laid.font != f)
+        m_laid = layOut(anyWidth ? -1 : width(), f);
+    // The block centred vertically in the label.
+    const qreal top = qMax<qreal>(0, (height() - m_laid.size.height()) / 2);
+    for (const std::unique_ptr<QTextLayout>& layout : *m_laid.layouts)
+        layout->draw(&painter, QPointF(0, top));
 }

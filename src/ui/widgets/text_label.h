@@ -7,7 +7,10 @@
 // that is absolute.
 #pragma once
 
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 class TextLabel : public QWidget
 {
@@ -25,6 +28,9 @@ public:
     void setWordWrap(bool wrap);
     // Shrinks the font until one line fits the width (the text is never cut).
     void setShrinkToFit(bool shrink);
+    // A wrapped paragraph's further lines start where its text does, after its leading blanks
+    // (left-aligned text only), so an indented paragraph stays indented as a whole.
+    void setHangingIndent(bool hang);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -38,19 +44,32 @@ protected:
 private:
     QFont effectiveFont(int width) const;
     QSizeF layoutSize(int width, const QFont& font) const;
+    void forget();
 
-    // Layouts asked again with the same width and font (a layout pass asks several times).
+    // The text laid out at a width in a font: its size and its lines.
+    struct Laid
+    {
+        int width = 0;
+        QFont font;
+        QSizeF size;
+        std::shared_ptr<std::vector<std::unique_ptr<QTextLayout>>> layouts;
+    };
+    Laid layOut(int width, const QFont& font) const;
+
+    // Sizes asked again with the same width and font (a layout pass asks several times).
     struct Measured
     {
         int width;
-        QString fontKey;
+        QFont font;
         QSizeF size;
     };
     mutable QList<Measured> m_measured;
+    mutable Laid m_laid; // the last layout made, kept for the paint
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QColor m_color = Qt::black;
     bool m_wrap = false;
     bool m_shrink = false;
+    bool m_hangingIndent = false;
 };

@@ -1,0 +1,8 @@
+#include "paint/line_spacing.h"
+
+#include <cmath>
+
+int LineSpacing::estimate(double pixelSize)
+{
+    return int(std::ceil(pixelSize * kEms));
+}
