@@ -183,7 +183,8 @@ private Q_SLOTS:
         QFETCH(QString, stamp);
         QCOMPARE(IcalWriter::stampValue(clock), stamp);
         IcalCalendar calendar;
-        calendar.events.append({u"u@orvel-calendar"_qs, QDate(2024, 1, 1), u"s"_qs, u"c"_qs, {}, {}});
+        calendar.events.append(
+            {u"u@orvel-calendar"_qs, QDate(2024, 1, 1), u"s"_qs, u"c"_qs, {}, {}});
         QVERIFY(
             IcalWriter::write(calendar, clock).contains("\r\nDTSTAMP:" + stamp.toUtf8() + "\r\n"));
     }
@@ -285,13 +286,18 @@ private Q_SLOTS:
         QCOMPARE(it->summary, summary);
         QCOMPARE(it->category, category);
         QVERIFY(it->description);
-        QVERIFY2(it->description->startsWith(descriptionStart), qPrintable(*it->description));
+        // The document's heading is the SUMMARY shown above it: the description goes on from
+        // there instead of saying it twice.
+        QVERIFY2(!it->description->startsWith(descriptionStart), qPrintable(*it->description));
+        QVERIFY(!it->description->startsWith(u'\n'));
         // The dialog layout is gone: no blank first or last line, no common indentation.
         QVERIFY(!it->description->endsWith(u'\n') && !it->description->endsWith(u' '));
         QVERIFY(it->description->contains(QStringLiteral("\n\n")));
         for (const IcalEvent& event : calendar.events) {
             QCOMPARE(event.description.has_value(), !event.uid.contains(u"-firsts-"));
             QCOMPARE(event.summary, event.summary.trimmed());
+            if (event.description)
+                QVERIFY2(!event.description->startsWith(event.summary), qPrintable(event.uid));
         }
     }
 

@@ -42,6 +42,10 @@ if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$scratch/install.log
   fail "cmake --install"
 fi
 id=org.orvel.Calendar
+# The library directory this tree was configured with: lib/ARCH under the /usr prefix that
+# tools/build-deb.sh gives, plain lib under /usr/local. orvelcal finds its PDF module there.
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+libdir=${libdir#/usr/}
 expected=(
   usr/bin/orvel-calendar
   usr/bin/orvelcal
@@ -53,7 +57,7 @@ expected=(
   usr/share/bash-completion/completions/orvelcal
   usr/share/doc/orvel-calendar/copyright
   usr/share/doc/orvel-calendar/changelog.gz
-  usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)/orvel-calendar/orvelcal-pdf.so
+  "usr/$libdir/orvel-calendar/orvelcal-pdf.so"
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -133,7 +137,7 @@ check_completion "--solar --kind --lang -o --help" orvelcal ics 2024 -
 check_completion "Hawa\\ Simet" orvelcal mulwasha --mother "Hawa S"
 check_completion "--lang --json --help --version" orvelcal -
 check_completion "a4 letter" orvelcal pdf 2024 --paper ""
-check_completion "10 11 12" orvelcal pdf 2024 --month 1
+check_completion "1 10 11 12" orvelcal pdf 2024 --month 1
 check_completion "Qaina" orvelcal mulwasha --month Q
 
 # 2. Both programs say their version and help like any program, with no display at all.

@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -339,10 +340,13 @@ class TestMonkey : public QObject
                 if (index < 0 || !table->cellAt(index).isDayCell())
                     return QStringLiteral("%1 is no day cell of the %2 table")
                         .arg(selected.toString(Qt::ISODate), calendarKey(table->calendar()));
+                // A narrow table shows one of the language's shorter forms of the names.
                 const QStringList shown = table->weekdayRow();
-                const QStringList names = HomeTexts::weekdayNames(l);
-                if (QSet<QString>(shown.cbegin(), shown.cend()) !=
-                    QSet<QString>(names.cbegin(), names.cend()))
+                const QSet<QString> shownSet(shown.cbegin(), shown.cend());
+                const QList<QStringList> forms = HomeTexts::weekdayNameForms(l);
+                if (std::none_of(forms.cbegin(), forms.cend(), [&](const QStringList& names) {
+                        return shownSet == QSet<QString>(names.cbegin(), names.cend());
+                    }))
                     return u"weekday names of another language: "_qs + shown.join(u' ');
             }
             const HomeLabels labels = HomeLabels::forLanguage(l);

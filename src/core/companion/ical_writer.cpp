@@ -167,7 +167,15 @@ std::optional<QString> YearCalendarExport::description(const Occasion& occasion,
     }
     for (QString& line : lines)
         line.remove(0, std::max<qsizetype>(indent, 0));
-    // A document's heading is the event's catalog text.
+    // A document opens with a heading that is the event's catalog text, which the calendar
+    // program already shows as the SUMMARY just above: the description starts after it. A
+    // heading worded otherwise says something of its own and stays.
+    if (!lines.isEmpty() &&
+        LogicalOrder::of(lines.first()).simplified() == occasion.textIn(code).simplified()) {
+        lines.removeFirst();
+        while (!lines.isEmpty() && lines.first().isEmpty())
+            lines.removeFirst();
+    }
     return LogicalOrder::of(lines.join(u'\n'));
 }
 

@@ -89,8 +89,8 @@ public:
     // instead of adding copies: the date, the kind and the English text, as
     // "20240716-feasts-dehva-raba-feast-the-great-feast-second-day-of-kersa@orvel-calendar".
     static QString uid(const Occasion& occasion);
-    // The event's document without the blank first and last lines and the common indentation,
-    // its catalog texts in logical order; no value for an occasion that has no document (the first
-    // days of months).
+    // The event's document without the blank first and last lines, the common indentation and
+    // the heading that repeats the event's text, its catalog texts in logical order; no value for
+    // an occasion that has no document (the first days of months).
     static std::optional<QString> description(const Occasion& occasion, QStringView code);
 };
