@@ -33,7 +33,7 @@ Run orvelcal(const QStringList& args)
         Output out(outFile.fd());
         Output err(errFile.fd());
         const QDateTime now(QDate(2024, 7, 16), QTime(10, 0));
-        Context context{out, now.date(), now, false, QStringLiteral("en_US"), nullptr};
+        Context context{out, now.date(), now, false, QStringLiteral("en_US"), nullptr, nullptr};
         run.status = runOrvelcal(args, context, err);
     }
     run.out = outFile.written();

@@ -5,9 +5,11 @@
 Reads every #include "..." and #include <Q...> line under src/ and fails, naming the file, the
 line and the include, when
   - a library includes one above it (app -> ui -> paint -> core, cli -> core, orvelcal's PDF
-    module cli/pdf -> paint -> core; core is the ground),
+    module cli/pdf -> paint -> core, the desktop notifier notify -> core, used by app and by
+    orvelcal's entry point; core is the ground),
   - a library includes a Qt module it must do without: core and cli QtCore only (the engine must
-    stay testable without a screen, and orvelcal must start without QtGui), paint and cli/pdf
+    stay testable without a screen, and orvelcal must start without QtGui), notify QtCore and
+    QtDBus (its header QtCore only, so cli can include it), paint and cli/pdf
     no QtWidgets (orvelcal's PDF module draws with them),
   - a folder of core or ui includes a folder above it in the orders below,
   - an include names a header that exists under two include roots (it would depend on the
@@ -28,12 +30,13 @@ LIBRARIES = {
     "core": {"may_use": {"core"}, "qt": {"QtCore"}},
     "ui/paint": {"may_use": {"ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
     "ui": {"may_use": {"ui", "ui/paint", "core"}, "qt": None},
-    "app": {"may_use": {"app", "ui", "ui/paint", "core"}, "qt": None},
+    "notify": {"may_use": {"notify", "core"}, "qt": {"QtCore", "QtDBus"}},
+    "app": {"may_use": {"app", "ui", "ui/paint", "notify", "core"}, "qt": None},
     "cli/pdf": {"may_use": {"cli/pdf", "ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
-    "cli": {"may_use": {"cli", "core"}, "qt": {"QtCore"}},
+    "cli": {"may_use": {"cli", "notify", "core"}, "qt": {"QtCore"}},
 }
 # The include roots: a header is found under these folders of src/.
-INCLUDE_ROOTS = ["core", "ui", "app", "cli"]
+INCLUDE_ROOTS = ["core", "ui", "app", "cli", "notify"]
 # Inside a library, a folder may include itself and the folders before it.
 FOLDER_ORDER = {
     "core": ["text", "calendars", "occasions", "state", "settings", "screens", "companion"],

@@ -9,7 +9,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libbenchmark-dev ncal valgrind
-  xvfb xauth tzdata
+  xvfb xauth tzdata dbus-daemon
   python3-icalendar python3-fonttools poppler-utils
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
   desktop-file-utils appstream lintian man-db groff-base bash-completion dpkg-dev fakeroot file

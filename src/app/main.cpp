@@ -44,8 +44,7 @@ int main(int argc, char** argv)
     // QApplication takes Qt's own options (-platform, -style, -reverse, ...) out of argv first,
     // so they keep working and the parser below sees only ours.
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvel Calendar"));
+    UserSetting::useApplicationNames();
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVEL_VERSION));
     // Ties the windows to the menu entry (Wayland's app id, the task bar's grouping and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvel.Calendar"));

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 // A bad argument: the message names it (quoted), the command adds the hint. Exit status 2.
@@ -68,6 +69,10 @@ struct Context
     // Where "-o FILE" goes instead of the file system when set: the fuzzer runs the whole
     // program thousands of times a second and must not leave files behind.
     Output* fileSink = nullptr;
+    // Sends a desktop notification (summary, body) for the remind command; true when the
+    // notification service took it. Unset (the fuzzer, the tests of the other commands): remind
+    // sends nothing and records nothing, as without a notification service.
+    std::function<bool(const QString&, const QString&)> notify = nullptr;
 };
 
 // "--name value" and "--name=value" options and "--flag" options, matched as whole arguments
@@ -148,6 +153,7 @@ int runTable(const QStringList& args, Context& context);
 int runIcs(const QStringList& args, Context& context);
 int runMulwasha(const QStringList& args, Context& context);
 int runNext(const QStringList& args, Context& context);
+int runRemind(const QStringList& args, Context& context);
 int runPdf(const QStringList& args, Context& context);
 
 extern const QString kTodayHelp;
@@ -158,6 +164,7 @@ extern const QString kTableHelp;
 extern const QString kIcsHelp;
 extern const QString kMulwashaHelp;
 extern const QString kNextHelp;
+extern const QString kRemindHelp;
 extern const QString kPdfHelp;
 
 // The day form that today and date share: text or, with --json, one JSON document.

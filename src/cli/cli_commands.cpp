@@ -15,9 +15,9 @@ struct Command
     int (*run)(const QStringList&, Context&);
 };
 
-const std::array<Command, 9>& commands()
+const std::array<Command, 10>& commands()
 {
-    static const std::array<Command, 9> table = {{
+    static const std::array<Command, 10> table = {{
         {QStringLiteral("today"), &kTodayHelp, runToday},
         {QStringLiteral("date"), &kDateHelp, runDate},
         {QStringLiteral("month"), &kMonthHelp, runMonth},
@@ -27,6 +27,7 @@ const std::array<Command, 9>& commands()
         {QStringLiteral("mulwasha"), &kMulwashaHelp, runMulwasha},
         {QStringLiteral("next"), &kNextHelp, runNext},
         {QStringLiteral("pdf"), &kPdfHelp, runPdf},
+        {QStringLiteral("remind"), &kRemindHelp, runRemind},
     }};
     return table;
 }
@@ -56,6 +57,7 @@ const QString kUsage = QStringLiteral(
     "  mulwasha    a child's Talea and Mulwasha (birth name) by the rule of the Mulwasha page\n"
     "  next        an occasion's next dates, by part of its name: next NAME [--count N]\n"
     "  pdf         a year or a month as a printable wall calendar: pdf YEAR [--month M] -o FILE\n"
+    "  remind      the reminders due now as desktop notifications, when they are turned on\n"
     "\n"
     "Most commands take --lang en_US|fa_IR|ar; today, date, month and occasions take --json.\n"
     "A long option's value may also follow an equals sign, as in --lang=fa_IR.\n"

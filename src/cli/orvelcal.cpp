@@ -2,6 +2,7 @@
 // orvelcal's entry point. The arguments are read from argv as they are: no application object
 // takes options out of them, and every one reaches the command parser.
 #include "cli.h"
+#include "desktop_notifier.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -23,11 +24,13 @@ int main(int argc, char** argv)
     // The environment gives two defaults: the language (the locale's variables) and whether
     // today may be shown in reverse video (NO_COLOR, TERM).
     Context context{
-        out,
-        now.date(),
-        now,
+        out, now.date(), now,
         Cli::highlights(isatty(STDOUT_FILENO) == 1, qgetenv("NO_COLOR"), qgetenv("TERM")),
-        Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")),
-        nullptr};
+        Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")), nullptr,
+        // Only remind calls it, so the session bus is opened for that command alone.
+        [](const QString& summary, const QString& body) {
+            static const DesktopNotifier notifier;
+            return notifier.notify(summary, body);
+        }};
     return runOrvelcal(args, context, err);
 }

@@ -99,7 +99,7 @@ for page in orvelcal orvel-calendar; do
 done
 # Every command of orvelcal's help has its section in the manual page.
 page=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/man1/orvelcal.1.gz" 2>/dev/null)
-for command in today date month occasions table ics mulwasha pdf; do
+for command in today date month occasions table ics mulwasha pdf remind; do
   grep -Eq "^ +\[?$command\]?( |$)" <<<"$page" || fail "man orvelcal: no entry for $command"
 done
 
@@ -128,7 +128,8 @@ check_completion() {
 check_completion "en_US fa_IR ar" orvelcal --lang ""
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang=f
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang f
-check_completion "today date month occasions table ics mulwasha pdf help" orvelcal ""
+check_completion "today date month occasions table ics mulwasha pdf remind help" orvelcal ""
+check_completion "--lang --watch --verbose --help" orvelcal remind -
 check_completion "month mulwasha" orvelcal m
 check_completion "orvel greg shamsi" orvelcal month --calendar ""
 check_completion "feasts firsts minor major" orvelcal occasions 2024 --kind ""

@@ -61,6 +61,12 @@ bool wholeGeometry(const QByteArray& bytes)
 }
 } // namespace
 
+void UserSetting::useApplicationNames()
+{
+    QCoreApplication::setOrganizationName(kOrganizationName);
+    QCoreApplication::setApplicationName(kApplicationName);
+}
+
 QString UserSetting::storePath()
 {
     // QSettings's user scope for its native format on Unix (an INI file), named as it names it.

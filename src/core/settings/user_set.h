@@ -23,6 +23,12 @@ public:
     // their values.
     static inline const QString _kWindowGeometry = QStringLiteral("window");
 
+    // The names the store's path is made of (storePath), set by the window and by orvelcal's
+    // reminder run, so that both read and write the same file.
+    static inline const QString kOrganizationName = QStringLiteral("Orvel");
+    static inline const QString kApplicationName = QStringLiteral("Orvel Calendar");
+    static void useApplicationNames();
+
     // The text before the first "_" of a locale name ("fa" for "fa_IR"; "fa" for "fa").
     static QString systemLanguageOf(const QString& localeName);
     // The system language, taken once from the platform locale and then kept for the run.

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orvelcal remind: the reminders due now as desktop notifications, for when the window is closed.
+#include "cli.h"
+
+#include "settings/reminder_settings.h"
+#include "settings/user_set.h"
+
+#include <QThread>
+#include <memory>
+
+const QString kRemindHelp = QStringLiteral(
+    "Usage: orvelcal remind [--lang en_US|fa_IR|ar] [--watch] [--verbose]\n"
+    "\n"
+    "Sends the reminders that are due now as desktop notifications, as the window does while it\n"
+    "runs: on the evening before a feast, a major or minor Mbattal day or the first day of an\n"
+    "Orvel month (the kinds and the time are those chosen under Reminders in the window's menu,\n"
+    "by default all four kinds at 18:00), or on the day itself when the evening was missed. Each\n"
+    "occasion is announced once: what was sent is remembered in the window's settings file.\n"
+    "Nothing is done while reminders are off, as they are until turned on in the window.\n"
+    "\n"
+    "  --lang CODE   the notifications in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
+    "                (default: the window's language, else the locale's, see orvelcal --help)\n"
+    "  --watch       keep running and look again at the start of every minute, until reminders\n"
+    "                are turned off; turning them on in the window makes an autostart entry\n"
+    "                that runs orvelcal remind --watch at each login\n"
+    "  --verbose     print each reminder sent, and a line when none could be sent\n"
+    "\n"
+    "Without a session bus or a notification service nothing is sent and nothing is\n"
+    "remembered; the exit status is 0 all the same.\n"
+    "\n"
+    "Environment:\n"
+    "  ORVEL_NOW     a testing aid: the local time YYYY-MM-DDTHH:MM to take as now (not with\n"
+    "                --watch)\n");
+
+namespace {
+// The language of a run: --lang, else the window's, else the locale's. The window's is read at
+// each run, so a watching orvelcal follows a change made in the window.
+QString runLanguage(const ParsedArgs& parsed, const Context& context, const QSettings* store)
+{
+    if (parsed.has(QStringLiteral("--lang")) || !store)
+        return Cli::language(parsed, context);
+    return UserSetting::storedLanguage(*store).value_or(context.lang);
+}
+
+// One run at `now`; false when reminders are off.
+bool remindOnce(const QDateTime& now, const ParsedArgs& parsed, Context& context, bool verbose)
+{
+    const std::unique_ptr<QSettings> store = UserSetting::openStore();
+    if (!store || !ReminderSetting::read(*store).on) {
+        if (verbose)
+            context.out.write(QStringLiteral("reminders are off\n"));
+        return false;
+    }
+    const QString code = runLanguage(parsed, context, store.get());
+    int refused = 0;
+    const int sent = ReminderSetting::remindNow(
+        now, *store, code, [&](const QString& summary, const QString& body) {
+            const bool taken = context.notify(summary, body);
+            if (verbose)
+                context.out.write(
+                    (taken ? QStringLiteral("sent: ") : QStringLiteral("not sent: ")) + body +
+                    u'\n');
+            refused += taken ? 0 : 1;
+            return taken;
+        });
+    if (verbose && sent == 0 && refused == 0)
+        context.out.write(QStringLiteral("nothing due\n"));
+    if (verbose && refused > 0)
+        context.out.write(QStringLiteral("no notification service answered: nothing remembered\n"));
+    context.out.flush();
+    return true;
+}
+} // namespace
+
+int runRemind(const QStringList& args, Context& context)
+{
+    const ParsedArgs parsed = Cli::parse(args, {QStringLiteral("--lang")},
+                                         {QStringLiteral("--watch"), QStringLiteral("--verbose")});
+    Cli::expectPositional(parsed, 0);
+    Cli::language(parsed, context); // a bad --lang is an error before anything is read
+    const bool watch = parsed.flags.contains(QStringLiteral("--watch"));
+    const bool verbose = parsed.flags.contains(QStringLiteral("--verbose"));
+
+    std::optional<QDateTime> fixedNow;
+    if (const QByteArray text = qgetenv("ORVEL_NOW"); !text.isEmpty()) {
+        const QDateTime now = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+        if (!now.isValid() || now.date() < QDate(622, 3, 22) || now.date() > QDate(3799, 3, 18))
+            throw UsageError{QStringLiteral("ORVEL_NOW %1: expected a local time YYYY-MM-DDTHH:MM")
+                                 .arg(Cli::quote(QString::fromLatin1(text)))};
+        if (watch)
+            throw UsageError{QStringLiteral("--watch runs on the real clock, not with ORVEL_NOW")};
+        fixedNow = now;
+    }
+    // No notifier (the fuzzer): as without a notification service, and the store is not read.
+    if (!context.notify) {
+        if (verbose)
+            context.out.write(QStringLiteral("no notification service: nothing sent\n"));
+        return 0;
+    }
+    UserSetting::useApplicationNames();
+    if (!watch) {
+        remindOnce(fixedNow.value_or(context.now), parsed, context, verbose);
+        return 0;
+    }
+    while (remindOnce(QDateTime::currentDateTime(), parsed, context, verbose)) {
+        // Until the start of the next minute, when a reminder set for HH:MM comes due.
+        const QTime time = QTime::currentTime();
+        QThread::msleep(quint64((60 - time.second()) * 1000 - time.msec()));
+    }
+    return 0;
+}
