@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orvel_calendar_window.h"
 
+#include "desktop_notifier.h"
 #include "home/my_home_page.h"
 #include "orvel_calendar.h"
 #include "orvel_version.h"
@@ -8,6 +9,7 @@
 #include "screens/home_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/screen_pages.h"
+#include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 #include "text/about_text.h"
 #include "widgets/message_dialog.h"
@@ -46,6 +48,29 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     addAction(help);
 
     openRoot();
+
+    // After the first screen is shown, then each minute: a reminder set for HH:MM is at most a
+    // minute late.
+    auto* reminders = new QTimer(this);
+    reminders->setInterval(60 * 1000);
+    connect(reminders, &QTimer::timeout, this, &OrvelCalendarWindow::remind);
+    reminders->start();
+    QTimer::singleShot(0, this, &OrvelCalendarWindow::remind);
+}
+
+OrvelCalendarWindow::~OrvelCalendarWindow() = default;
+
+void OrvelCalendarWindow::remind()
+{
+    if (!ReminderSetting::read().on)
+        return;
+    if (!m_notifier)
+        m_notifier = std::make_unique<DesktopNotifier>();
+    const QString lang = m_state.lang.name.value_or(LangCode::enUS);
+    ReminderSetting::remindNow(QDateTime::currentDateTime(), lang,
+                               [this](const QString& summary, const QString& body) {
+                                   return m_notifier->notify(summary, body);
+                               });
 }
 
 void OrvelCalendarWindow::closeEvent(QCloseEvent* event)

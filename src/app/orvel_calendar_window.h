@@ -3,7 +3,8 @@
 // page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
 // Pages never reach the window: they say what they want (back, refresh, a screen of the
 // drawer) and the window decides what to push. The window's own keys: Ctrl+Q quits, F1 opens
-// help. Its size and place are remembered from one close to the next start. Every way back to
+// help. Its size and place are remembered from one close to the next start. While it runs it
+// sends the reminders that come due, when they are on. Every way back to
 // the calendar opens a new root screen, so nothing below a new root can be returned to: those
 // pages are released, and a long session keeps at most a root and the screen opened from it.
 #pragma once
@@ -13,7 +14,9 @@
 
 #include <QMainWindow>
 #include <QStackedWidget>
+#include <memory>
 
+class DesktopNotifier;
 class OrvelCalendar;
 
 class OrvelCalendarWindow : public QMainWindow
@@ -21,6 +24,7 @@ class OrvelCalendarWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit OrvelCalendarWindow(AppState& state, QWidget* parent = nullptr);
+    ~OrvelCalendarWindow() override;
 
     // Pushes a new root screen (a new home screen at the start-up date) on top of the stack.
     OrvelCalendar* openRoot();
@@ -43,8 +47,13 @@ private:
     // A choice of the user could not be stored: said once a run, over the page on top, in the
     // language in use.
     void sayNotRemembered();
+    // The reminders due now, when they are on, in the language in use; run once the first
+    // screen is up and then each minute, as `orvelcal remind` runs outside the window.
+    void remind();
 
     AppState& m_state;
     QStackedWidget* m_pages;
     bool m_saidNotRemembered = false;
+    // Made at the first run with reminders on: while they are off the session bus is not opened.
+    std::unique_ptr<DesktopNotifier> m_notifier;
 };

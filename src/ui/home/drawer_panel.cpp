@@ -6,6 +6,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+void setPixelSize(QWidget* widget, int pixels)
+{
+    QFont font = widget->font();
+    if (font.pixelSize() == pixels)
+        return;
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+} // namespace
+
 DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
 {
     for (int i = 0; i < kDrawerItemCount; ++i) {
@@ -45,9 +56,22 @@ void DrawerPanel::placeItems()
 {
     QList<int> heights;
     int entries = 0;
-    for (const DrawerEntry* item : std::as_const(m_items)) {
+    for (DrawerEntry* item : std::as_const(m_items)) {
+        setPixelSize(item, qRound(18 * m_a)); // as rendered, if a low window had made it smaller
         heights.append(item->sizeHint().height() + qRound(8 * m_a));
         entries += heights.last();
+    }
+    // Too low for every entry at its size even without spacing: the entries share the height
+    // equally, and a text taller than its share is made smaller.
+    const int share = int((height() - 8) / qMax<qsizetype>(1, m_items.size()));
+    if (entries > height() - 8 && share > 0) {
+        for (int i = 0; i < m_items.size(); ++i) {
+            DrawerEntry* item = m_items.at(i);
+            setPixelSize(item, qMin(qRound(18 * m_a), qMax(6, share * 3 / 5)));
+            item->setGeometry(8, 4 + i * share, m_panelWidth - 16, share);
+        }
+        m_itemsPlaced = true;
+        return;
     }
     // The space above the first entry and between entries shrinks, down to nothing, when the
     // window is too low for every entry at its usual spacing: no entry falls off the panel.

@@ -9,8 +9,8 @@
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens, the About dialog, then three dialogs over the home screen and the
-// print preview (printing and exporting), in the drawer's order.
+// The drawer's four screens, the About dialog, then three dialogs over the home screen, the
+// print preview (printing and exporting) and the reminders' switch, in the drawer's order.
 enum class DrawerItem
 {
     Mulwasha,
@@ -22,9 +22,10 @@ enum class DrawerItem
     FindFeast,
     SaveYear,
     Print,
-    ExportPdf
+    ExportPdf,
+    Reminders
 };
-inline constexpr int kDrawerItemCount = int(DrawerItem::ExportPdf) + 1;
+inline constexpr int kDrawerItemCount = int(DrawerItem::Reminders) + 1;
 
 class DrawerPanel : public QWidget
 {

@@ -10,12 +10,16 @@
 #include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
 #include "home/print_preview.h"
+#include "home/reminder_dialog.h"
 #include "home/save_year_dialog.h"
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/home_texts.h"
 #include "screens/print_texts.h"
+#include "screens/reminder_texts.h"
+#include "settings/reminder_autostart.h"
+#include "settings/reminder_settings.h"
 #include "widgets/text_label.h"
 
 #include "settings/user_set.h"
@@ -177,6 +181,10 @@ void MyHomePage::connectInput()
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
     connect(m_titleBar, &TitleBar::refreshClicked, this, &MyHomePage::refreshRequested);
     connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::chooseDrawerItem);
+    // The reminders' entry is a switch showing what the store holds.
+    DrawerEntry* reminders = m_drawer->items().at(int(DrawerItem::Reminders));
+    reminders->setCheckable(true);
+    reminders->setChecked(ReminderSetting::read().on);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
             &MyHomePage::openGoToDate);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
@@ -248,7 +256,8 @@ void MyHomePage::render()
         labels.menu + QStringList{DateDialogTexts::goToDate().lookup(lang).value_or(QString()),
                                   DateDialogTexts::findFeast().lookup(lang).value_or(QString()),
                                   SaveYearTexts::title().lookup(lang).value_or(QString()),
-                                  print.print, print.exportPdf});
+                                  print.print, print.exportPdf,
+                                  ReminderTexts::title().lookup(lang).value_or(QString())});
 
     // One table for each of the first three calendars chosen. A table that is not wanted does
     // not exist: a hidden one would still be a table to a screen reader.
@@ -399,6 +408,10 @@ void MyHomePage::chooseDrawerItem(DrawerItem item)
         m_drawer->close();
         openPrintPreview(item == DrawerItem::ExportPdf);
         return;
+    case DrawerItem::Reminders:
+        m_drawer->close();
+        switchReminders();
+        return;
     default:
         Q_EMIT screenRequested(item);
         return;
@@ -428,6 +441,28 @@ SaveYearDialog* MyHomePage::openSaveYear()
 {
     auto* dialog = new SaveYearDialog(m_state.lang(), m_state.selectedDate().year(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+ReminderDialog* MyHomePage::switchReminders()
+{
+    DrawerEntry* entry = m_drawer->items().at(int(DrawerItem::Reminders));
+    // The entry toggled itself when clicked; it shows what the store holds once this is done.
+    if (ReminderSetting::read().on) {
+        const bool stored = ReminderSetting::setOn(false);
+        ReminderAutostart::remove();
+        entry->setChecked(ReminderSetting::read().on);
+        if (!stored)
+            Q_EMIT choiceNotRemembered();
+        return nullptr;
+    }
+    entry->setChecked(false);
+    auto* dialog = new ReminderDialog(
+        m_state.lang(), ReminderSetting::read(),
+        ReminderAutostart::program(QCoreApplication::applicationDirPath()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &ReminderDialog::turnedOn, entry, [entry] { entry->setChecked(true); });
     dialog->open();
     return dialog;
 }

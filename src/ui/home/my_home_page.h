@@ -24,6 +24,7 @@ class GoToDateDialog;
 class SaveYearDialog;
 class MonthTableWidget;
 class PrintPreview;
+class ReminderDialog;
 class ScrollingTicker;
 class TextLabel;
 class TitleBar;
@@ -75,6 +76,9 @@ protected:
     FindFeastDialog* openFindFeast();
     // Save a year's calendar, the selected date's Gregorian year proposed.
     SaveYearDialog* openSaveYear();
+    // The reminders' switch: turns reminders off (and removes their autostart entry) when they
+    // are on, else opens the dialog that turns them on, returned for the tests.
+    ReminderDialog* switchReminders();
 
 private:
     // The constructor's steps, in order.

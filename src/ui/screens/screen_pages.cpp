@@ -30,6 +30,7 @@ SubScreenPage* ScreenPages::create(DrawerItem item, AppState& state)
     case DrawerItem::SaveYear:
     case DrawerItem::Print:
     case DrawerItem::ExportPdf:
+    case DrawerItem::Reminders:
         return nullptr; // dialogs the home screen opens over itself
     }
     return nullptr;
