@@ -2,10 +2,11 @@
 // Figures of the real home screen, drawn offscreen, each beside a bare Qt Widgets window
 // (QApplication, QMainWindow, one label) of the same size, measured by this program in the same
 // run:
-// - start-up: the program runs itself again as a child (`--start home` or `--start bare`), in
-//   turns, and takes the time from just before the child is spawned until its first frame that
-//   shows the home screen's tables and legend (the bare window's label) has been painted and
-//   flushed, and the child's peak resident memory (VmHWM) at that moment;
+// - start-up: the program runs itself again as a child (`--start home`, `--start bare`, or
+//   `--start home-reminders`, the home screen with reminders turned on), in turns, and takes
+//   the time from just before the child is spawned until its first frame that shows the home
+//   screen's tables and legend (the bare window's label) has been painted and flushed, and the
+//   child's peak resident memory (VmHWM) at that moment;
 // - a month change (the forward arrow of the first table) and a language switch (the title
 //   bar's menu action), each until the window's next frame has been painted: the time includes
 //   the state's action, the re-render, the layout and every paint event of that frame;
@@ -30,6 +31,7 @@
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
 #include "screens/sub_screen_page.h"
+#include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 #include "text/lang_text.h"
 
@@ -75,6 +77,8 @@ namespace {
 
 const QString kOrganisation = QStringLiteral("OrvelBench");
 const QString kApplication = QStringLiteral("Orvel Calendar Bench");
+// The store of the start-up with reminders on: the same settings, and reminders turned on.
+const QString kRemindersApplication = QStringLiteral("Orvel Calendar Bench Reminders");
 constexpr int kWidth = 1100;
 constexpr int kHeight = 800;
 // Room below the body's height at start-up for a six-week month and a longer day list.
@@ -224,6 +228,17 @@ void nameApplication()
     QCoreApplication::setApplicationName(kApplication);
 }
 
+// The settings of the start-up with reminders on, beside the others: true when written.
+bool remindersStore()
+{
+    QCoreApplication::setApplicationName(kRemindersApplication);
+    const bool written =
+        UserSetting::setCalendar({CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) &&
+        UserSetting::setLanguage(LangCode::enUS) && ReminderSetting::setOn(true);
+    nameApplication();
+    return written;
+}
+
 // The bare window every figure is compared with.
 std::unique_ptr<QMainWindow> bareWindow(QLabel** labelOut)
 {
@@ -240,10 +255,12 @@ std::unique_ptr<QMainWindow> bareWindow(QLabel** labelOut)
 
 // Prints "frame <monotonic ms> <VmHWM KiB>" once the window's first frame holding every widget
 // of `needed()` has been painted, then quits.
-int childStart(int argc, char** argv, bool home)
+int childStart(int argc, char** argv, bool home, bool reminders)
 {
     QApplication app(argc, argv);
     nameApplication();
+    if (reminders)
+        QCoreApplication::setApplicationName(kRemindersApplication);
 
     std::optional<AppState> state;
     std::unique_ptr<QMainWindow> window;
@@ -376,6 +393,8 @@ bool startFigures(const char* self, int pairs)
     std::vector<double> homeMs;
     std::vector<double> bareMs;
     std::vector<double> timeRatios;
+    std::vector<double> remindersMs;
+    std::vector<double> remindersRatios;
     std::vector<double> homeKiB;
     std::vector<double> bareKiB;
     std::vector<double> memoryRatios;
@@ -384,13 +403,16 @@ bool startFigures(const char* self, int pairs)
     for (int i = 0; i <= pairs; ++i) { // pair 0 warms the file cache
         const std::optional<StartSample> bare = runStart(self, "bare");
         const std::optional<StartSample> home = runStart(self, "home");
-        if (!bare || !home)
+        const std::optional<StartSample> reminders = runStart(self, "home-reminders");
+        if (!bare || !home || !reminders)
             return false;
         if (i == 0)
             continue;
         bareMs.push_back(bare->ms);
         homeMs.push_back(home->ms);
         timeRatios.push_back(home->ms / bare->ms);
+        remindersMs.push_back(reminders->ms);
+        remindersRatios.push_back(reminders->ms / bare->ms);
         bareKiB.push_back(double(bare->peakKiB));
         homeKiB.push_back(double(home->peakKiB));
         memoryRatios.push_back(double(home->peakKiB) / double(bare->peakKiB));
@@ -407,6 +429,14 @@ bool startFigures(const char* self, int pairs)
     printBenchRow("home screen start-up to first frame", format("%.1f ms", median(homeMs)),
                   "bare window " + format("%.1f ms", median(bareMs)), timeRatio, ratioBudget(1.5),
                   timeRatio <= 1.5);
+    // The window reads whether reminders are on as it builds the drawer, and checks for due
+    // ones (reading the store, opening the session bus) a second after start-up.
+    const double remindersRatio = median(remindersRatios);
+    std::fprintf(stderr, "start-up with reminders on: %.1f ms (%.1f..%.1f)\n", median(remindersMs),
+                 percentile(remindersMs, 0), percentile(remindersMs, 1));
+    printBenchRow("home screen start-up, reminders on", format("%.1f ms", median(remindersMs)),
+                  "bare window " + format("%.1f ms", median(bareMs)), remindersRatio,
+                  ratioBudget(1.5), remindersRatio <= 1.5);
     const double memoryRatio = median(memoryRatios);
     printBenchRow("home screen start-up peak memory", format("%.1f MiB", median(homeKiB) / 1024),
                   "bare window " + format("%.1f MiB", median(bareKiB) / 1024), memoryRatio,
@@ -1105,7 +1135,8 @@ int main(int argc, char** argv)
 {
     prepareEnvironment();
     if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
-        return childStart(argc, argv, std::strcmp(argv[2], "home") == 0);
+        return childStart(argc, argv, std::strncmp(argv[2], "home", 4) == 0,
+                          std::strcmp(argv[2], "home-reminders") == 0);
     if (argc == 3 && std::strcmp(argv[1], "--count") == 0)
         return childCount(argc, argv, QString::fromLatin1(argv[2]));
 
@@ -1147,6 +1178,9 @@ int main(int argc, char** argv)
         } else if (!UserSetting::setCalendar(
                        {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) ||
                    !UserSetting::setLanguage(LangCode::enUS)) {
+            std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
+            status = 1;
+        } else if (!remindersStore()) {
             std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
             status = 1;
         } else {
