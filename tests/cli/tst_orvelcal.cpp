@@ -1145,6 +1145,9 @@ private Q_SLOTS:
         row("next count 101", args("next kenshi --count 101"), "--count '101'");
         row("next bad from", args("next kenshi --from 2023-02-29"), "--from '2023-02-29': no such");
         row("remind missing value", args("ics 2024 --remind"), "option --remind needs a value");
+        row("remind command, argument", args("remind now"), "unexpected argument 'now'");
+        row("remind command, language", args("remind --lang de_DE"), "--lang 'de_DE'");
+        row("remind command, option", args("remind --quiet"), "unknown option '--quiet'");
     }
     void badInput()
     {
@@ -1220,8 +1223,8 @@ private Q_SLOTS:
         QTest::newRow("help") << args("help") << QStringLiteral("Usage: orvelcal [COMMAND]");
         QTest::newRow("--version")
             << args("--version") << QStringLiteral("orvelcal " ORVEL_VERSION "\n");
-        for (const char* command :
-             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "next"}) {
+        for (const char* command : {"today", "date", "month", "occasions", "table", "ics",
+                                    "mulwasha", "next", "remind"}) {
             const QString name = QString::fromUtf8(command);
             const QString usage = name == u"today" ? QStringLiteral("Usage: orvelcal [today]")
                                                    : QStringLiteral("Usage: orvelcal ") + name;
@@ -1247,9 +1250,10 @@ private Q_SLOTS:
     {
         const QString text = orvelcal(args("--help")).text();
         for (const char* word :
-             {"today", "date", "month", "occasions", "table", "ics", "mulwasha", "next", "--lang",
-              "--json", "Exit status", "--lang=fa_IR", "LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR",
-              "TERM=dumb", "--version", ORVEL_VERSION})
+             {"today",  "date",        "month",        "occasions", "table",
+              "ics",    "mulwasha",    "next",         "remind",    "--lang",
+              "--json", "Exit status", "--lang=fa_IR", "LC_ALL",    "LC_MESSAGES",
+              "LANG",   "NO_COLOR",    "TERM=dumb",    "--version", ORVEL_VERSION})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
 };

@@ -95,13 +95,14 @@ private:
     // orvelcal remind run as the autostart entry runs it, on the private bus and a settings
     // folder of the test's own, at the fixed evening.
     int runRemind(const QString& configHome, const QString& busAddress,
-                  const QStringList& args = {}, QByteArray* output = nullptr)
+                  const QStringList& args = {}, QByteArray* output = nullptr,
+                  const QString& now = kEve.toString(Qt::ISODate))
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        env.insert(QStringLiteral("ORVEL_NOW"), kEve.toString(Qt::ISODate));
+        env.insert(QStringLiteral("ORVEL_NOW"), now);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(ORVELCAL_PATH), QStringList{QStringLiteral("remind")} + args);
         if (!process.waitForFinished(30000))
@@ -272,6 +273,33 @@ private Q_SLOTS:
         QFile file(home + QStringLiteral("/Orvel/Orvel Calendar.conf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), store);
+    }
+
+    // The testing clock is checked like an argument: a bad one, or one with --watch (which runs
+    // on the real clock), is an error before anything is sent.
+    void orvelcalRefusesABadClock_data()
+    {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("not a time")
+            << QStringLiteral("tomorrow") << QStringList() << QByteArray("ORVEL_NOW 'tomorrow'");
+        QTest::newRow("no such day") << QStringLiteral("2027-02-30T18:30") << QStringList()
+                                     << QByteArray("ORVEL_NOW '2027-02-30T18:30'");
+        QTest::newRow("with --watch")
+            << kEve.toString(Qt::ISODate) << QStringList{QStringLiteral("--watch")}
+            << QByteArray("--watch runs on the real clock");
+    }
+    void orvelcalRefusesABadClock()
+    {
+        QFETCH(QString, now);
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        const QString home = newConfigHome("[reminders]\non=true\n");
+        QByteArray output;
+        QCOMPARE(runRemind(home, m_address, args, &output, now), 2);
+        QVERIFY2(output.contains(message), output.constData());
+        QVERIFY(m_fake->take().isEmpty());
     }
 };
 
