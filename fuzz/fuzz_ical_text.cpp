@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTimeZone>
 #include <cstring>
 
@@ -51,7 +52,10 @@ QString carried(const QString& text)
             result += c;
         }
     }
-    return QString::fromUtf8(result.toUtf8());
+    // Decoded keeping a leading U+FEFF: QString::fromUtf8 would take it for a byte order mark
+    // and drop it, while the writer rightly carries it as the character it is.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(result.toUtf8());
 }
 
 bool isControl(char byte)
