@@ -319,15 +319,27 @@ private Q_SLOTS:
         file("values in another section", "[Other]\ngreg=shamsi\nlanguage=ar\n", none, {});
         file("Windows line ends", "[General]\r\ngreg=shamsi\r\nlanguage=ar\r\n", shamsi, u"ar"_qs);
         file("quoted language", "[General]\nlanguage=\"ar\"\n", none, u"ar"_qs);
-        file("UTF-16", QByteArray("\xff\xfe[\0G\0]\0\n\0l\0=\0a\0r\0\n\0", 22), none, {});
+        // The length from the array itself: the text holds NULs, so strlen would stop early.
+        static constexpr char utf16[] = "\xff\xfe[\0G\0]\0\n\0l\0=\0a\0r\0\n\0";
+        file("UTF-16", QByteArray(utf16, sizeof utf16 - 1), none, {});
         QByteArray manyKeys = valid;
         for (int i = 0; i < 10000; ++i)
             manyKeys += "key" + QByteArray::number(i) + "=value" + QByteArray::number(i) + '\n';
         file("10,000 keys", manyKeys, shamsi, u"ar"_qs);
+        // Under AddressSanitizer, whose realloc always copies, QSettings' writer grows its
+        // output one exact reallocation at a time: rewriting a 100,000-entry list took over five
+        // minutes there (0.1 s without it). The sanitizer build tries a tenth of the list.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr int listEntries = 10000;
+        constexpr char listName[] = "a 10,000-entry list";
+#else
+        constexpr int listEntries = 100000;
+        constexpr char listName[] = "a 100,000-entry list";
+#endif
         QByteArray longList = "[General]\nlanguage=ar\ngreg=orvel";
-        for (int i = 1; i < 100000; ++i)
+        for (int i = 1; i < listEntries; ++i)
             longList += ", orvel";
-        file("a 100,000-entry list", longList + '\n', none, u"ar"_qs);
+        file(listName, longList + '\n', none, u"ar"_qs);
         file("a line of 500,000 letters",
              "[General]\ngreg=shamsi\nlanguage=" + QByteArray(500000, 'a'), shamsi, {});
         // Larger than any file of the application's: not read at all, nor written over.
