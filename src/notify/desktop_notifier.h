@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop notifications through the freedesktop notification service on the session bus
-// (org.freedesktop.Notifications, Desktop Notifications Specification 1.2). Kept apart from the
+// (org.freedesktop.Notifications, freedesktop.org notification protocol 1.2). Kept apart from the
 // core and from orvelcal's commands, which stay QtCore only: this library alone links QtDBus,
 // and its header needs nothing but QtCore.
 #pragma once

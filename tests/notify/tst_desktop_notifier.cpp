@@ -160,7 +160,8 @@ private Q_SLOTS:
             m_fake->take();
     }
 
-    // The call as the service expects it (Desktop Notifications Specification, Notify).
+    // The call as the service expects it (the freedesktop.org notification protocol's Notify
+    // method).
     void notifyCallCarriesEveryArgument()
     {
         const DesktopNotifier notifier(QStringLiteral("client"));

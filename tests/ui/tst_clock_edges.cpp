@@ -146,8 +146,8 @@ private Q_SLOTS:
             QVERIFY2(selectedIsADayCell(home, &why), qPrintable(why));
         }
 
-        // Past midnight while running: the start-up date stays (the spec's rule), the ticker
-        // follows the clock, a refresh shows the same day.
+        // Past midnight while running: the start-up date stays (the month view keeps the day it
+        // opened on), the ticker follows the clock, a refresh shows the same day.
         now = now.addDays(1);
         QTest::mouseClick(home->titleBar()->refreshButton(), Qt::LeftButton);
         home = homeOf(window);

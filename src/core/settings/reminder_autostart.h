@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user autostart entry that keeps reminders coming while the window is closed: a desktop
-// entry in $XDG_CONFIG_HOME/autostart (default ~/.config/autostart, XDG Autostart
-// Specification) that runs `orvelcal remind --watch` at each login. Written when reminders are
-// turned on, removed when they are turned off. Autostart rather than a systemd user timer: every
-// Debian desktop honours it, and it needs no systemd user session.
+// entry in $XDG_CONFIG_HOME/autostart (default ~/.config/autostart, where freedesktop.org
+// desktops look at login) that runs `orvelcal remind --watch` at each login. Written when reminders
+// are turned on, removed when they are turned off. Autostart rather than a systemd user timer:
+// every Debian desktop honours it, and it needs no systemd user session.
 #pragma once
 
 #include <QByteArray>

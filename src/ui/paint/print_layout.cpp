@@ -197,15 +197,15 @@ EventIconKind iconOf(OccasionKind kind)
 // (as the screens draw a glyph centred in its square).
 void paintIcon(QPainter& painter, QPointF centre, double side, EventIconKind kind)
 {
-    const IconSpec spec = MyIcon(1).forKind(kind);
+    const IconSpec icon = MyIcon(1).forKind(kind);
     static QHash<quint64, QPainterPath> outlines;
     const int size = qMax(1, qRound(side));
-    const quint64 key = (quint64(spec.glyph.unicode()) << 32) | quint64(size);
+    const quint64 key = (quint64(icon.glyph.unicode()) << 32) | quint64(size);
     auto it = outlines.find(key);
     if (it == outlines.end()) {
         const QFont font = MaterialIcons::font(size);
         const QFontMetricsF metrics(font);
-        const QString glyph(spec.glyph);
+        const QString glyph(icon.glyph);
         QPainterPath path;
         path.addText(-metrics.horizontalAdvance(glyph) / 2, metrics.ascent() - metrics.height() / 2,
                      font, glyph);
@@ -213,7 +213,7 @@ void paintIcon(QPainter& painter, QPointF centre, double side, EventIconKind kin
     }
     painter.save();
     painter.translate(centre);
-    painter.fillPath(*it, QColor::fromRgba(spec.argb));
+    painter.fillPath(*it, QColor::fromRgba(icon.argb));
     painter.restore();
 }
 
