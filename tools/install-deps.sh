@@ -14,12 +14,17 @@ PACKAGES=(
   fonts-noto-core fonts-dejavu-core fonts-material-design-icons-iconfont
   desktop-file-utils appstream lintian man-db groff-base bash-completion dpkg-dev fakeroot file
   librsvg2-bin
+  libqt6sql6-sqlite qt6-translations-l10n
 )
 
+# One dpkg-query for the whole list: a query per package took 11-13 s on every ./run.
+declare -A installed=()
+while IFS=' ' read -r name want ok state; do
+  [[ "$want $ok $state" == "install ok installed" ]] && installed["${name%%:*}"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ -n "${installed[$p]:-}" ]] || missing+=("$p")
 done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
