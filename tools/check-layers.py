@@ -5,7 +5,8 @@
 Reads every #include "..." and #include <Q...> line under src/ and fails, naming the file, the
 line and the include, when
   - a library includes one above it (app -> ui -> paint -> core, cli -> core, orvelcal's PDF
-    module cli/pdf -> paint -> core, the desktop notifier notify -> core, used by app and by
+    module cli/pdf -> paint -> core, the desktop notifier notify on its own (QtCore and QtDBus
+    only; its one text, the application name, is a header of its own), used by app and by
     orvelcal's entry point; core is the ground),
   - a library includes a Qt module it must do without: core and cli QtCore only (the engine must
     stay testable without a screen, and orvelcal must start without QtGui), notify QtCore and
@@ -30,7 +31,7 @@ LIBRARIES = {
     "core": {"may_use": {"core"}, "qt": {"QtCore"}},
     "ui/paint": {"may_use": {"ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
     "ui": {"may_use": {"ui", "ui/paint", "core"}, "qt": None},
-    "notify": {"may_use": {"notify", "core"}, "qt": {"QtCore", "QtDBus"}},
+    "notify": {"may_use": {"notify"}, "qt": {"QtCore", "QtDBus"}},
     "app": {"may_use": {"app", "ui", "ui/paint", "notify", "core"}, "qt": None},
     "cli/pdf": {"may_use": {"cli/pdf", "ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
     "cli": {"may_use": {"cli", "notify", "core"}, "qt": {"QtCore"}},
@@ -40,7 +41,7 @@ INCLUDE_ROOTS = ["core", "ui", "app", "cli", "notify"]
 # Inside a library, a folder may include itself and the folders before it.
 FOLDER_ORDER = {
     "core": ["text", "calendars", "occasions", "state", "settings", "screens", "companion"],
-    "ui": ["widgets", "home", "screens"],
+    "ui": ["widgets", "dialogs", "home", "screens"],
 }
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt6"
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_notifier.h"
 
-#include "settings/user_set.h"
+#include "application_name.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -52,7 +52,7 @@ bool DesktopNotifier::notify(const QString& summary, const QString& body) const
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     // app_name, replaces_id (0: a new notification), app_icon, summary, body, actions (none),
     // hints (none), expire_timeout (-1: as the service decides).
-    call << UserSetting::kApplicationName << quint32(0) << kAppIcon << summary << body
+    call << NotifyNames::kApplicationName << quint32(0) << kAppIcon << summary << body
          << QStringList() << QVariantMap() << qint32(-1);
     const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
     return reply.isValid();

@@ -24,7 +24,7 @@ public:
     bool notify(const QString& summary, const QString& body) const;
 
     // The notification's icon (app_icon): the installed application icon's name. Its app_name
-    // is UserSetting::kApplicationName.
+    // is NotifyNames::kApplicationName (application_name.h).
     static inline const QString kAppIcon = QStringLiteral("org.orvel.Calendar");
 
 private:

@@ -4,6 +4,7 @@
 // as the autostart entry runs it.
 #include "desktop_notifier.h"
 #include "settings/reminder_settings.h"
+#include "settings/user_set.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -171,6 +172,8 @@ private Q_SLOTS:
         QCOMPARE(received.size(), 1);
         const Received& call = received.first();
         QCOMPARE(call.appName, QStringLiteral("Orvel Calendar"));
+        // The notifier's own copy of the name is the one the settings file is named after.
+        QCOMPARE(call.appName, UserSetting::kApplicationName);
         QCOMPARE(call.replacesId, 0u);
         QCOMPARE(call.appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(call.summary, QStringLiteral("Summary"));
