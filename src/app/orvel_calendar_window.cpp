@@ -4,14 +4,11 @@
 #include "desktop_notifier.h"
 #include "home/my_home_page.h"
 #include "orvel_calendar.h"
-#include "orvel_version.h"
-#include "screens/help_page.h"
 #include "screens/home_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/screen_pages.h"
 #include "settings/reminder_settings.h"
-#include "settings/user_set.h"
-#include "text/about_text.h"
+#include "settings/settings_service.h"
 #include "widgets/message_dialog.h"
 
 #include <QAction>
@@ -20,7 +17,9 @@
 
 namespace {
 const QString kAppTitle = QStringLiteral("Orvel Calendar");
-}
+// The drawer entry a pushed screen was opened for.
+constexpr char kDrawerItemProperty[] = "orvelDrawerItem";
+} // namespace
 
 OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_pages(new QStackedWidget(this))
@@ -31,7 +30,7 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     // The size and place of the last close. restoreGeometry() checks the bytes and refuses
     // damaged ones, and the default size above stays; it also keeps a restored window on a
     // screen that still exists.
-    if (const std::optional<QByteArray> geometry = UserSetting::windowGeometry())
+    if (const std::optional<QByteArray> geometry = SettingsService::app().windowGeometry())
         restoreGeometry(*geometry);
     connect(m_pages, &QStackedWidget::currentChanged, this, &OrvelCalendarWindow::takeTitleOf);
 
@@ -42,10 +41,16 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(help, &QAction::triggered, this, &OrvelCalendarWindow::openHelp);
-    addAction(help);
+    // The keys of the drawer's screens (F1: help) work from every page.
+    for (const DrawerAction& row : DrawerActions::table()) {
+        if (row.kind != DrawerAction::Kind::Screen || row.shortcut.isEmpty())
+            continue;
+        auto* action = new QAction(this);
+        action->setShortcut(row.shortcut);
+        const DrawerItem id = row.id;
+        connect(action, &QAction::triggered, this, [this, id] { openScreenByKey(id); });
+        addAction(action);
+    }
 
     openRoot();
 
@@ -63,7 +68,7 @@ OrvelCalendarWindow::~OrvelCalendarWindow() = default;
 
 void OrvelCalendarWindow::remind()
 {
-    if (!ReminderSetting::read().on)
+    if (!SettingsService::app().reminders().on)
         return;
     if (!m_notifier)
         m_notifier = std::make_unique<DesktopNotifier>();
@@ -76,10 +81,7 @@ void OrvelCalendarWindow::remind()
 
 void OrvelCalendarWindow::closeEvent(QCloseEvent* event)
 {
-    // Written only when it changed, so that an unchanged window never rewrites the store.
-    const QByteArray geometry = saveGeometry();
-    if (UserSetting::windowGeometry() != geometry)
-        UserSetting::setWindowGeometry(geometry);
+    SettingsService::app().rememberWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
@@ -110,11 +112,21 @@ void OrvelCalendarWindow::pushPage(QWidget* page)
 
 bool OrvelCalendarWindow::openScreen(DrawerItem item)
 {
-    if (item == DrawerItem::About)
-        return showAbout();
+    const DrawerAction* row = DrawerActions::find(item);
+    if (!row)
+        return false;
+    if (row->kind != DrawerAction::Kind::Screen) {
+        // A dialog or a switch runs over the home screen, when that is the page on top.
+        auto* root = qobject_cast<OrvelCalendar*>(m_pages->currentWidget());
+        if (!root || !root->home())
+            return false;
+        root->home()->chooseDrawerItem(item);
+        return true;
+    }
     SubScreenPage* page = ScreenPages::create(item, m_state);
     if (!page)
         return false;
+    page->setProperty(kDrawerItemProperty, int(item));
     connect(page, &SubScreenPage::backRequested, this, &OrvelCalendarWindow::openRoot);
     connect(page, &SubScreenPage::choiceNotRemembered, this,
             &OrvelCalendarWindow::sayNotRemembered);
@@ -122,21 +134,13 @@ bool OrvelCalendarWindow::openScreen(DrawerItem item)
     return true;
 }
 
-bool OrvelCalendarWindow::showAbout()
+void OrvelCalendarWindow::openScreenByKey(DrawerItem item)
 {
-    const QString lang = m_state.lang.name.value_or(LangCode::enUS);
-    const std::optional<AboutText> about = AboutText::forCode(lang, QStringLiteral(ORVEL_VERSION));
-    if (!about)
-        return false;
-    MessageDialog::showMyDialog(this, lang, about->title, about->body, isWide(width()) ? 22 : 16);
-    return true;
-}
-
-void OrvelCalendarWindow::openHelp()
-{
-    // Help on top of help would only lengthen the way back.
-    if (!qobject_cast<HelpPage*>(m_pages->currentWidget()))
-        openScreen(DrawerItem::Help);
+    // A screen on top of itself would only lengthen the way back.
+    const QWidget* top = m_pages->currentWidget();
+    if (top && top->property(kDrawerItemProperty) == QVariant(int(item)))
+        return;
+    openScreen(item);
 }
 
 void OrvelCalendarWindow::takeTitleOf(int index)

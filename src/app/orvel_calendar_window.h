@@ -9,7 +9,7 @@
 // pages are released, and a long session keeps at most a root and the screen opened from it.
 #pragma once
 
-#include "home/drawer_panel.h"
+#include "home/drawer_action.h"
 #include "state/setter_getter.h"
 
 #include <QMainWindow>
@@ -28,8 +28,8 @@ public:
 
     // Pushes a new root screen (a new home screen at the start-up date) on top of the stack.
     OrvelCalendar* openRoot();
-    // Pushes the drawer's screen for the current language (or, for About, opens the About
-    // dialog over the page on top); false when it cannot be opened.
+    // Pushes the drawer's screen for the current language, or runs a dialog or switch of the
+    // drawer over the home screen when that is on top; false when nothing could be opened.
     bool openScreen(DrawerItem item);
 
     QStackedWidget* pages() const { return m_pages; }
@@ -39,8 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool showAbout();
-    void openHelp();
+    // A screen's key: opens it unless it is the page on top already.
+    void openScreenByKey(DrawerItem item);
     // Pushes `page` on top; the window takes the page's title while it is on top.
     void pushPage(QWidget* page);
     void takeTitleOf(int index);

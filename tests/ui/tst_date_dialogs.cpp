@@ -2,10 +2,10 @@
 // Go to a date and find a feast, driven through the real dialogs with keys, in the three
 // languages: the month shown and the day selected in every table, the tap's trace line, the
 // refusals, and names that match nothing.
+#include "dialogs/find_feast_dialog.h"
+#include "dialogs/go_to_date_dialog.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
-#include "home/find_feast_dialog.h"
-#include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
 #include "home/my_home_page.h"
 #include "isolated_settings.h"
@@ -234,17 +234,17 @@ private Q_SLOTS:
         Screen s(LangCode::faIR, {CalendarId::Greg});
         s.home()->drawer()->open();
         const QList<DrawerEntry*> entries = s.home()->drawer()->items();
-        QCOMPARE(entries.size(), kDrawerItemCount);
-        QCOMPARE(entries.at(int(DrawerItem::GoToDate))->accessibleName(),
+        QCOMPARE(entries.size(), DrawerActions::table().size());
+        QCOMPARE(s.home()->drawer()->entry(DrawerItem::GoToDate)->accessibleName(),
                  QStringLiteral("رفتن به تاریخ"));
-        QTest::mouseClick(entries.at(int(DrawerItem::GoToDate)), Qt::LeftButton);
+        QTest::mouseClick(s.home()->drawer()->entry(DrawerItem::GoToDate), Qt::LeftButton);
         QVERIFY(!s.home()->drawer()->isOpen());
         auto* go = s.home()->findChild<GoToDateDialog*>();
         QVERIFY(go);
         go->reject();
         QTRY_VERIFY(!s.home()->findChild<GoToDateDialog*>());
         s.home()->drawer()->open();
-        QTest::mouseClick(entries.at(int(DrawerItem::FindFeast)), Qt::LeftButton);
+        QTest::mouseClick(s.home()->drawer()->entry(DrawerItem::FindFeast), Qt::LeftButton);
         QVERIFY(s.home()->findChild<FindFeastDialog*>());
         // Neither pushed a page.
         QCOMPARE(s.window->pages()->count(), 1);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen driven as a user drives it: arrows, swipes, taps, long presses, keys, the
 // language switch, what is painted and what a screen reader is told.
+#include "dialogs/feast_dialog.h"
 #include "home/day_events_list.h"
 #include "home/drawer_panel.h"
 #include "home/equivalent_box.h"
 #include "home/event_line.h"
-#include "home/feast_dialog.h"
 #include "home/month_table_widget.h"
 #include "home/my_home_page.h"
 #include "home/scrolling_ticker.h"
@@ -492,7 +492,7 @@ private Q_SLOTS:
         QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
         QVERIFY(s.home()->drawer()->isOpen());
         // The four screens, About, go to a date, find a feast.
-        QCOMPARE(s.home()->drawer()->items().size(), kDrawerItemCount);
+        QCOMPARE(s.home()->drawer()->items().size(), DrawerActions::table().size());
         QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
         QCOMPARE(s.home()->drawer()->items().at(4)->text(), QStringLiteral("About"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);

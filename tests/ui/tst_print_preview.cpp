@@ -2,10 +2,10 @@
 // Printing from the month view as a user reaches it: the drawer's last two entries and Ctrl+P open
 // the print preview of the shown month, which switches to its year and to US Letter, and exports
 // the pages as a PDF file.
+#include "dialogs/print_preview.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/my_home_page.h"
-#include "home/print_preview.h"
 #include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
@@ -96,9 +96,9 @@ private Q_SLOTS:
         Screen s(QDate(2024, 7, 16), lang, {CalendarId::Orvel, CalendarId::Greg});
         DrawerPanel* drawer = s.home()->drawer();
         const QList<DrawerEntry*> entries = drawer->items();
-        QCOMPARE(entries.size(), kDrawerItemCount);
-        DrawerEntry* printEntry = entries.at(int(DrawerItem::Print));
-        DrawerEntry* exportEntry = entries.at(int(DrawerItem::ExportPdf));
+        QCOMPARE(entries.size(), DrawerActions::table().size());
+        DrawerEntry* printEntry = drawer->entry(DrawerItem::Print);
+        DrawerEntry* exportEntry = drawer->entry(DrawerItem::ExportPdf);
         QCOMPARE(printEntry->text(), print);
         QCOMPARE(exportEntry->text(), exportPdf);
 

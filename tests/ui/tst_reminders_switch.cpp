@@ -3,10 +3,10 @@
 // reminders on, the settings and the autostart entry it writes, the switch turning them off and
 // removing the entry, refusals that leave everything off, and the drawer still holding every
 // entry at a low window.
+#include "dialogs/reminder_dialog.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/my_home_page.h"
-#include "home/reminder_dialog.h"
 #include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
@@ -44,7 +44,7 @@ struct Screen
     {
         return qobject_cast<OrvelCalendar*>(window->pages()->currentWidget())->home();
     }
-    DrawerEntry* entry() const { return home()->drawer()->items().at(int(DrawerItem::Reminders)); }
+    DrawerEntry* entry() const { return home()->drawer()->entry(DrawerItem::Reminders); }
     // Opens the drawer and clicks the switch.
     void clickSwitch() const
     {

@@ -2,7 +2,7 @@
 // Save a year's calendar from the window: the file orvelcal ics writes, with alarms when a time
 // is given; each refusal with its message, the dialog left open and no file touched.
 #include "companion/ical_writer.h"
-#include "home/save_year_dialog.h"
+#include "dialogs/save_year_dialog.h"
 #include "text/lang_text.h"
 
 #include <QFile>

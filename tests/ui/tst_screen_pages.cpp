@@ -77,7 +77,7 @@ private Q_SLOTS:
         MyHomePage* h = home(s);
         QVERIFY(h);
         h->drawer()->open();
-        QTest::mouseClick(h->drawer()->items().at(int(item)), Qt::LeftButton);
+        QTest::mouseClick(h->drawer()->entry(item), Qt::LeftButton);
         SubScreenPage* page = topPage(s);
         QVERIFY(page);
         QCOMPARE(page->lang(), lang);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         SubScreen s(QStringLiteral("en_US"));
         MyHomePage* h = home(s);
         h->drawer()->open();
-        DrawerEntry* entry = h->drawer()->items().at(int(DrawerItem::HolyDays));
+        DrawerEntry* entry = h->drawer()->entry(DrawerItem::HolyDays);
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         // Space clicks on release after a short animation; the others at once.

@@ -72,7 +72,7 @@ private Q_SLOTS:
         MyHomePage* h = home(s);
         QVERIFY(h);
         h->drawer()->open();
-        DrawerEntry* entry = h->drawer()->items().at(int(DrawerItem::About));
+        DrawerEntry* entry = h->drawer()->entry(DrawerItem::About);
         QCOMPARE(entry->accessibleName(), AboutText::menuFor(lang).value());
         QTest::mouseClick(entry, Qt::LeftButton);
 

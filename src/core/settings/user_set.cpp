@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/user_set.h"
 
+#include "settings/settings_service.h"
 #include "text/lang_text.h"
 
 #include <QCoreApplication>
@@ -163,8 +164,7 @@ std::optional<QByteArray> UserSetting::storedWindowGeometry(const QSettings& sto
 
 std::optional<QByteArray> UserSetting::windowGeometry()
 {
-    const std::unique_ptr<QSettings> store = openStore();
-    return store ? storedWindowGeometry(*store) : std::nullopt;
+    return SettingsService::app().windowGeometry();
 }
 
 void UserSetting::getCalendar(CalenderKind& kind)
@@ -223,8 +223,7 @@ bool UserSetting::setCalendar(const QList<CalendarId>& calendars, QSettings& sto
 
 bool UserSetting::setLanguage(const QString& code)
 {
-    const std::unique_ptr<QSettings> store = openStore();
-    return store && setLanguage(code, *store);
+    return SettingsService::app().setLanguage(code);
 }
 
 bool UserSetting::setLanguage(const QString& code, QSettings& store)

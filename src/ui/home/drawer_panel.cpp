@@ -17,17 +17,33 @@ void setPixelSize(QWidget* widget, int pixels)
 }
 } // namespace
 
-DrawerPanel::DrawerPanel(QWidget* parent) : QWidget(parent)
+DrawerPanel::DrawerPanel(const QList<DrawerAction>& rows, QWidget* parent)
+    : QWidget(parent), m_rows(rows)
 {
-    for (int i = 0; i < kDrawerItemCount; ++i) {
+    for (const DrawerAction& row : std::as_const(m_rows)) {
         auto* item = new DrawerEntry(this);
-        connect(item, &DrawerEntry::clicked, this, [this, i] { Q_EMIT itemChosen(DrawerItem(i)); });
+        const DrawerItem id = row.id;
+        connect(item, &DrawerEntry::clicked, this, [this, id] { Q_EMIT itemChosen(id); });
+        // A switch shows what it holds when the drawer is made; its handler keeps it current.
+        if (row.kind == DrawerAction::Kind::Switch) {
+            item->setCheckable(true);
+            item->setChecked(row.isOn && row.isOn());
+        }
         m_items.append(item);
     }
     hide();
 }
 
-void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringList& menu)
+DrawerEntry* DrawerPanel::entry(DrawerItem id) const
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id == id)
+            return m_items.at(i);
+    }
+    return nullptr;
+}
+
+void DrawerPanel::topIconDrawer(double width, QStringView lang)
 {
     // Nothing to redo for the same width and language (compared, not formatted into a key:
     // formatting the width cost more than the rest of a month change's title and drawer).
@@ -40,8 +56,9 @@ void DrawerPanel::topIconDrawer(double width, QStringView lang, const QStringLis
     for (int i = 0; i < m_items.size(); ++i) {
         DrawerEntry* item = m_items.at(i);
         // The Farsi and Arabic labels carry leading blanks that push them to the right.
-        item->setText(menu.value(i));
-        item->setAccessibleName(menu.value(i).trimmed());
+        const QString label = m_rows.at(i).label ? m_rows.at(i).label(lang) : QString();
+        item->setText(label);
+        item->setAccessibleName(label.trimmed());
         QFont f = item->font();
         f.setPixelSize(qRound(18 * m_a));
         item->setFont(f);
@@ -98,7 +115,8 @@ void DrawerPanel::open()
         placeItems();
     show();
     raise();
-    m_items.first()->setFocus();
+    if (!m_items.isEmpty())
+        m_items.first()->setFocus();
 }
 
 void DrawerPanel::close()

@@ -1,43 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawer: a white panel from the left edge with the four other screens of the application
-// and the About dialog. Choosing a screen pushes it as a new page; the panel closes with Escape
-// or a click beside it.
+// The drawer: a white panel from the left edge with an entry for each row of a drawer table
+// (the application's is DrawerActions::table()), in the table's order: the other screens, the
+// About dialog, the dialogs over the home screen and the reminders' switch. The panel only says
+// which entry was chosen; it closes with Escape or a click beside it.
 #pragma once
 
+#include "home/drawer_action.h"
 #include "home/drawer_entry.h"
 
 #include <QList>
 #include <QWidget>
 
-// The drawer's four screens, the About dialog, then three dialogs over the home screen, the
-// print preview (printing and exporting) and the reminders' switch, in the drawer's order.
-enum class DrawerItem
-{
-    Mulwasha,
-    HolyDays,
-    ChooseCalendar,
-    Help,
-    About,
-    GoToDate,
-    FindFeast,
-    SaveYear,
-    Print,
-    ExportPdf,
-    Reminders
-};
-inline constexpr int kDrawerItemCount = int(DrawerItem::Reminders) + 1;
-
 class DrawerPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DrawerPanel(QWidget* parent = nullptr);
-    // `menu` holds a label for each entry; the panel is 250 × scale wide.
-    void topIconDrawer(double width, QStringView lang, const QStringList& menu);
+    explicit DrawerPanel(const QList<DrawerAction>& rows = DrawerActions::table(),
+                         QWidget* parent = nullptr);
+    // The entries' labels in `lang` from their rows; the panel is 250 × scale wide.
+    void topIconDrawer(double width, QStringView lang);
     void open();
     void close();
     bool isOpen() const { return isVisible(); }
     QList<DrawerEntry*> items() const { return m_items; }
+    // The entry of `id`, or nullptr when the table has no such row.
+    DrawerEntry* entry(DrawerItem id) const;
 
 Q_SIGNALS:
     void itemChosen(DrawerItem item);
@@ -51,7 +38,8 @@ protected:
 private:
     void placeItems();
 
-    QList<DrawerEntry*> m_items;
+    QList<DrawerAction> m_rows;
+    QList<DrawerEntry*> m_items; // one for each row, in the same order
     int m_panelWidth = 250;
     double m_a = 1;
     // The entries are measured and placed when the drawer is shown: measuring their texts loads

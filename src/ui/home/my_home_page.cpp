@@ -1,28 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/my_home_page.h"
 
+#include "dialogs/feast_dialog.h"
+#include "dialogs/find_feast_dialog.h"
+#include "dialogs/go_to_date_dialog.h"
+#include "dialogs/print_preview.h"
+#include "dialogs/reminder_dialog.h"
+#include "dialogs/save_year_dialog.h"
 #include "home/day_events_list.h"
 #include "home/drawer_panel.h"
 #include "home/equivalent_box.h"
-#include "home/feast_dialog.h"
-#include "home/find_feast_dialog.h"
 #include "home/footer_legend.h"
-#include "home/go_to_date_dialog.h"
 #include "home/month_table_widget.h"
-#include "home/print_preview.h"
-#include "home/reminder_dialog.h"
-#include "home/save_year_dialog.h"
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
-#include "screens/date_dialog_texts.h"
 #include "screens/home_texts.h"
-#include "screens/print_texts.h"
-#include "screens/reminder_texts.h"
 #include "settings/reminder_autostart.h"
-#include "settings/reminder_settings.h"
+#include "settings/settings_service.h"
 #include "widgets/text_label.h"
-
-#include "settings/user_set.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -47,60 +42,17 @@ public:
         return content ? content->sizeHint() : QSize(100, 100);
     }
 };
-
-// The language chosen with the switch is written to the settings file a moment after the screen
-// has been repainted in it: the write (a file sync) would otherwise delay that frame. It is
-// written before any home screen reads it again, and when the application quits.
-QString& pendingLanguage()
-{
-    static QString code;
-    return code;
-}
-
-// The page that picked the pending language: it says so when the write fails. It is still
-// there when the write happens (the next root screen writes it before this page is released).
-QPointer<MyHomePage>& pendingRequester()
-{
-    static QPointer<MyHomePage> page;
-    return page;
-}
-
-void writePendingLanguage()
-{
-    if (pendingLanguage().isEmpty())
-        return;
-    const QString code = std::exchange(pendingLanguage(), QString());
-    const bool stored = UserSetting::setLanguage(code);
-    if (MyHomePage* page = pendingRequester()) {
-        page->state().languageStored(code, stored);
-        if (!stored)
-            Q_EMIT page->choiceNotRemembered();
-    }
-}
-
-void storeLanguageSoon(const QString& code, MyHomePage* requester)
-{
-    static QTimer* timer = [] {
-        auto* t = new QTimer(qApp);
-        t->setSingleShot(true);
-        t->setInterval(300);
-        QObject::connect(t, &QTimer::timeout, &writePendingLanguage);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &writePendingLanguage);
-        return t;
-    }();
-    pendingLanguage() = code;
-    pendingRequester() = requester;
-    timer->start();
-}
 } // namespace
 
-MyHomePage::MyHomePage(AppState& app, QWidget* parent)
-    : QWidget(parent), m_state(app, app.clock), m_titleBar(new TitleBar(this)),
-      m_scroll(new BodyScrollArea(this)), m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)),
-      m_content(new QWidget), m_noticeBand(new QWidget), m_notice(new TextLabel),
+MyHomePage::MyHomePage(AppState& app, QWidget* parent, const QList<DrawerAction>& drawerRows)
+    : QWidget(parent), m_state(app, app.clock), m_drawerRows(drawerRows),
+      m_titleBar(new TitleBar(this)), m_scroll(new BodyScrollArea(this)),
+      m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)), m_content(new QWidget),
+      m_noticeBand(new QWidget), m_notice(new TextLabel),
       m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
-      m_legend(new FooterLegend), m_ticker(new ScrollingTicker), m_drawer(new DrawerPanel(this))
+      m_legend(new FooterLegend), m_ticker(new ScrollingTicker),
+      m_drawer(new DrawerPanel(m_drawerRows, this))
 {
     setUpPage();
     setUpScrolling();
@@ -181,16 +133,15 @@ void MyHomePage::connectInput()
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
     connect(m_titleBar, &TitleBar::refreshClicked, this, &MyHomePage::refreshRequested);
     connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::chooseDrawerItem);
-    // The reminders' entry is a switch showing what the store holds.
-    DrawerEntry* reminders = m_drawer->items().at(int(DrawerItem::Reminders));
-    reminders->setCheckable(true);
-    reminders->setChecked(ReminderSetting::read().on);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this,
-            &MyHomePage::openGoToDate);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
-            &MyHomePage::openFindFeast);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
-            [this] { openPrintPreview(); });
+    // The keys of the dialogs and switches work on this page; the window holds the screens'
+    // keys, which work on every page.
+    for (const DrawerAction& row : std::as_const(m_drawerRows)) {
+        if (row.kind == DrawerAction::Kind::Screen || row.shortcut.isEmpty())
+            continue;
+        const DrawerItem id = row.id;
+        connect(new QShortcut(row.shortcut, this), &QShortcut::activated, this,
+                [this, id] { chooseDrawerItem(id); });
+    }
 }
 
 // The state starts, which renders the screen.
@@ -200,8 +151,20 @@ void MyHomePage::start()
     // The window this page is shown in (its parent chain) gives the first width.
     m_state.data().divec.width = this->window()->width();
     // The start ends with the stored language, applied as a change: that renders the screen.
-    writePendingLanguage();
-    m_state.setLanguageStore([this](const QString& code) { storeLanguageSoon(code, this); });
+    SettingsService& settings = SettingsService::app();
+    settings.writePendingLanguage();
+    // The language picked with the switch is written a moment later (see setLanguageSoon); this
+    // page says so when the write fails, if it is still there.
+    m_state.setLanguageStore([this, &settings](const QString& code) {
+        settings.setLanguageSoon(
+            code, [page = QPointer<MyHomePage>(this)](const QString& stored, bool ok) {
+                if (!page)
+                    return;
+                page->state().languageStored(stored, ok);
+                if (!ok)
+                    Q_EMIT page->choiceNotRemembered();
+            });
+    });
     m_state.start();
 }
 
@@ -250,14 +213,7 @@ void MyHomePage::render()
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
-    const PrintLabels& print = PrintLabels::forLanguage(lang);
-    m_drawer->topIconDrawer(
-        width, lang,
-        labels.menu + QStringList{DateDialogTexts::goToDate().lookup(lang).value_or(QString()),
-                                  DateDialogTexts::findFeast().lookup(lang).value_or(QString()),
-                                  SaveYearTexts::title().lookup(lang).value_or(QString()),
-                                  print.print, print.exportPdf,
-                                  ReminderTexts::title().lookup(lang).value_or(QString())});
+    m_drawer->topIconDrawer(width, lang);
 
     // One table for each of the first three calendars chosen. A table that is not wanted does
     // not exist: a hidden one would still be a table to a screen reader.
@@ -390,32 +346,16 @@ void MyHomePage::keyPressEvent(QKeyEvent* event)
 
 void MyHomePage::chooseDrawerItem(DrawerItem item)
 {
-    switch (item) {
-    case DrawerItem::GoToDate:
-        m_drawer->close();
-        openGoToDate();
+    const DrawerAction* row = DrawerActions::find(item, m_drawerRows);
+    if (!row)
         return;
-    case DrawerItem::FindFeast:
-        m_drawer->close();
-        openFindFeast();
-        return;
-    case DrawerItem::SaveYear:
-        m_drawer->close();
-        openSaveYear();
-        return;
-    case DrawerItem::Print:
-    case DrawerItem::ExportPdf:
-        m_drawer->close();
-        openPrintPreview(item == DrawerItem::ExportPdf);
-        return;
-    case DrawerItem::Reminders:
-        m_drawer->close();
-        switchReminders();
-        return;
-    default:
+    if (row->kind == DrawerAction::Kind::Screen) {
         Q_EMIT screenRequested(item);
         return;
     }
+    m_drawer->close();
+    if (row->run)
+        row->run(*this);
 }
 
 void MyHomePage::goTo(QDate date)
@@ -447,19 +387,21 @@ SaveYearDialog* MyHomePage::openSaveYear()
 
 ReminderDialog* MyHomePage::switchReminders()
 {
-    DrawerEntry* entry = m_drawer->items().at(int(DrawerItem::Reminders));
+    DrawerEntry* entry = m_drawer->entry(DrawerItem::Reminders);
+    if (!entry)
+        return nullptr;
     // The entry toggled itself when clicked; it shows what the store holds once this is done.
-    if (ReminderSetting::read().on) {
-        const bool stored = ReminderSetting::setOn(false);
-        ReminderAutostart::remove();
-        entry->setChecked(ReminderSetting::read().on);
+    SettingsService& settings = SettingsService::app();
+    if (settings.reminders().on) {
+        const bool stored = settings.turnRemindersOff();
+        entry->setChecked(settings.reminders().on);
         if (!stored)
             Q_EMIT choiceNotRemembered();
         return nullptr;
     }
     entry->setChecked(false);
     auto* dialog = new ReminderDialog(
-        m_state.lang(), ReminderSetting::read(),
+        m_state.lang(), settings.reminders(),
         ReminderAutostart::program(QCoreApplication::applicationDirPath()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &ReminderDialog::turnedOn, entry, [entry] { entry->setChecked(true); });

@@ -5,6 +5,7 @@
 // and the screen re-renders its persistent widgets from it.
 #pragma once
 
+#include "home/drawer_action.h"
 #include "home/drawer_panel.h"
 #include "screens/home_state.h"
 
@@ -33,7 +34,9 @@ class MyHomePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MyHomePage(AppState& app, QWidget* parent = nullptr);
+    // The drawer and the keys of its dialogs and switches come from `drawerRows`.
+    explicit MyHomePage(AppState& app, QWidget* parent = nullptr,
+                        const QList<DrawerAction>& drawerRows = DrawerActions::table());
 
     MyHomePageState& state() { return m_state; }
     void render();
@@ -54,6 +57,19 @@ public:
     // Print… (Ctrl+P) and Export PDF… of the drawer: the print preview of the shown month, with
     // its export button as the default for an export. It deletes itself when closed.
     PrintPreview* openPrintPreview(bool forExport = false);
+    // Go to a date (Ctrl+G) and find a feast (Ctrl+F): dialogs over the screen; a date chosen
+    // in either is selected as a tap on its cell in the first table. They return the dialog,
+    // open and modal, for the tests.
+    GoToDateDialog* openGoToDate();
+    FindFeastDialog* openFindFeast();
+    // Save a year's calendar, the selected date's Gregorian year proposed.
+    SaveYearDialog* openSaveYear();
+    // The reminders' switch: turns reminders off (and removes their autostart entry) when they
+    // are on, else opens the dialog that turns them on, returned for the tests.
+    ReminderDialog* switchReminders();
+    // What choosing the drawer's entry `item` does: a screen is asked of the window
+    // (screenRequested); a dialog or a switch closes the drawer and runs over this page.
+    void chooseDrawerItem(DrawerItem item);
 
 Q_SIGNALS:
     // The refresh button or F5: a new root screen is wanted on top of this one.
@@ -69,17 +85,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Go to a date (Ctrl+G) and find a feast (Ctrl+F): dialogs over the screen; a date chosen
-    // in either is selected as a tap on its cell in the first table. They return the dialog,
-    // open and modal, for the tests.
-    GoToDateDialog* openGoToDate();
-    FindFeastDialog* openFindFeast();
-    // Save a year's calendar, the selected date's Gregorian year proposed.
-    SaveYearDialog* openSaveYear();
-    // The reminders' switch: turns reminders off (and removes their autostart entry) when they
-    // are on, else opens the dialog that turns them on, returned for the tests.
-    ReminderDialog* switchReminders();
-
 private:
     // The constructor's steps, in order.
     void setUpPage();
@@ -89,13 +94,13 @@ private:
     void start();
 
     void longPress(QDate date);
-    void chooseDrawerItem(DrawerItem item);
     void goTo(QDate date);
     MonthTableWidget* focusedTable() const;
     MonthTableWidget* makeTable(int position);
     void setTabOrders(const QString& lang);
 
     MyHomePageState m_state;
+    QList<DrawerAction> m_drawerRows;
     TitleBar* m_titleBar;
     QScrollArea* m_scroll;
     QScrollBar* m_overlayBar;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/reminder_dialog.h"
+#include "dialogs/reminder_dialog.h"
 
 #include "companion/calendar_names.h"
 #include "occasions/reminders.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/reminder_texts.h"
-#include "settings/reminder_autostart.h"
-#include "settings/user_set.h"
+#include "settings/settings_service.h"
 #include "text/orvel_equivalent.h"
 
 #include <QDialogButtonBox>
@@ -92,24 +91,9 @@ void ReminderDialog::tryTurnOn()
         return;
     }
 
-    const auto notStored = [this](const QString& reason) {
-        refuse(text(ReminderTexts::notStored(), m_lang).arg(reason));
-    };
-    const std::unique_ptr<QSettings> store = UserSetting::openStore();
-    if (!store || !ReminderSetting::setTime(*at, *store) ||
-        !ReminderSetting::setKinds(kinds, *store)) {
-        notStored(UserSetting::storePath());
-        return;
-    }
-    // The entry first: reminders are never on without the way they come while the window is
-    // closed.
-    if (const std::optional<QString> error = ReminderAutostart::write(m_program)) {
-        notStored(*error);
-        return;
-    }
-    if (!ReminderSetting::setOn(true, *store)) {
-        ReminderAutostart::remove();
-        notStored(UserSetting::storePath());
+    if (const std::optional<QString> reason =
+            SettingsService::app().turnRemindersOn(*at, kinds, m_program)) {
+        refuse(text(ReminderTexts::notStored(), m_lang).arg(*reason));
         return;
     }
     Q_EMIT turnedOn();

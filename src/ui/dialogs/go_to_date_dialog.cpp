@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/go_to_date_dialog.h"
+#include "dialogs/go_to_date_dialog.h"
 
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/save_year_dialog.h"
+#include "dialogs/save_year_dialog.h"
 
 #include "companion/calendar_names.h"
 #include "companion/year_file.h"

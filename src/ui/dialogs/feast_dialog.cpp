@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/feast_dialog.h"
+#include "dialogs/feast_dialog.h"
 
 #include "screens/home_texts.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/print_preview.h"
+#include "dialogs/print_preview.h"
 
 #include "paint/print_layout.h"
 #include "screens/print_texts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/find_feast_dialog.h"
+#include "dialogs/find_feast_dialog.h"
 
 #include "companion/day_report.h"
 #include "occasions/occasion_search.h"

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/settings_service.h"
+
+#include "settings/reminder_autostart.h"
+#include "settings/user_set.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+SettingsService::SettingsService(QString path) : m_path(std::move(path)) {}
+
+SettingsService::~SettingsService()
+{
+    delete m_languageTimer.data();
+}
+
+SettingsService& SettingsService::app()
+{
+    static SettingsService service;
+    return service;
+}
+
+QString SettingsService::path() const
+{
+    return m_path.isEmpty() ? UserSetting::storePath() : m_path;
+}
+
+std::unique_ptr<QSettings> SettingsService::open() const
+{
+    return UserSetting::openStore(path());
+}
+
+std::optional<QString> SettingsService::language() const
+{
+    const std::unique_ptr<QSettings> store = open();
+    return store ? UserSetting::storedLanguage(*store) : std::nullopt;
+}
+
+bool SettingsService::setLanguage(const QString& code)
+{
+    const std::unique_ptr<QSettings> store = open();
+    return store && UserSetting::setLanguage(code, *store);
+}
+
+void SettingsService::setLanguageSoon(const QString& code, LanguageStored done)
+{
+    if (!m_languageTimer && QCoreApplication::instance()) {
+        m_languageTimer = new QTimer(QCoreApplication::instance());
+        m_languageTimer->setSingleShot(true);
+        m_languageTimer->setInterval(kLanguageDelay);
+        QObject::connect(m_languageTimer, &QTimer::timeout, m_languageTimer,
+                         [this] { writePendingLanguage(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                         m_languageTimer, [this] { writePendingLanguage(); });
+    }
+    m_pendingLanguage = code;
+    m_pendingDone = std::move(done);
+    if (m_languageTimer)
+        m_languageTimer->start();
+    else
+        writePendingLanguage(); // no event loop to wait for
+}
+
+void SettingsService::writePendingLanguage()
+{
+    if (m_pendingLanguage.isEmpty())
+        return;
+    if (m_languageTimer)
+        m_languageTimer->stop();
+    const QString code = std::exchange(m_pendingLanguage, QString());
+    const LanguageStored done = std::exchange(m_pendingDone, LanguageStored());
+    const bool stored = setLanguage(code);
+    if (done)
+        done(code, stored);
+}
+
+std::optional<QByteArray> SettingsService::windowGeometry() const
+{
+    const std::unique_ptr<QSettings> store = open();
+    return store ? UserSetting::storedWindowGeometry(*store) : std::nullopt;
+}
+
+bool SettingsService::rememberWindowGeometry(const QByteArray& geometry)
+{
+    const std::unique_ptr<QSettings> store = open();
+    if (!store)
+        return false;
+    if (UserSetting::storedWindowGeometry(*store) == geometry)
+        return true;
+    return UserSetting::setWindowGeometry(geometry, *store);
+}
+
+ReminderChoice SettingsService::reminders() const
+{
+    const std::unique_ptr<QSettings> store = open();
+    return store ? ReminderSetting::read(*store) : ReminderChoice();
+}
+
+std::optional<QString> SettingsService::turnRemindersOn(QTime at, const QList<OccasionKind>& kinds,
+                                                        const QString& program)
+{
+    const std::unique_ptr<QSettings> store = open();
+    if (!store || !ReminderSetting::setTime(at, *store) ||
+        !ReminderSetting::setKinds(kinds, *store))
+        return path();
+    // The entry first: reminders are never on without the way they come while the window is
+    // closed.
+    if (std::optional<QString> error = ReminderAutostart::write(program))
+        return error;
+    if (!ReminderSetting::setOn(true, *store)) {
+        ReminderAutostart::remove();
+        return path();
+    }
+    return std::nullopt;
+}
+
+bool SettingsService::turnRemindersOff()
+{
+    const std::unique_ptr<QSettings> store = open();
+    const bool stored = store && ReminderSetting::setOn(false, *store);
+    ReminderAutostart::remove();
+    return stored;
+}
