@@ -6,7 +6,8 @@
 // argument (2) gives exactly one line on standard error and nothing on standard output; a
 // success leaves standard error empty; a failed write (1) says so in one line; nothing written
 // holds a terminal escape or broken UTF-8; a JSON document parses; an iCalendar file has CRLF
-// lines of at most 75 octets and an RFC 5545 DTSTAMP.
+// lines of at most 75 octets and an RFC 5545 DTSTAMP; help is printed only where it was asked
+// for, never for "-h" given as an option's value.
 #include "cli.h"
 #include "fuzz_support.h"
 
@@ -91,6 +92,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (status == 2)
         FUZZ_CHECK(out.isEmpty(), "a bad argument with output: %s", err.constData());
+    // Help only where it was asked for: "-h" or "--help" where an option may stand, never as
+    // the value of an option before it ("ics 2024 -o -h" writes a file named -h).
+    if (status == 0 && out.startsWith("Usage: orvelcal")) {
+        const QString first =
+            arguments.isEmpty() ? QString() : Cli::decodeArgument(arguments.first());
+        bool asked = first == u"help" || first == u"--help" || first == u"-h";
+        // Without a command the options are today's, from the first argument on.
+        const CommandSpec* command = Cli::command(first);
+        qsizetype i = 1;
+        if (!command && first.startsWith(u'-')) {
+            command = Cli::command(u"today");
+            i = 0;
+        }
+        for (; command && i < arguments.size() && !asked; ++i) {
+            const QString arg = Cli::decodeArgument(arguments.at(i));
+            const OptionSpec* option = command->option(arg);
+            if (arg == u"-h" || arg == u"--help")
+                asked = true;
+            else if (option && !option->isFlag() && i + 1 < arguments.size() &&
+                     !command->takes(Cli::decodeArgument(arguments.at(i + 1))))
+                ++i; // its value
+        }
+        FUZZ_CHECK(asked, "help that was not asked for");
+    }
     if (status == 0 && out.startsWith('{')) {
         QJsonParseError error;
         QJsonDocument::fromJson(out, &error);

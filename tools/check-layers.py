@@ -61,11 +61,21 @@ def qt_module_of(header):
 
 
 def place(path):
-    """(library, folder) of a file under SRC; the folder is '' for a file at the library's top."""
+    """(library, folder) of a file under SRC; the folder is '' for a file at the library's top.
+    The library is None for a file outside every library's folder."""
     rel = os.path.relpath(path, SRC).replace(os.sep, "/")
-    lib = max((l for l in LIBRARIES if rel.startswith(l + "/")), key=len)
+    libs = [l for l in LIBRARIES if rel.startswith(l + "/")]
+    if not libs:
+        return None, ""
+    lib = max(libs, key=len)
     parts = rel[len(lib) + 1:].split("/")
     return lib, (parts[0] if len(parts) > 1 else "")
+
+
+def shown(path):
+    """A file as the report names it: its path under src/, which starts with its library's
+    folder (core/screens/..., ui/screens/...), so that two folders of one name never mix."""
+    return os.path.relpath(path, SRC).replace(os.sep, "/")
 
 
 def main():
@@ -78,6 +88,13 @@ def main():
         lib, folder = place(path)
         rel = os.path.relpath(path, os.path.dirname(SRC))
         edges[path] = set()
+        if lib is None:
+            parts = shown(path).split("/")
+            what = f"the folder src/{parts[0]}" if len(parts) > 1 else "a file at the top of src/"
+            errors.append(f"{rel}: {what} belongs to no layer; give it its place in LIBRARIES of "
+                          f"tools/check-layers.py (the libraries and the Qt modules it may use), "
+                          f"and in INCLUDE_ROOTS when its headers are included")
+            continue
         with open(path, encoding="utf-8") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE_RE.match(line)
@@ -100,11 +117,17 @@ def main():
                 if not found:
                     continue  # a generated header (the version, moc output)
                 if len(found) > 1:
-                    errors.append(f"{where}: found under {len(found)} include roots")
+                    errors.append(f"{where}: found under {len(found)} include roots: "
+                                  f"{', '.join(shown(f) for f in found)}")
                     continue
                 target = found[0]
                 edges[path].add(target)
                 tlib, tfolder = place(target)
+                # The header by its place under src/: "screens/x.h" of core or of ui.
+                where += f" ({shown(target)})"
+                if tlib is None:
+                    errors.append(f"{where}: {shown(target)} belongs to no layer")
+                    continue
                 if tlib not in LIBRARIES[lib]["may_use"]:
                     errors.append(f"{where}: {lib} may not include {tlib}")
                 elif tlib == lib and lib in FOLDER_ORDER and folder and tfolder:
@@ -120,7 +143,7 @@ def main():
     for error in errors:
         print(error, file=sys.stderr)
     if errors:
-        print(f"check-layers: {len(errors)} include(s) break the layering", file=sys.stderr)
+        print(f"check-layers: {len(errors)} finding(s) break the layering", file=sys.stderr)
         return 1
     return 0
 

@@ -4,6 +4,7 @@
 // take (dates, years, languages).
 #pragma once
 
+#include "calendars/calendar_id.h"
 #include "occasions/occasion_kind.h"
 
 #include <QByteArray>
@@ -95,7 +96,7 @@ namespace Cli {
 // An argument as the program receives it (bytes) as text. Valid UTF-8 is decoded; each byte
 // that is not part of valid UTF-8 becomes the lone code unit U+DC80 + (byte - 0x80), as
 // Python's "surrogateescape" does, so a file name in another encoding survives the trip
-// unchanged (encodeArgument gives back the bytes) and a message shows the byte as \u{dcff}.
+// unchanged (encodeArgument gives back the bytes) and a message shows the byte as \xFF.
 QString decodeArgument(QByteArrayView bytes);
 // The bytes decodeArgument was given: the inverse for every text it returns.
 QByteArray encodeArgument(QStringView text);
@@ -112,8 +113,6 @@ void writeFile(const QByteArray& path, const QByteArray& bytes);
 // shows what was typed), and cut to its first 40 characters with "..." when longer.
 QString quote(const QString& argument);
 
-ParsedArgs parse(const QStringList& args, const QStringList& valueOptions,
-                 const QStringList& flagOptions);
 // At most `max` positional arguments; the first extra one is an error.
 void expectPositional(const ParsedArgs& parsed, qsizetype max);
 // At most one of the given flags.
@@ -143,18 +142,59 @@ QList<OccasionKind> kinds(const ParsedArgs& parsed, bool allowAll);
 std::optional<int> number(const QString& text, int maxDigits);
 } // namespace Cli
 
-// The commands, one source file each. Each runs on its arguments (without the command name)
-// and returns the exit status, or throws UsageError before anything is written.
-int runToday(const QStringList& args, Context& context);
-int runDate(const QStringList& args, Context& context);
-int runMonth(const QStringList& args, Context& context);
-int runOccasions(const QStringList& args, Context& context);
-int runTable(const QStringList& args, Context& context);
-int runIcs(const QStringList& args, Context& context);
-int runMulwasha(const QStringList& args, Context& context);
-int runNext(const QStringList& args, Context& context);
-int runRemind(const QStringList& args, Context& context);
-int runPdf(const QStringList& args, Context& context);
+// One option of a command as the command table lists it.
+struct OptionSpec
+{
+    QString name;        // "--lang", "-o"
+    QString value;       // what its value is called in help ("CODE", "FILE"); empty: a flag
+    QStringList choices; // the whole set of values when it is a fixed one (--lang, --kind)
+
+    bool isFlag() const { return value.isEmpty(); }
+};
+
+// A command: its name, its line in orvelcal --help, its options, its own help and its run
+// function. The table of them (Cli::commands) is the one list of what orvelcal accepts: the
+// parser takes exactly these options, the overall help is made from it, and the tests hold the
+// manual page, the bash completion and the install check against it.
+struct CommandSpec
+{
+    QString name;
+    QString summary;
+    QList<OptionSpec> options;
+    const QString* help;
+    // Runs on the parsed arguments; returns the exit status, or throws UsageError before
+    // anything is written.
+    int (*run)(const ParsedArgs&, Context&);
+
+    const OptionSpec* option(QStringView name) const;
+    bool takes(QStringView name) const { return option(name) != nullptr; }
+};
+
+namespace Cli {
+// Every command, in the order orvelcal --help lists them.
+const QList<CommandSpec>& commands();
+const CommandSpec* command(QStringView name);
+// The arguments of `command` parsed by its options; an option that takes a value takes the next
+// argument whatever it is ("-o -h" names a file "-h"), unless that is one of the command's own
+// options (then the value is missing).
+ParsedArgs parse(const QStringList& args, const CommandSpec& command);
+// Whether --help or -h stands where an option may stand (not as an option's value).
+bool asksHelp(const QStringList& args, const CommandSpec& command);
+// The calendar of --calendar (default orvel), one of the option's choices.
+CalendarId calendar(const ParsedArgs& parsed);
+} // namespace Cli
+
+// The commands, one source file each.
+int runToday(const ParsedArgs& parsed, Context& context);
+int runDate(const ParsedArgs& parsed, Context& context);
+int runMonth(const ParsedArgs& parsed, Context& context);
+int runOccasions(const ParsedArgs& parsed, Context& context);
+int runTable(const ParsedArgs& parsed, Context& context);
+int runIcs(const ParsedArgs& parsed, Context& context);
+int runMulwasha(const ParsedArgs& parsed, Context& context);
+int runNext(const ParsedArgs& parsed, Context& context);
+int runRemind(const ParsedArgs& parsed, Context& context);
+int runPdf(const ParsedArgs& parsed, Context& context);
 
 extern const QString kTodayHelp;
 extern const QString kDateHelp;

@@ -124,7 +124,10 @@ QString Cli::quote(const QString& argument)
             c = QChar::surrogateToUcs4(argument.at(i), argument.at(i + 1));
             ++i;
         }
-        if (c == U'\n')
+        if (c >= kEscapedFirst && c <= kEscapedLast)
+            // A byte that was not UTF-8 (see decodeArgument), shown as the byte it was.
+            quoted += QStringLiteral("\\x") + QString::number(uint(c - 0xDC00), 16).toUpper();
+        else if (c == U'\n')
             quoted += QStringLiteral("\\n");
         else if (c == U'\r')
             quoted += QStringLiteral("\\r");
@@ -146,30 +149,32 @@ QString Cli::quote(const QString& argument)
     return quoted + u'\'';
 }
 
-ParsedArgs Cli::parse(const QStringList& args, const QStringList& valueOptions,
-                      const QStringList& flagOptions)
+ParsedArgs Cli::parse(const QStringList& args, const CommandSpec& command)
 {
     ParsedArgs parsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         // "--name=value": the value is the rest, empty or starting with "-" as it may.
         const qsizetype equals = arg.startsWith(u"--") ? arg.indexOf(u'=') : -1;
+        const OptionSpec* option = command.option(equals > 2 ? arg.left(equals) : arg);
         if (equals > 2) {
             const QString name = arg.left(equals);
-            if (flagOptions.contains(name))
+            if (option && option->isFlag())
                 throw UsageError{QStringLiteral("option %1 takes no value").arg(name)};
-            if (!valueOptions.contains(name))
+            if (!option)
                 throw UsageError{QStringLiteral("unknown option %1").arg(quote(arg))};
             if (parsed.values.contains(name))
                 throw UsageError{QStringLiteral("option %1 is given twice").arg(name)};
             parsed.values.insert(name, arg.mid(equals + 1));
-        } else if (valueOptions.contains(arg)) {
-            if (i + 1 >= args.size() || isOptionLike(args.at(i + 1)))
+        } else if (option && !option->isFlag()) {
+            // The next argument is the value, "-h" or "-1" as it may be (as getopt takes a
+            // required argument); only another of the command's options means it is missing.
+            if (i + 1 >= args.size() || command.takes(args.at(i + 1)))
                 throw UsageError{QStringLiteral("option %1 needs a value").arg(arg)};
             if (parsed.values.contains(arg))
                 throw UsageError{QStringLiteral("option %1 is given twice").arg(arg)};
             parsed.values.insert(arg, args.at(++i));
-        } else if (flagOptions.contains(arg)) {
+        } else if (option) {
             if (parsed.flags.contains(arg))
                 throw UsageError{QStringLiteral("option %1 is given twice").arg(arg)};
             parsed.flags.insert(arg);
@@ -180,6 +185,21 @@ ParsedArgs Cli::parse(const QStringList& args, const QStringList& valueOptions,
         }
     }
     return parsed;
+}
+
+bool Cli::asksHelp(const QStringList& args, const CommandSpec& command)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == u"--help" || arg == u"-h")
+            return true;
+        // The same walk as parse: a value option without "=" takes the next argument, whatever
+        // it is, unless that is one of the command's options.
+        const OptionSpec* option = command.option(arg);
+        if (option && !option->isFlag() && i + 1 < args.size() && !command.takes(args.at(i + 1)))
+            ++i;
+    }
+    return false;
 }
 
 void Cli::expectPositional(const ParsedArgs& parsed, qsizetype max)

@@ -1,65 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command table, the overall help, and the one place where errors become messages and exit
-// statuses.
+// The command table, the overall help made from it, and the one place where errors become
+// messages and exit statuses.
 #include "cli.h"
 
 #include "orvel_version.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
-struct Command
-{
-    QString name;
-    const QString* help;
-    int (*run)(const QStringList&, Context&);
-};
+// Options several commands share, spelt once.
+const OptionSpec kLang{QStringLiteral("--lang"),
+                       QStringLiteral("CODE"),
+                       {QStringLiteral("en_US"), QStringLiteral("fa_IR"), QStringLiteral("ar")}};
+const OptionSpec kJson{QStringLiteral("--json"), {}, {}};
+const OptionSpec kSolar{QStringLiteral("--solar"), {}, {}};
+const OptionSpec kOutput{QStringLiteral("-o"), QStringLiteral("FILE"), {}};
+const QStringList kKinds{QStringLiteral("feasts"), QStringLiteral("firsts"),
+                         QStringLiteral("minor"), QStringLiteral("major")};
+// The calendars month and pdf draw (their stored keys), the first the default.
+const OptionSpec kCalendar{
+    QStringLiteral("--calendar"),
+    QStringLiteral("CALENDAR"),
+    {QStringLiteral("orvel"), QStringLiteral("greg"), QStringLiteral("shamsi")}};
 
-const std::array<Command, 10>& commands()
+OptionSpec flag(const char16_t* name)
 {
-    static const std::array<Command, 10> table = {{
-        {QStringLiteral("today"), &kTodayHelp, runToday},
-        {QStringLiteral("date"), &kDateHelp, runDate},
-        {QStringLiteral("month"), &kMonthHelp, runMonth},
-        {QStringLiteral("occasions"), &kOccasionsHelp, runOccasions},
-        {QStringLiteral("table"), &kTableHelp, runTable},
-        {QStringLiteral("ics"), &kIcsHelp, runIcs},
-        {QStringLiteral("mulwasha"), &kMulwashaHelp, runMulwasha},
-        {QStringLiteral("next"), &kNextHelp, runNext},
-        {QStringLiteral("pdf"), &kPdfHelp, runPdf},
-        {QStringLiteral("remind"), &kRemindHelp, runRemind},
-    }};
-    return table;
+    return OptionSpec{QString::fromUtf16(name), {}, {}};
+}
+OptionSpec valued(const char16_t* name, const char16_t* value, const QStringList& choices = {})
+{
+    return OptionSpec{QString::fromUtf16(name), QString::fromUtf16(value), choices};
 }
 
-const Command* find(const QString& name)
-{
-    for (const Command& command : commands()) {
-        if (command.name == name)
-            return &command;
-    }
-    return nullptr;
-}
-
-const QString kUsage = QStringLiteral(
+const QString kIntro = QStringLiteral(
     "Usage: orvelcal [COMMAND] [OPTIONS]\n"
     "\n"
     "The Orvel calendar on the command line: dates in the Orvel, Shamsi (Solar Hijri) and\n"
     "Gregorian calendars, feasts, first days of Orvel months and Mbattal days.\n"
     "\n"
-    "Commands:\n"
-    "  today       today's date in the three calendars and today's occasions (the default)\n"
-    "  date        the same for any date: date YYYY-MM-DD, or date --shamsi YYYY-MM-DD\n"
-    "  month       a month as a sheet: month [YYYY-MM] [--calendar orvel|greg|shamsi]\n"
-    "  occasions   the occasions of a year: occasions YEAR [--solar] [--kind KIND]\n"
-    "  table       one tab-separated line per day: table --from YYYY-MM-DD --to YYYY-MM-DD\n"
-    "  ics         a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]\n"
-    "  mulwasha    a child's Talea and Mulwasha (birth name) by the rule of the Mulwasha page\n"
-    "  next        an occasion's next dates, by part of its name: next NAME [--count N]\n"
-    "  pdf         a year or a month as a printable wall calendar: pdf YEAR [--month M] -o FILE\n"
-    "  remind      the reminders due now as desktop notifications, when they are turned on\n"
-    "\n"
-    "Most commands take --lang en_US|fa_IR|ar; today, date, month and occasions take --json.\n"
+    "Commands:\n");
+
+const QString kOutro = QStringLiteral(
     "A long option's value may also follow an equals sign, as in --lang=fa_IR.\n"
     "\"orvelcal COMMAND --help\" describes a command.\n"
     "\n"
@@ -77,6 +58,35 @@ const QString kUsage = QStringLiteral(
 
 const QString kVersion = QStringLiteral("orvelcal " ORVEL_VERSION "\n");
 
+// "a, b and c"
+QString listed(const QStringList& words)
+{
+    if (words.size() < 2)
+        return words.join(QString());
+    return words.first(words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           words.last();
+}
+
+// The overall help: the commands with their lines, and which of them take --lang and --json.
+QString usage()
+{
+    QString text = kIntro;
+    QStringList withJson;
+    QStringList withoutLang;
+    for (const CommandSpec& command : Cli::commands()) {
+        text += QStringLiteral("  %1%2\n").arg(command.name.leftJustified(12), command.summary);
+        if (command.takes(kJson.name))
+            withJson.append(command.name);
+        if (!command.takes(kLang.name))
+            withoutLang.append(command.name);
+    }
+    text += u'\n';
+    text += QStringLiteral("Every command but %1 takes --lang %2; %3 take --json (the same facts\n"
+                           "as one JSON document).\n")
+                .arg(listed(withoutLang), kLang.choices.join(u'|'), listed(withJson));
+    return text + kOutro;
+}
+
 bool isHelp(const QString& arg)
 {
     return arg == u"--help" || arg == u"-h";
@@ -90,20 +100,114 @@ int fail(Output& err, const QString& line, int status)
 }
 } // namespace
 
+const OptionSpec* CommandSpec::option(QStringView optionName) const
+{
+    for (const OptionSpec& candidate : options) {
+        if (candidate.name == optionName)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+const QList<CommandSpec>& Cli::commands()
+{
+    // One row a command. A new option is one entry in its row (the parser takes it from here);
+    // a new value of --calendar is one word in kCalendar above.
+    static const QList<CommandSpec> table = {
+        {QStringLiteral("today"),
+         QStringLiteral("today's date in the three calendars and today's occasions (the default)"),
+         {kLang, kJson},
+         &kTodayHelp,
+         runToday},
+        {QStringLiteral("date"),
+         QStringLiteral("the same for any date: date YYYY-MM-DD, or date --shamsi YYYY-MM-DD"),
+         {flag(u"--shamsi"), kLang, kJson},
+         &kDateHelp,
+         runDate},
+        {QStringLiteral("month"),
+         QStringLiteral("a month as a sheet: month [YYYY-MM] [--calendar CALENDAR]"),
+         {kCalendar, kLang, kJson},
+         &kMonthHelp,
+         runMonth},
+        {QStringLiteral("occasions"),
+         QStringLiteral("the occasions of a year: occasions YEAR [--solar] [--kind KIND]"),
+         {kSolar, valued(u"--kind", u"KIND", kKinds), kLang, kJson},
+         &kOccasionsHelp,
+         runOccasions},
+        {QStringLiteral("table"),
+         QStringLiteral("one tab-separated line per day: table --from YYYY-MM-DD --to YYYY-MM-DD"),
+         {valued(u"--from", u"YYYY-MM-DD"), valued(u"--to", u"YYYY-MM-DD")},
+         &kTableHelp,
+         runTable},
+        {QStringLiteral("ics"),
+         QStringLiteral("a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]"),
+         {kSolar, valued(u"--kind", u"KIND", kKinds + QStringList{QStringLiteral("all")}), kLang,
+          valued(u"--remind", u"HH:MM"), kOutput},
+         &kIcsHelp,
+         runIcs},
+        {QStringLiteral("mulwasha"),
+         QStringLiteral("a child's Talea and Mulwasha (birth name) by the rule of the Mulwasha "
+                        "page"),
+         {valued(u"--gender", u"GENDER", {QStringLiteral("female"), QStringLiteral("male")}),
+          valued(u"--mother", u"NAME|N"), valued(u"--month", u"NAME|N"),
+          valued(u"--time", u"HH:00"), flag(u"--at"), flag(u"--after"), kLang},
+         &kMulwashaHelp,
+         runMulwasha},
+        {QStringLiteral("next"),
+         QStringLiteral("an occasion's next dates, by part of its name: next NAME [--count N]"),
+         {valued(u"--count", u"N"), valued(u"--from", u"YYYY-MM-DD"), kLang, kJson},
+         &kNextHelp,
+         runNext},
+        {QStringLiteral("pdf"),
+         QStringLiteral("a year or a month as a printable wall calendar: pdf YEAR [--month M] -o "
+                        "FILE"),
+         {valued(u"--month", u"M"), kCalendar, kLang,
+          valued(u"--paper", u"SIZE", {QStringLiteral("a4"), QStringLiteral("letter")}), kOutput},
+         &kPdfHelp,
+         runPdf},
+        {QStringLiteral("remind"),
+         QStringLiteral("the reminders due now as desktop notifications, when they are turned on"),
+         {kLang, flag(u"--watch"), flag(u"--verbose")},
+         &kRemindHelp,
+         runRemind},
+    };
+    return table;
+}
+
+const CommandSpec* Cli::command(QStringView name)
+{
+    const QList<CommandSpec>& table = commands();
+    const auto it = std::find_if(table.cbegin(), table.cend(),
+                                 [name](const CommandSpec& c) { return c.name == name; });
+    return it == table.cend() ? nullptr : &*it;
+}
+
+CalendarId Cli::calendar(const ParsedArgs& parsed)
+{
+    const QString key = parsed.value(kCalendar.name).value_or(kCalendar.choices.first());
+    const std::optional<CalendarId> id = calendarFromKey(key);
+    if (!id || !kCalendar.choices.contains(key))
+        throw UsageError{
+            QStringLiteral("--calendar %1: expected %2")
+                .arg(quote(key), listed(kCalendar.choices)
+                                     .replace(QStringLiteral(" and "), QStringLiteral(" or ")))};
+    return *id;
+}
+
 int runOrvelcal(const QStringList& args, Context& context, Output& err)
 {
-    const Command* command = nullptr;
+    const CommandSpec* command = nullptr;
     QStringList rest = args;
     if (args.size() == 1 && args.first() == u"--version") {
         // Only alone, as other programs take it: after a command it is an unknown option.
         context.out.write(kVersion);
     } else if (args.isEmpty() || (args.first().startsWith(u'-') && !isHelp(args.first()))) {
         // No command: today, with whatever options were given.
-        command = find(QStringLiteral("today"));
+        command = Cli::command(u"today");
     } else if (isHelp(args.first()) || args.first() == u"help") {
         if (args.size() == 1) {
-            context.out.write(kUsage);
-        } else if (const Command* topic = find(args.at(1)); !topic) {
+            context.out.write(usage());
+        } else if (const CommandSpec* topic = Cli::command(args.at(1)); !topic) {
             return fail(err,
                         QStringLiteral("help: unknown command %1 (try orvelcal --help)")
                             .arg(Cli::quote(args.at(1))),
@@ -118,7 +222,7 @@ int runOrvelcal(const QStringList& args, Context& context, Output& err)
         }
         rest.clear();
     } else {
-        command = find(args.first());
+        command = Cli::command(args.first());
         if (!command)
             return fail(err,
                         QStringLiteral("unknown command %1 (try orvelcal --help)")
@@ -128,11 +232,11 @@ int runOrvelcal(const QStringList& args, Context& context, Output& err)
     }
 
     if (command) {
-        if (std::any_of(rest.cbegin(), rest.cend(), isHelp)) {
+        if (Cli::asksHelp(rest, *command)) {
             context.out.write(*command->help);
         } else {
             try {
-                const int status = command->run(rest, context);
+                const int status = command->run(Cli::parse(rest, *command), context);
                 if (status != 0)
                     return status;
             } catch (const UsageError& error) {

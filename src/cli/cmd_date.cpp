@@ -44,10 +44,8 @@ QDate shamsiDate(const QString& text, const QString& code)
 }
 } // namespace
 
-int runDate(const QStringList& args, Context& context)
+int runDate(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(args, {QStringLiteral("--lang")},
-                                         {QStringLiteral("--json"), QStringLiteral("--shamsi")});
     const QString code = Cli::language(parsed, context);
     const bool shamsi = parsed.flags.contains(QStringLiteral("--shamsi"));
     if (parsed.positional.isEmpty())

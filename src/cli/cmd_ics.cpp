@@ -26,12 +26,8 @@ const QString kIcsHelp = QStringLiteral(
     "                whole once written, keeping its permissions and owner; a device, a pipe\n"
     "                or /dev/stdout is written through as it is\n");
 
-int runIcs(const QStringList& args, Context& context)
+int runIcs(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(args,
-                                         {QStringLiteral("--kind"), QStringLiteral("--lang"),
-                                          QStringLiteral("--remind"), QStringLiteral("-o")},
-                                         {QStringLiteral("--solar")});
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);

@@ -58,24 +58,17 @@ QDate selectedDate(const ParsedArgs& parsed, QDate today)
 }
 } // namespace
 
-int runMonth(const QStringList& args, Context& context)
+int runMonth(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(
-        args, {QStringLiteral("--lang"), QStringLiteral("--calendar")}, {QStringLiteral("--json")});
     Cli::expectPositional(parsed, 1);
     const QString code = Cli::language(parsed, context);
-    const QString key =
-        parsed.value(QStringLiteral("--calendar")).value_or(QStringLiteral("orvel"));
-    const std::optional<CalendarId> calendar = calendarFromKey(key);
-    if (!calendar)
-        throw UsageError{
-            QStringLiteral("--calendar %1: expected orvel, greg or shamsi").arg(Cli::quote(key))};
+    const CalendarId calendar = Cli::calendar(parsed);
     const QDate selected = selectedDate(parsed, context.today);
     if (!JalaliDate::supports(selected))
         throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")
                              .arg(selected.toString(Qt::ISODate))};
 
-    const MonthSheet sheet = MonthSheet::around(selected, *calendar);
+    const MonthSheet sheet = MonthSheet::around(selected, calendar);
     if (parsed.flags.contains(QStringLiteral("--json"))) {
         context.out.write(
             QJsonDocument(MonthLayout::json(sheet, code)).toJson(QJsonDocument::Indented));

@@ -84,13 +84,8 @@ int timeIndex(const QString& value)
 }
 } // namespace
 
-int runMulwasha(const QStringList& args, Context& context)
+int runMulwasha(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed =
-        Cli::parse(args,
-                   {QStringLiteral("--gender"), QStringLiteral("--mother"),
-                    QStringLiteral("--month"), QStringLiteral("--time"), QStringLiteral("--lang")},
-                   {QStringLiteral("--at"), QStringLiteral("--after")});
     Cli::expectPositional(parsed, 0);
     const QString code = Cli::language(parsed, context);
     MyMulwashalPageState state(*MulwashaLabel::forCode(code));

@@ -4,11 +4,13 @@
 
 #include "text/logical_order.h"
 
+#include "calendars/solar_hijri.h"
 #include "companion/day_report.h"
 #include "occasions/occasion_search.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 
 const QString kNextHelp = QStringLiteral(
     "Usage: orvelcal next NAME [--count N] [--from YYYY-MM-DD] [--lang en_US|fa_IR|ar] [--json]\n"
@@ -27,11 +29,8 @@ const QString kNextHelp = QStringLiteral(
     "\n"
     "A NAME that no occasion contains is an error (exit status 2).\n");
 
-int runNext(const QStringList& args, Context& context)
+int runNext(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(
-        args, {QStringLiteral("--count"), QStringLiteral("--from"), QStringLiteral("--lang")},
-        {QStringLiteral("--json")});
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing the NAME to look for")};
     Cli::expectPositional(parsed, 1);
@@ -39,8 +38,12 @@ int runNext(const QStringList& args, Context& context)
     const QString& name = parsed.positional.first();
     int count = 3;
     if (const std::optional<QString> text = parsed.value(QStringLiteral("--count"))) {
+        const bool negative = text->startsWith(u'-') && Cli::number(text->mid(1), 9);
         const std::optional<int> n = Cli::number(*text, 3);
-        if (!n || *n < 1 || *n > 100)
+        if (negative || n == 0)
+            throw UsageError{QStringLiteral("--count %1: the count must be positive (1 to 100)")
+                                 .arg(Cli::quote(*text))};
+        if (!n || *n > 100)
             throw UsageError{QStringLiteral("--count %1: expected a number from 1 to 100")
                                  .arg(Cli::quote(*text))};
         count = *n;
@@ -55,6 +58,13 @@ int runNext(const QStringList& args, Context& context)
     const QList<OccasionMatch> matches = OccasionSearch::find(name, from, count);
     if (matches.isEmpty())
         throw UsageError{QStringLiteral("no occasion's name contains %1").arg(Cli::quote(name))};
+    // Near the end of the supported dates the names match but their dates have run out.
+    if (std::all_of(matches.cbegin(), matches.cend(),
+                    [](const OccasionMatch& match) { return match.dates.isEmpty(); }))
+        throw UsageError{
+            QStringLiteral("no dates remain of an occasion whose name contains %1: "
+                           "the supported dates end on %2")
+                .arg(Cli::quote(name), JalaliDate::lastGregorian().toString(Qt::ISODate))};
 
     if (parsed.flags.contains(QStringLiteral("--json"))) {
         QJsonArray list;
@@ -85,6 +95,9 @@ int runNext(const QStringList& args, Context& context)
         if (!text.isEmpty())
             text += u'\n';
         text += LogicalOrder::of(match.text.lookup(code).value_or(QString()).trimmed()) + u'\n';
+        if (match.dates.isEmpty())
+            text += QStringLiteral("  no dates remain before the end of the supported dates, %1\n")
+                        .arg(JalaliDate::lastGregorian().toString(Qt::ISODate));
         for (const QDate date : match.dates) {
             const DayFacts facts = DayFacts::of(date);
             text += QStringLiteral("  %1 | %2 | %3\n")

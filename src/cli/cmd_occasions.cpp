@@ -28,10 +28,8 @@ const QString kOccasionsHelp = QStringLiteral(
     "                Gregorian date (and with --solar its Shamsi date) as YYYY-MM-DD, kind,\n"
     "                text and English key\n");
 
-int runOccasions(const QStringList& args, Context& context)
+int runOccasions(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(args, {QStringLiteral("--kind"), QStringLiteral("--lang")},
-                                         {QStringLiteral("--solar"), QStringLiteral("--json")});
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);

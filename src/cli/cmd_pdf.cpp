@@ -87,23 +87,13 @@ QList<CalendarId> shownCalendars(CalendarId chosen)
 }
 } // namespace
 
-int runPdf(const QStringList& args, Context& context)
+int runPdf(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed =
-        Cli::parse(args,
-                   {QStringLiteral("--month"), QStringLiteral("--calendar"),
-                    QStringLiteral("--lang"), QStringLiteral("--paper"), QStringLiteral("-o")},
-                   {});
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);
-    const QString key =
-        parsed.value(QStringLiteral("--calendar")).value_or(QStringLiteral("orvel"));
-    const std::optional<CalendarId> calendar = calendarFromKey(key);
-    if (!calendar)
-        throw UsageError{
-            QStringLiteral("--calendar %1: expected orvel, greg or shamsi").arg(Cli::quote(key))};
-    const int year = Cli::formYear(parsed.positional.first(), *calendar == CalendarId::Shamsi);
+    const CalendarId calendar = Cli::calendar(parsed);
+    const int year = Cli::formYear(parsed.positional.first(), calendar == CalendarId::Shamsi);
     std::optional<int> month;
     if (const std::optional<QString> text = parsed.value(QStringLiteral("--month"))) {
         month = Cli::number(*text, 2);
@@ -124,10 +114,10 @@ int runPdf(const QStringList& args, Context& context)
     if (path->isEmpty())
         throw UsageError{QStringLiteral("-o '': expected a file name")};
 
-    const QList<CalendarId> calendars = shownCalendars(*calendar);
+    const QList<CalendarId> calendars = shownCalendars(calendar);
     std::optional<PrintDocument> document;
     if (month) {
-        if (const std::optional<QDate> start = PrintYears::monthStart(*calendar, year, *month))
+        if (const std::optional<QDate> start = PrintYears::monthStart(calendar, year, *month))
             document = PrintDocument::ofMonth(*start, calendars, code);
     } else {
         document = PrintDocument::ofYear(year, calendars, code);

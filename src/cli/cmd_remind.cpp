@@ -2,6 +2,7 @@
 // orvelcal remind: the reminders due now as desktop notifications, for when the window is closed.
 #include "cli.h"
 
+#include "calendars/solar_hijri.h"
 #include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 
@@ -72,10 +73,8 @@ bool remindOnce(const QDateTime& now, const ParsedArgs& parsed, Context& context
 }
 } // namespace
 
-int runRemind(const QStringList& args, Context& context)
+int runRemind(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed = Cli::parse(args, {QStringLiteral("--lang")},
-                                         {QStringLiteral("--watch"), QStringLiteral("--verbose")});
     Cli::expectPositional(parsed, 0);
     Cli::language(parsed, context); // a bad --lang is an error before anything is read
     const bool watch = parsed.flags.contains(QStringLiteral("--watch"));
@@ -83,10 +82,16 @@ int runRemind(const QStringList& args, Context& context)
 
     std::optional<QDateTime> fixedNow;
     if (const QByteArray text = qgetenv("ORVEL_NOW"); !text.isEmpty()) {
+        const QString shown = Cli::quote(Cli::decodeArgument(text));
         const QDateTime now = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
-        if (!now.isValid() || now.date() < QDate(622, 3, 22) || now.date() > QDate(3799, 3, 18))
-            throw UsageError{QStringLiteral("ORVEL_NOW %1: expected a local time YYYY-MM-DDTHH:MM")
-                                 .arg(Cli::quote(QString::fromLatin1(text)))};
+        if (!now.isValid())
+            throw UsageError{
+                QStringLiteral("ORVEL_NOW %1: expected a local time YYYY-MM-DDTHH:MM").arg(shown)};
+        // Every minute of every supported day, the last one's too.
+        if (!JalaliDate::supports(now.date()))
+            throw UsageError{QStringLiteral("ORVEL_NOW %1: outside the supported dates %2 to %3")
+                                 .arg(shown, JalaliDate::firstGregorian().toString(Qt::ISODate),
+                                      JalaliDate::lastGregorian().toString(Qt::ISODate))};
         if (watch)
             throw UsageError{QStringLiteral("--watch runs on the real clock, not with ORVEL_NOW")};
         fixedNow = now;

@@ -14,10 +14,8 @@ const QString kTableHelp = QStringLiteral(
     "items (the day's feasts and Mbattal days in English, joined by \" | \").\n"
     "Supported dates: 0622-03-22 to 3799-03-19. The texts are always English.\n");
 
-int runTable(const QStringList& args, Context& context)
+int runTable(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed =
-        Cli::parse(args, {QStringLiteral("--from"), QStringLiteral("--to")}, {});
     Cli::expectPositional(parsed, 0);
     for (const QString& option : {QStringLiteral("--from"), QStringLiteral("--to")}) {
         if (!parsed.values.contains(option))

@@ -15,10 +15,8 @@ const QString kTodayHelp = QStringLiteral(
     "  --json        the same facts as one JSON document: keys in English, names in the\n"
     "                language, numbers as numbers, dates as YYYY-MM-DD\n");
 
-int runToday(const QStringList& args, Context& context)
+int runToday(const ParsedArgs& parsed, Context& context)
 {
-    const ParsedArgs parsed =
-        Cli::parse(args, {QStringLiteral("--lang")}, {QStringLiteral("--json")});
     Cli::expectPositional(parsed, 0);
     printDay(context.today, parsed, context);
     return 0;

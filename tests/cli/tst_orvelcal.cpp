@@ -975,12 +975,11 @@ private Q_SLOTS:
         QCOMPARE(::access(name.constData(), F_OK), 0);
         QCOMPARE(shell(QStringLiteral("ls -A | wc -l"), dir.path()).out.trimmed(), "1");
         QCOMPARE(::unlink(name.constData()), 0);
-        // A message shows the byte as a code point, on one line.
+        // A message shows the byte as the byte it is, on one line.
         const Result missing =
             shell(QStringLiteral("\"$0\" ics 2024 -o $'\\xff'/x.ics"), dir.path());
         QCOMPARE(missing.status, 1);
-        QVERIFY2(missing.err.contains(QStringLiteral("'\\u{dcff}/x.ics'")),
-                 qPrintable(missing.err));
+        QVERIFY2(missing.err.contains(QStringLiteral("'\\xFF/x.ics'")), qPrintable(missing.err));
     }
 
     // A write that fails part way (a full disk; here a file-size limit) leaves the old file
@@ -1141,10 +1140,25 @@ private Q_SLOTS:
         row("next matching nothing", args("next nowruz"), "no occasion's name contains 'nowruz'");
         row("next blank name", QStringList{QStringLiteral("next"), QStringLiteral(" ")},
             "expected part of an occasion's name");
-        row("next count 0", args("next kenshi --count 0"), "--count '0': expected a number");
+        row("next count 0", args("next kenshi --count 0"),
+            "--count '0': the count must be positive");
+        row("next count -1", args("next kenshi --count -1"),
+            "--count '-1': the count must be positive");
+        row("next past the last dates", args("next dehva --from 3799-03-14"),
+            "no dates remain of an occasion whose name contains 'dehva': the supported dates end "
+            "on 3799-03-19");
+        // An option's value is the next argument, "-h" too; only the command's own options
+        // stand for a missing value.
+        row("-h as a value",
+            args("mulwasha --gender female --mother 1 --month -h --time 10:00 --at"),
+            "--month '-h': expected a name of the list");
+        row("an unknown option as a value", args("date 2024-07-16 --lang --jsn"),
+            "--lang '--jsn': expected en_US, fa_IR or ar");
         row("next count 101", args("next kenshi --count 101"), "--count '101'");
         row("next bad from", args("next kenshi --from 2023-02-29"), "--from '2023-02-29': no such");
         row("remind missing value", args("ics 2024 --remind"), "option --remind needs a value");
+        row("value missing before an option", args("ics 2024 -o --solar"),
+            "option -o needs a value");
         row("remind command, argument", args("remind now"), "unexpected argument 'now'");
         row("remind command, language", args("remind --lang de_DE"), "--lang 'de_DE'");
         row("remind command, option", args("remind --quiet"), "unknown option '--quiet'");
@@ -1244,6 +1258,35 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
         QVERIFY2(r.text().startsWith(usage), qPrintable(r.text()));
+    }
+
+    // Near the end of the supported dates an occasion whose dates have run out says so, beside
+    // one that still has a date.
+    void nextNearTheEnd()
+    {
+        const Result r = orvelcal(args("next dehva --from 3799-03-10"));
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.text().startsWith(QStringLiteral("Dehva ed Daima feast (Birth of John the "
+                                                    "Baptist)\n  1 Hatia")),
+                 qPrintable(r.text()));
+        QVERIFY2(r.text().contains(QStringLiteral("Second day of Kersa\n  no dates remain before "
+                                                  "the end of the supported dates, 3799-03-19\n")),
+                 qPrintable(r.text()));
+    }
+
+    // "-h" after an option that takes a value is that value: a file named "-h", not help.
+    void helpWordAsAValue()
+    {
+        QTemporaryDir dir;
+        const Result r =
+            shell(QStringLiteral("\"$0\" ics 2024 -o -h && \"$0\" ics 2024 -o --help"), dir.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray());
+        for (const char* name : {"-h", "--help"})
+            QVERIFY2(readAll(dir.filePath(QString::fromLatin1(name))).startsWith("BEGIN:VCALENDAR"),
+                     name);
     }
 
     void overallHelpNamesEveryCommand()

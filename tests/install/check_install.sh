@@ -7,7 +7,8 @@
 # 1. `cmake --install` into a scratch DESTDIR, then the installed files checked by the tools
 #    that read them: desktop-file-validate, appstreamcli validate --no-net, man --warnings
 #    (any warning fails), and the bash completion sourced and asked what follows
-#    `orvelcal --lang`, `orvelcal ics 2024 --kind` and more.
+#    `orvelcal --lang`, `orvelcal ics 2024 --kind` and more; every command and option that the
+#    installed orvelcal's help lists must be in the manual page and the completion.
 # 2. Both programs' --version and --help, with no display at all.
 # 3. The Debian package built by CPack from the same tree, its file list and dependencies
 #    checked, and lintian run on it (an error fails; warnings are printed).
@@ -97,10 +98,21 @@ for page in orvelcal orvel-calendar; do
   MANWIDTH=80 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null |
     grep -q "$version" || fail "man $page does not show the version $version"
 done
-# Every command of orvelcal's help has its section in the manual page.
+# The commands as the installed orvelcal's help lists them, each with the options of its usage
+# lines: both are made from orvelcal's command table (tests/cli/tst_command_table.cpp holds the
+# usage lines to it), so a command or an option added there is checked here too.
+orvelcal_help() { env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orvelcal" "$@" --help; }
+mapfile -t commands < <(orvelcal_help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p')
+((${#commands[@]} >= 10)) || fail "orvelcal --help lists ${#commands[@]} commands: ${commands[*]}"
+options_of() { orvelcal_help "$1" | sed '/^$/q' | grep -oE -- '--[a-z][a-z-]*|-o\b' | sort -u; }
+# Every command has its entry in the manual page, and every option of it is named there.
 page=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$root/usr/share/man/man1/orvelcal.1.gz" 2>/dev/null)
-for command in today date month occasions table ics mulwasha pdf remind; do
+for command in "${commands[@]}"; do
   grep -Eq "^ +\[?$command\]?( |$)" <<<"$page" || fail "man orvelcal: no entry for $command"
+  for option in $(options_of "$command"); do
+    grep -Eq -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$page" ||
+      fail "man orvelcal: no $option (of $command)"
+  done
 done
 
 # The completion, asked as bash asks it when Tab is pressed after the words given.
@@ -128,13 +140,18 @@ check_completion() {
 check_completion "en_US fa_IR ar" orvelcal --lang ""
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang=f
 check_completion "fa_IR" orvelcal date 2024-07-16 --lang f
-check_completion "today date month occasions table ics mulwasha pdf remind help" orvelcal ""
-check_completion "--lang --watch --verbose --help" orvelcal remind -
+check_completion "${commands[*]} help" orvelcal ""
+# Each command's options, in any order.
+for command in "${commands[@]}"; do
+  expected_options=$( (options_of "$command"; echo --help) | sort -u | tr '\n' ' ')
+  got=$(complete_words orvelcal "$command" - | tr ' ' '\n' | sort -u | tr '\n' ' ')
+  [[ $got == "$expected_options" ]] ||
+    fail "completion of 'orvelcal $command -': expected '$expected_options', got '$got'"
+done
 check_completion "month mulwasha" orvelcal m
 check_completion "orvel greg shamsi" orvelcal month --calendar ""
 check_completion "feasts firsts minor major" orvelcal occasions 2024 --kind ""
 check_completion "feasts firsts minor major all" orvelcal ics 2024 --solar --kind ""
-check_completion "--solar --kind --lang -o --help" orvelcal ics 2024 -
 check_completion "Hawa\\ Simet" orvelcal mulwasha --mother "Hawa S"
 check_completion "--lang --json --help --version" orvelcal -
 check_completion "a4 letter" orvelcal pdf 2024 --paper ""

@@ -290,9 +290,32 @@ private Q_SLOTS:
             << QStringLiteral("tomorrow") << QStringList() << QByteArray("ORVEL_NOW 'tomorrow'");
         QTest::newRow("no such day") << QStringLiteral("2027-02-30T18:30") << QStringList()
                                      << QByteArray("ORVEL_NOW '2027-02-30T18:30'");
+        QTest::newRow("after the last supported day")
+            << QStringLiteral("3799-03-20T00:00") << QStringList()
+            << QByteArray("ORVEL_NOW '3799-03-20T00:00': outside the supported dates");
+        QTest::newRow("before the first supported day")
+            << QStringLiteral("0622-03-21T23:59") << QStringList()
+            << QByteArray("ORVEL_NOW '0622-03-21T23:59': outside the supported dates");
         QTest::newRow("with --watch")
             << kEve.toString(Qt::ISODate) << QStringList{QStringLiteral("--watch")}
             << QByteArray("--watch runs on the real clock");
+    }
+    // Every minute of the supported dates is a clock orvelcal takes, the last day's evening too
+    // (when there is no tomorrow to announce).
+    void orvelcalTakesEveryMinuteOfTheSupportedDates_data()
+    {
+        QTest::addColumn<QString>("now");
+        for (const char* now : {"0622-03-22T00:00", "3799-03-19T00:00", "3799-03-19T23:59"})
+            QTest::newRow(now) << QString::fromLatin1(now);
+    }
+    void orvelcalTakesEveryMinuteOfTheSupportedDates()
+    {
+        QFETCH(QString, now);
+        const QString home = newConfigHome("[reminders]\non=true\n");
+        QByteArray output;
+        QCOMPARE(runRemind(home, m_address, {QStringLiteral("--verbose")}, &output, now), 0);
+        QVERIFY2(!output.contains("ORVEL_NOW"), output.constData());
+        m_fake->take();
     }
     void orvelcalRefusesABadClock()
     {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "occasions/reminders.h"
 
+#include "calendars/solar_hijri.h"
 #include "text/digit_input.h"
 #include "text/orvel_equivalent.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QString Reminders::id(const Occasion& occasion)
 {
@@ -37,7 +39,9 @@ QList<DueReminder> Reminders::due(const QDateTime& now, const QList<Occasion>& o
 QList<Occasion> Reminders::around(QDate today)
 {
     QList<Occasion> list;
-    const QMap<QDate, QList<Occasion>> days = Occasions::between(today, today.addDays(1));
+    // Tomorrow's occasions are announced tonight; on the last supported day there is none.
+    const QDate last = std::min(today.addDays(1), JalaliDate::lastGregorian());
+    const QMap<QDate, QList<Occasion>> days = Occasions::between(today, last);
     for (const QList<Occasion>& day : days)
         list += day;
     return list;
