@@ -55,6 +55,7 @@ def main(path):
         "calscale": text(calendar.get("CALSCALE")),
         "method": text(calendar.get("METHOD")),
         "name": text(calendar.get("X-WR-CALNAME")),
+        "description": text(calendar.get("X-WR-CALDESC")),
         "errors": [str(e) for e in getattr(calendar, "errors", [])],
         # Every line ends with CRLF: the text after the last one is empty, and no bare LF is left.
         "crlfOnly": lines[-1] == b"" and all(b"\n" not in line for line in lines),

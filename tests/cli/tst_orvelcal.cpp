@@ -763,7 +763,8 @@ private Q_SLOTS:
         QCOMPARE(file.value(u"version").toString(), QStringLiteral("2.0"));
         QCOMPARE(file.value(u"prodid").toString(), IcalWriter::prodId);
         QCOMPARE(file.value(u"calscale").toString(), QStringLiteral("GREGORIAN"));
-        QCOMPARE(file.value(u"method").toString(), QStringLiteral("PUBLISH"));
+        // No METHOD: PUBLISH would need an ORGANIZER, and a file to import is no message.
+        QCOMPARE(file.value(u"method").toString(), QString());
         QCOMPARE(file.value(u"errors").toArray(), QJsonArray());
         QVERIFY(file.value(u"crlfOnly").toBool());
         QVERIFY(file.value(u"maxOctets").toInt() <= 75);
@@ -776,6 +777,7 @@ private Q_SLOTS:
         }
         const IcalCalendar expected = YearCalendarExport::build(year, solar, kinds, code);
         QCOMPARE(file.value(u"name").toString(), expected.name);
+        QCOMPARE(file.value(u"description").toString(), expected.description);
         const QJsonArray events = file.value(u"events").toArray();
         QCOMPARE(events.size(), expected.events.size());
         QList<int> perKind{0, 0, 0, 0};

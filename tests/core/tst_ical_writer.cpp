@@ -102,7 +102,8 @@ private Q_SLOTS:
     void wholeFile()
     {
         IcalCalendar calendar;
-        calendar.name = QStringLiteral("Orvel Calendar 2024 Gregorian");
+        calendar.name = QStringLiteral("Orvel Calendar");
+        calendar.description = QStringLiteral("Orvel Calendar 2024 Gregorian");
         calendar.events.append({QStringLiteral("20241031-feasts-x@orvel-calendar"),
                                 QDate(2024, 10, 31),
                                 QStringLiteral("The Dehva Honina feast (The small feast)"),
@@ -121,8 +122,8 @@ private Q_SLOTS:
                             "VERSION:2.0\r\n"
                             "PRODID:-//Orvel Calendar//orvelcal//EN\r\n"
                             "CALSCALE:GREGORIAN\r\n"
-                            "METHOD:PUBLISH\r\n"
-                            "X-WR-CALNAME:Orvel Calendar 2024 Gregorian\r\n"
+                            "X-WR-CALNAME:Orvel Calendar\r\n"
+                            "X-WR-CALDESC:Orvel Calendar 2024 Gregorian\r\n"
                             "BEGIN:VEVENT\r\n"
                             "UID:20241031-feasts-x@orvel-calendar\r\n"
                             "DTSTAMP:20240320T110005Z\r\n"
@@ -252,19 +253,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("descriptionStart");
         QTest::newRow("en")
-            << LangCode::enUS << QStringLiteral("Orvel Calendar 2024 Gregorian")
+            << LangCode::enUS << QStringLiteral("Orvel Calendar")
+            << QStringLiteral("Orvel Calendar 2024 Gregorian")
             << QStringLiteral("Dehva Raba feast (The Great feast) - Second day of Kersa")
             << QStringLiteral("Religious Holy Days")
             << QStringLiteral("Dehva Raba feast (The Great feast) - Second day of Kersa\n\n");
-        QTest::newRow("fa") << LangCode::faIR << QStringLiteral("تقویم  اورفل ۲۰۲۴ میلادی")
+        QTest::newRow("fa") << LangCode::faIR << QStringLiteral("تقویم اورفل")
+                            << QStringLiteral("تقویم  اورفل ۲۰۲۴ میلادی")
                             << QStringLiteral("دهوا ربا (عید بزرگ) - روز دوم كراصا")
                             << QStringLiteral("اعیاد و مناسبت های مذهبی")
                             << QStringLiteral("دهوا ربا (عید بزرگ) - روز دوم كراصا\n\n");
-        QTest::newRow("ar") << LangCode::ar << QStringLiteral("التقويم الاورفل ٢٠٢٤ المیلادی")
+        QTest::newRow("ar") << LangCode::ar << QStringLiteral("التقويم الاورفل")
+                            << QStringLiteral("التقويم الاورفل ٢٠٢٤ المیلادی")
                             << QStringLiteral("دهوا ربا (عید الکبیر) -  كراصا یوم ثانی")
                             << QStringLiteral("الأعياد والمناسبات الدينية")
                             << QStringLiteral("دهوا ربا (عید الکبیر) -  كراصا یوم ثانی\n\n");
@@ -273,11 +278,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QString, name);
+        QFETCH(QString, year);
         QFETCH(QString, summary);
         QFETCH(QString, category);
         QFETCH(QString, descriptionStart);
         const IcalCalendar calendar = YearCalendarExport::build(2024, false, kAll, code);
         QCOMPARE(calendar.name, name);
+        QCOMPARE(calendar.description, year);
         const auto it =
             std::find_if(calendar.events.cbegin(), calendar.events.cend(), [](const IcalEvent& e) {
                 return e.date == QDate(2024, 7, 16) && e.uid.contains(u"-feasts-");
@@ -303,7 +310,10 @@ private Q_SLOTS:
 
     void narrowedCalendarNamesItsKind()
     {
-        QCOMPARE(YearCalendarExport::build(1403, true, {OccasionKind::Major}, LangCode::enUS).name,
+        const IcalCalendar calendar =
+            YearCalendarExport::build(1403, true, {OccasionKind::Major}, LangCode::enUS);
+        QCOMPARE(calendar.name, QStringLiteral("Orvel Calendar - Major Mbattal Day"));
+        QCOMPARE(calendar.description,
                  QStringLiteral("Orvel Calendar 1403 Shamsi - Major Mbattal Day"));
     }
 };

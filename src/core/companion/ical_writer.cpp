@@ -97,8 +97,9 @@ QByteArray IcalWriter::write(const IcalCalendar& calendar, const QDateTime& stam
     addLine(out, QStringLiteral("VERSION"), QStringLiteral("2.0"));
     addLine(out, QStringLiteral("PRODID"), prodId);
     addLine(out, QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
-    addLine(out, QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
     addLine(out, QStringLiteral("X-WR-CALNAME"), escapeText(calendar.name));
+    if (!calendar.description.isEmpty())
+        addLine(out, QStringLiteral("X-WR-CALDESC"), escapeText(calendar.description));
     for (const IcalEvent& event : calendar.events) {
         out += "BEGIN:VEVENT\r\n";
         addLine(out, QStringLiteral("UID"), event.uid);
@@ -185,15 +186,18 @@ IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<Occasio
     using namespace CalendarNames;
     IcalCalendar calendar;
     const QString title = OrvelEqu::calendarTitle().lookup(code).value_or(QString()).trimmed();
-    calendar.name =
+    calendar.name = title.simplified();
+    calendar.description =
         QStringLiteral("%1 %2 %3")
             .arg(title, number(year, code), solar ? shamsiLabel(code) : gregorianLabel(code));
     // The drop-down items of the holy-days screen name the kinds: 1 feasts .. 4 major.
     QStringList kindNames = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
     for (QString& name : kindNames)
         name = LogicalOrder::of(name.trimmed());
-    if (kinds.size() == 1)
+    if (kinds.size() == 1) {
         calendar.name += QStringLiteral(" - ") + kindNames.value(1 + int(kinds.first()));
+        calendar.description += QStringLiteral(" - ") + kindNames.value(1 + int(kinds.first()));
+    }
 
     for (const Occasion& occasion : Occasions::ofYear(year, solar)) {
         if (!kinds.contains(occasion.kind))

@@ -36,7 +36,10 @@ struct IcalEvent
 
 struct IcalCalendar
 {
-    QString name; // X-WR-CALNAME, the name calendar programs show for the imported calendar
+    // X-WR-CALNAME, the name calendar programs show for the imported calendar: the calendar's,
+    // not the year's, so that the files of several years land in one calendar of the program.
+    QString name;
+    QString description; // X-WR-CALDESC, which year it holds; not written when empty
     QList<IcalEvent> events;
 };
 
@@ -46,11 +49,13 @@ public:
     // The product identifier every file carries (RFC 5545, 3.7.3).
     static const QString prodId;
 
-    // The whole file: VCALENDAR with VERSION, PRODID, CALSCALE:GREGORIAN, METHOD:PUBLISH and
-    // X-WR-CALNAME, then one VEVENT per event with UID, DTSTAMP (`stamp` in UTC), DTSTART and
+    // The whole file: VCALENDAR with VERSION, PRODID, CALSCALE:GREGORIAN, X-WR-CALNAME and
+    // X-WR-CALDESC, then one VEVENT per event with UID, DTSTAMP (`stamp` in UTC), DTSTART and
     // DTEND as dates, SUMMARY, CATEGORIES, DESCRIPTION when there is one, and TRANSP:TRANSPARENT
     // (a feast does not make the user busy), and its VALARM (ACTION, DESCRIPTION, TRIGGER) when
-    // it has one. UTF-8, CRLF line ends, folded lines.
+    // it has one. UTF-8, CRLF line ends, folded lines. No METHOD: a file to import is no
+    // scheduling message, and METHOD:PUBLISH requires an ORGANIZER (RFC 5546, 3.2.1), without
+    // which strict readers refuse the file.
     static QByteArray write(const IcalCalendar& calendar, const QDateTime& stamp);
 
     // The DTSTAMP value for `stamp`: its UTC time, clamped to the supported dates
