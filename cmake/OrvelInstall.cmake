@@ -84,7 +84,27 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVEL_HOMEPAGE})
 # and the Qt platform plugins (libqt6gui6) must find the X11 or Wayland integration.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-dejavu-core, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
+# qt6-wayland: with it the window runs as a Wayland client on a Wayland session (without it,
+# through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+# A stripping install (CPack's) also drops the .comment section, the compiler's version strings,
+# as Debian's own dh_strip does (strip keeps it). The install rules of the programs and of the
+# PDF module come before this one, so their files are in place.
+install(CODE "set(orvel_stripped
+    \"${CMAKE_INSTALL_BINDIR}/orvel-calendar\" \"${CMAKE_INSTALL_BINDIR}/orvelcal\"
+    \"${CMAKE_INSTALL_LIBDIR}/orvel-calendar/orvelcal-pdf.so\")
+    set(orvel_objcopy \"${CMAKE_OBJCOPY}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP AND orvel_objcopy)
+        foreach(file IN LISTS orvel_stripped)
+            set(path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}")
+            if(EXISTS "${path}")
+                execute_process(COMMAND "${orvel_objcopy}" --remove-section=.comment "${path}"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endforeach()
+    endif()
+]])
 set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/)
 include(CPack)

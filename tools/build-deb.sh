@@ -14,7 +14,9 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"
 # CMake reads CXXFLAGS and LDFLAGS, not CPPFLAGS (which carries -D_FORTIFY_SOURCE).
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
-cmake -S . -B build/pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF >/dev/null
+# Release without its own -O3, which would come after Debian's -O2 and win: the package is
+# built at the optimisation Debian's flags choose (NDEBUG stays).
+cmake -S . -B build/pkg -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+  -DCMAKE_INSTALL_PREFIX=/usr -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF >/dev/null
 cmake --build build/pkg --target package --parallel "$(nproc)"
 ls -1 build/pkg/orvel-calendar_*.deb

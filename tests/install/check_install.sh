@@ -207,6 +207,17 @@ else
     grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
   done
   [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "package version"
+  recommends=$(dpkg-deb --field "$deb" Recommends)
+  [[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $recommends"
+  # The programs are stripped of the compiler's .comment section too, as dh_strip does.
+  dpkg-deb -x "$deb" "$scratch/unpacked"
+  for file in usr/bin/orvel-calendar usr/bin/orvelcal "usr/$libdir/orvel-calendar/orvelcal-pdf.so"; do
+    if ! sections=$(readelf -S -W "$scratch/unpacked/$file" 2>&1); then
+      fail "readelf /$file: $sections"
+    elif grep -q ' \.comment ' <<<"$sections"; then
+      fail "/$file keeps its .comment section"
+    fi
+  done
   # Lintian: errors fail; the rest is shown so that a new warning is seen.
   lintian --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.log" 2>&1
   sed 's/^/  lintian: /' "$scratch/lintian.log"

@@ -147,6 +147,8 @@ private Q_SLOTS:
         QVERIFY(entryPath.startsWith(m_settings.path() + QStringLiteral("/autostart/")));
         const QByteArray entry = contentOf(entryPath);
         QVERIFY2(entry.contains("\nExec=orvelcal remind --watch\n"), entry.constData());
+        // Skipped by the session once orvelcal is gone.
+        QVERIFY2(entry.contains("\nTryExec=orvelcal\n"), entry.constData());
         const QString validate =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (!validate.isEmpty()) {

@@ -51,8 +51,11 @@ QByteArray ReminderAutostart::entry(const QString& program)
                              "Name[ar]=تذكيرات التقويم الاورفل\n"
                              "Comment=Reminds of the Orvel feasts and Mbattal days the evening "
                              "before\n"
-                             "Exec=") +
+                             "TryExec=") +
            program.toUtf8() +
+           // A session skips the entry once orvelcal is gone (the package removed), instead of
+           // failing at every login.
+           QByteArrayLiteral("\nExec=") + program.toUtf8() +
            QByteArrayLiteral(" remind --watch\n"
                              "Icon=org.orvel.Calendar\n"
                              "Terminal=false\n"
