@@ -67,6 +67,21 @@ QString listed(const QStringList& words)
            words.last();
 }
 
+// A paragraph broken into lines of at most 92 characters, as the rest of the help is.
+QString wrapped(const QString& paragraph)
+{
+    QString text;
+    QString line;
+    for (const QString& word : paragraph.split(u' ')) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 92) {
+            text += line + u'\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return text + line + u'\n';
+}
+
 // The overall help: the commands with their lines, and which of them take --lang and --json.
 QString usage()
 {
@@ -81,9 +96,9 @@ QString usage()
             withoutLang.append(command.name);
     }
     text += u'\n';
-    text += QStringLiteral("Every command but %1 takes --lang %2; %3 take --json (the same facts\n"
-                           "as one JSON document).\n")
-                .arg(listed(withoutLang), kLang.choices.join(u'|'), listed(withJson));
+    text += wrapped(QStringLiteral("Every command but %1 takes --lang %2. --json, the same facts "
+                                   "as one JSON document, is taken by %3.")
+                        .arg(listed(withoutLang), kLang.choices.join(u'|'), listed(withJson)));
     return text + kOutro;
 }
 

@@ -160,8 +160,9 @@ private Q_SLOTS:
             QVERIFY2(help.contains(QStringLiteral("  %1%2\n")
                                        .arg(command.name.leftJustified(12), command.summary)),
                      qPrintable(command.name));
-        static const QRegularExpression sentence(QStringLiteral(";\\s+([a-z, ]+) take --json"));
-        const QRegularExpressionMatch match = sentence.match(help);
+        static const QRegularExpression sentence(QStringLiteral(
+            "--json, the same facts as one JSON document, is taken by ([a-z, ]+)\\."));
+        const QRegularExpressionMatch match = sentence.match(help.simplified());
         QVERIFY2(match.hasMatch(), qPrintable(help));
         const QStringList named = match.captured(1)
                                       .replace(QStringLiteral(" and "), QStringLiteral(", "))
