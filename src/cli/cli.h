@@ -110,7 +110,8 @@ void writeFile(const QByteArray& path, const QByteArray& bytes);
 
 // An argument as an error message shows it: in single quotes, with control characters,
 // invisible format characters, quotes and backslashes escaped (so a message stays one line and
-// shows what was typed), and cut to its first 40 characters with "..." when longer.
+// shows what was typed), a byte that was not UTF-8 as \xFF, and cut to its first 40
+// characters with "..." when longer.
 QString quote(const QString& argument);
 
 // At most `max` positional arguments; the first extra one is an error.
