@@ -4,6 +4,7 @@
 // take (dates, years, languages).
 #pragma once
 
+#include "calendars/calendar_registry.h"
 #include "occasions/occasion_kind.h"
 
 #include <QByteArray>
@@ -73,6 +74,9 @@ struct Context
     // notification service took it. Unset (the fuzzer, the tests of the other commands): remind
     // sends nothing and records nothing, as without a notification service.
     std::function<bool(const QString&, const QString&)> notify = nullptr;
+    // The stored whole-day adjustment of the lunar calendar (the window's settings), read once
+    // at start by the entry point; 0 where nothing reads the store (the fuzzer).
+    int lunarAdjustment = 0;
 };
 
 // "--name value" and "--name=value" options and "--flag" options, matched as whole arguments
@@ -141,6 +145,9 @@ QList<OccasionKind> kinds(const ParsedArgs& parsed, bool allowAll);
 
 // A whole number written with 1 to `maxDigits` ASCII digits and nothing else.
 std::optional<int> number(const QString& text, int maxDigits);
+// The calendar of a --calendar value, any key of the registry; a usage error naming them all
+// for any other text.
+CalendarId calendar(const QString& key, const CalendarRegistry& calendars);
 } // namespace Cli
 
 // The commands, one source file each. Each runs on its arguments (without the command name)

@@ -299,3 +299,17 @@ QList<OccasionKind> Cli::kinds(const ParsedArgs& parsed, bool allowAll)
                                       : QStringLiteral("feasts, firsts, minor or major");
     throw UsageError{QStringLiteral("--kind %1: expected %2").arg(quote(*name), expected)};
 }
+
+CalendarId Cli::calendar(const QString& key, const CalendarRegistry& calendars)
+{
+    if (const CalendarSystem* system = calendars.byKey(key))
+        return system->id();
+    // "orvel, greg, shamsi or ...": every key, in the order of the enumeration, as orvelcal has
+    // always listed the first three.
+    QStringList keys;
+    for (CalendarId id : allCalendarIds())
+        keys.append(calendarKey(id));
+    const QString last = keys.takeLast();
+    throw UsageError{QStringLiteral("--calendar %1: expected %2 or %3")
+                         .arg(Cli::quote(key), keys.join(QStringLiteral(", ")), last)};
+}

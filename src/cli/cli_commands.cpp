@@ -50,7 +50,7 @@ const QString kUsage = QStringLiteral(
     "Commands:\n"
     "  today       today's date in the three calendars and today's occasions (the default)\n"
     "  date        the same for any date: date YYYY-MM-DD, or date --shamsi YYYY-MM-DD\n"
-    "  month       a month as a sheet: month [YYYY-MM] [--calendar orvel|greg|shamsi]\n"
+    "  month       a month as a sheet: month [YYYY-MM] [--calendar orvel|greg|shamsi|hijri]\n"
     "  occasions   the occasions of a year: occasions YEAR [--solar] [--kind KIND]\n"
     "  table       one tab-separated line per day: table --from YYYY-MM-DD --to YYYY-MM-DD\n"
     "  ics         a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]\n"

@@ -57,11 +57,12 @@ int runNext(const QStringList& args, Context& context)
         throw UsageError{QStringLiteral("no occasion's name contains %1").arg(Cli::quote(name))};
 
     if (parsed.flags.contains(QStringLiteral("--json"))) {
+        const CalendarRegistry calendars(context.lunarAdjustment);
         QJsonArray list;
         for (const OccasionMatch& match : matches) {
             QJsonArray dates;
             for (const QDate date : match.dates) {
-                QJsonObject day = DayReport::json(DayFacts::of(date), code);
+                QJsonObject day = DayReport::json(DayFacts::of(date, calendars), code);
                 day.remove(QStringLiteral("items"));
                 dates.append(day);
             }

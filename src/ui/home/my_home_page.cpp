@@ -370,7 +370,7 @@ GoToDateDialog* MyHomePage::openGoToDate()
     const QList<CalendarId> display = m_state.display();
     auto* dialog =
         new GoToDateDialog(m_state.lang(), display.isEmpty() ? CalendarId::Greg : display.first(),
-                           m_state.selectedDate(), this);
+                           m_state.selectedDate(), this, m_state.data().calendars);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &GoToDateDialog::dateChosen, this, &MyHomePage::goTo);
     dialog->open();
