@@ -340,8 +340,12 @@ int PrintYears::yearOf(CalendarId calendar, QDate date, const CalendarRegistry& 
         return JalaliDate::fromGregorian(date)->year;
     case CalendarId::Orvel:
         break;
-    default:
-        return calendars.get(calendar).fromDate(date)->year;
+    default: {
+        // Before the calendar's first day: its first year.
+        const std::optional<CalendarDate> d = calendars.get(calendar).fromDate(date);
+        return d ? d->year
+                 : calendars.get(calendar).fromDate(calendars.get(calendar).first())->year;
+    }
     }
     // The Orvel year counted by the date's Gregorian year, the one before or the one after.
     // Where Qaina falls on 1 January of a leap year (centuries away from the forms' years), the

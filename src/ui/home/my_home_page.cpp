@@ -170,8 +170,8 @@ void MyHomePage::start()
 
 PrintPreview* MyHomePage::openPrintPreview(bool forExport)
 {
-    auto* preview =
-        new PrintPreview(m_state.selectedDate(), m_state.display(), m_state.lang(), this);
+    auto* preview = new PrintPreview(m_state.selectedDate(), m_state.display(), m_state.lang(),
+                                     this, m_state.data().calendars);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     (forExport ? preview->exportButton() : preview->printButton())->setDefault(true);
     preview->open();
