@@ -25,22 +25,22 @@ constexpr qint64 kJulianDayOfYear1 = 1721426;
 
 // --- Orvel ---------------------------------------------------------------------------------
 
-LangText OrvelCalendar::name() const
+LangText OrvelCalendarSystem::name() const
 {
     return selectCalendarItem(2);
 }
 
-QDate OrvelCalendar::first() const
+QDate OrvelCalendarSystem::first() const
 {
     return JalaliDate::firstGregorian();
 }
 
-QDate OrvelCalendar::last() const
+QDate OrvelCalendarSystem::last() const
 {
     return JalaliDate::lastGregorian();
 }
 
-std::optional<CalendarDate> OrvelCalendar::fromDate(QDate date) const
+std::optional<CalendarDate> OrvelCalendarSystem::fromDate(QDate date) const
 {
     if (!supports(date))
         return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<CalendarDate> OrvelCalendar::fromDate(QDate date) const
     return CalendarDate{r.yahyaYear, r.month, r.day};
 }
 
-std::optional<QDate> OrvelCalendar::toDate(const CalendarDate& d) const
+std::optional<QDate> OrvelCalendarSystem::toDate(const CalendarDate& d) const
 {
     if (!isValid(d))
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<QDate> OrvelCalendar::toDate(const CalendarDate& d) const
     return date;
 }
 
-LangText OrvelCalendar::monthName(int, int month) const
+LangText OrvelCalendarSystem::monthName(int, int month) const
 {
     const auto names = OrvelBaseDate::matchOrvelMonthName(month);
     if (!names)
@@ -73,7 +73,7 @@ LangText OrvelCalendar::monthName(int, int month) const
     return {names->value(0), names->value(1), names->value(1)};
 }
 
-CalendarSystem::MonthSpan OrvelCalendar::monthAround(QDate date) const
+CalendarSystem::MonthSpan OrvelCalendarSystem::monthAround(QDate date) const
 {
     const OrvelDateRecord r = OrvelDateBuilder::createOrvelDate(date);
     int length = 30;
@@ -90,22 +90,22 @@ CalendarSystem::MonthSpan OrvelCalendar::monthAround(QDate date) const
 
 // --- Shamsi --------------------------------------------------------------------------------
 
-LangText ShamsiCalendar::name() const
+LangText ShamsiCalendarSystem::name() const
 {
     return selectCalendarItem(3);
 }
 
-QDate ShamsiCalendar::first() const
+QDate ShamsiCalendarSystem::first() const
 {
     return JalaliDate::firstGregorian();
 }
 
-QDate ShamsiCalendar::last() const
+QDate ShamsiCalendarSystem::last() const
 {
     return JalaliDate::lastGregorian();
 }
 
-std::optional<CalendarDate> ShamsiCalendar::fromDate(QDate date) const
+std::optional<CalendarDate> ShamsiCalendarSystem::fromDate(QDate date) const
 {
     const std::optional<JalaliDate> j = JalaliDate::fromGregorian(date);
     if (!j)
@@ -113,7 +113,7 @@ std::optional<CalendarDate> ShamsiCalendar::fromDate(QDate date) const
     return CalendarDate{j->year, j->month, j->day};
 }
 
-std::optional<QDate> ShamsiCalendar::toDate(const CalendarDate& d) const
+std::optional<QDate> ShamsiCalendarSystem::toDate(const CalendarDate& d) const
 {
     if (d.year < JalaliDate::minYear || d.year > JalaliDate::maxYear ||
         !JalaliDate::isValid(d.year, d.month, d.day))
@@ -124,12 +124,12 @@ std::optional<QDate> ShamsiCalendar::toDate(const CalendarDate& d) const
     return date;
 }
 
-int ShamsiCalendar::daysInMonth(int year, int month) const
+int ShamsiCalendarSystem::daysInMonth(int year, int month) const
 {
     return JalaliDate::monthLength(year, month);
 }
 
-LangText ShamsiCalendar::monthName(int, int month) const
+LangText ShamsiCalendarSystem::monthName(int, int month) const
 {
     const QString persian = JalaliDate::persianMonthName(month);
     return {OrvelEqu::jalaliMonth(month), persian, persian};
@@ -137,29 +137,29 @@ LangText ShamsiCalendar::monthName(int, int month) const
 
 // --- Gregorian -----------------------------------------------------------------------------
 
-LangText GregorianCalendar::name() const
+LangText GregorianCalendarSystem::name() const
 {
     return selectCalendarItem(1);
 }
 
-QDate GregorianCalendar::first() const
+QDate GregorianCalendarSystem::first() const
 {
     return JalaliDate::firstGregorian();
 }
 
-QDate GregorianCalendar::last() const
+QDate GregorianCalendarSystem::last() const
 {
     return JalaliDate::lastGregorian();
 }
 
-std::optional<CalendarDate> GregorianCalendar::fromDate(QDate date) const
+std::optional<CalendarDate> GregorianCalendarSystem::fromDate(QDate date) const
 {
     if (!supports(date))
         return std::nullopt;
     return CalendarDate{date.year(), date.month(), date.day()};
 }
 
-std::optional<QDate> GregorianCalendar::toDate(const CalendarDate& d) const
+std::optional<QDate> GregorianCalendarSystem::toDate(const CalendarDate& d) const
 {
     const QDate date(d.year, d.month, d.day);
     if (d.year < 1 || !supports(date))
@@ -167,12 +167,12 @@ std::optional<QDate> GregorianCalendar::toDate(const CalendarDate& d) const
     return date;
 }
 
-int GregorianCalendar::daysInMonth(int year, int month) const
+int GregorianCalendarSystem::daysInMonth(int year, int month) const
 {
     return QDate(year, month, 1).daysInMonth();
 }
 
-LangText GregorianCalendar::monthName(int, int month) const
+LangText GregorianCalendarSystem::monthName(int, int month) const
 {
     const QString en = QLocale(QLocale::English).standaloneMonthName(month);
     return {en, QLocale(QLocale::Persian).standaloneMonthName(month),

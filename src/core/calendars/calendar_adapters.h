@@ -6,7 +6,7 @@
 
 #include "calendars/calendar_system.h"
 
-class OrvelCalendar final : public CalendarSystem
+class OrvelCalendarSystem final : public CalendarSystem
 {
 public:
     CalendarId id() const override { return CalendarId::Orvel; }
@@ -25,7 +25,7 @@ public:
     MonthSpan monthAround(QDate date) const override;
 };
 
-class ShamsiCalendar final : public CalendarSystem
+class ShamsiCalendarSystem final : public CalendarSystem
 {
 public:
     CalendarId id() const override { return CalendarId::Shamsi; }
@@ -40,7 +40,7 @@ public:
     LangText monthName(int year, int month) const override;
 };
 
-class GregorianCalendar final : public CalendarSystem
+class GregorianCalendarSystem final : public CalendarSystem
 {
 public:
     CalendarId id() const override { return CalendarId::Greg; }

@@ -8,9 +8,9 @@ CalendarRegistry::CalendarRegistry(int lunarAdjustment)
     : m_lunarAdjustment(isAdjustment(lunarAdjustment) ? lunarAdjustment : 0)
 {
     // The order of the calendar-order screen's drop-downs.
-    m_owned.push_back(std::make_unique<GregorianCalendar>());
-    m_owned.push_back(std::make_unique<OrvelCalendar>());
-    m_owned.push_back(std::make_unique<ShamsiCalendar>());
+    m_owned.push_back(std::make_unique<GregorianCalendarSystem>());
+    m_owned.push_back(std::make_unique<OrvelCalendarSystem>());
+    m_owned.push_back(std::make_unique<ShamsiCalendarSystem>());
     m_owned.push_back(std::make_unique<HijriCalendar>(m_lunarAdjustment));
     for (const auto& calendar : m_owned)
         m_order.push_back(calendar.get());
