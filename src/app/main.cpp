@@ -3,6 +3,7 @@
 #include "orvel_calendar_window.h"
 #include "orvel_version.h"
 #include "quit_signals.h"
+#include "settings/lunar_adjustment.h"
 #include "settings/user_set.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     // Both reads complete before the first screen is built, so it never lacks either value.
     UserSetting::getCalendar(state.calenderKind);
     UserSetting::getDefaultLanguage(state.lang);
+    state.calendars.setLunarAdjustment(LunarAdjustment::read());
 
     OrvelCalendarWindow window(state);
     window.show();

@@ -4,7 +4,7 @@
 // take (dates, years, languages).
 #pragma once
 
-#include "calendars/calendar_id.h"
+#include "calendars/calendar_registry.h"
 #include "occasions/occasion_kind.h"
 
 #include <QByteArray>
@@ -74,6 +74,9 @@ struct Context
     // notification service took it. Unset (the fuzzer, the tests of the other commands): remind
     // sends nothing and records nothing, as without a notification service.
     std::function<bool(const QString&, const QString&)> notify = nullptr;
+    // The stored whole-day adjustment of the lunar calendar (the window's settings), read once
+    // at start by the entry point; 0 where nothing reads the store (the fuzzer).
+    int lunarAdjustment = 0;
 };
 
 // "--name value" and "--name=value" options and "--flag" options, matched as whole arguments

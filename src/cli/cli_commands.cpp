@@ -18,10 +18,10 @@ const OptionSpec kOutput{QStringLiteral("-o"), QStringLiteral("FILE"), {}};
 const QStringList kKinds{QStringLiteral("feasts"), QStringLiteral("firsts"),
                          QStringLiteral("minor"), QStringLiteral("major")};
 // The calendars month and pdf draw (their stored keys), the first the default.
-const OptionSpec kCalendar{
-    QStringLiteral("--calendar"),
-    QStringLiteral("CALENDAR"),
-    {QStringLiteral("orvel"), QStringLiteral("greg"), QStringLiteral("shamsi")}};
+const OptionSpec kCalendar{QStringLiteral("--calendar"),
+                           QStringLiteral("CALENDAR"),
+                           {QStringLiteral("orvel"), QStringLiteral("greg"),
+                            QStringLiteral("shamsi"), QStringLiteral("hijri")}};
 
 OptionSpec flag(const char16_t* name)
 {

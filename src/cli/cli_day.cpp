@@ -14,7 +14,8 @@ void printDay(QDate date, const ParsedArgs& parsed, Context& context)
     if (!JalaliDate::supports(date))
         throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")
                              .arg(date.toString(Qt::ISODate))};
-    const DayFacts facts = DayFacts::of(date);
+    const CalendarRegistry calendars(context.lunarAdjustment);
+    const DayFacts facts = DayFacts::of(date, calendars);
     if (parsed.flags.contains(QStringLiteral("--json")))
         context.out.write(
             QJsonDocument(DayReport::json(facts, code)).toJson(QJsonDocument::Indented));

@@ -2,14 +2,14 @@
 // orvelcal month: the month around a date in one calendar, as a sheet of weeks.
 #include "cli.h"
 
-#include "calendars/calendar_id.h"
+#include "calendars/calendar_registry.h"
 #include "calendars/solar_hijri.h"
 #include "companion/month_layout.h"
 
 #include <QJsonDocument>
 
 const QString kMonthHelp = QStringLiteral(
-    "Usage: orvelcal month [YYYY-MM | YYYY-MM-DD] [--calendar orvel|greg|shamsi]\n"
+    "Usage: orvelcal month [YYYY-MM | YYYY-MM-DD] [--calendar orvel|greg|shamsi|hijri]\n"
     "                      [--lang en_US|fa_IR|ar] [--json]\n"
     "\n"
     "The month of a calendar around a date, as a sheet: the month's title, the weekday names\n"
@@ -23,8 +23,10 @@ const QString kMonthHelp = QStringLiteral(
     "\n"
     "  YYYY-MM       the month around day 1 of this Gregorian month (default: today)\n"
     "  YYYY-MM-DD    the month around this Gregorian date, from 0622-03-22 to 3799-03-19\n"
-    "  --calendar    orvel (the default), greg (Gregorian) or shamsi (Solar Hijri); the Orvel\n"
-    "                month that follows the five extra days is shown with them, 35 days long\n"
+    "  --calendar    orvel (the default), greg (Gregorian), shamsi (Solar Hijri) or hijri\n"
+    "                (the tabular lunar Hijri calendar, moved by the window's adjustment; from\n"
+    "                0622-07-19); the Orvel month that follows the five extra days is shown\n"
+    "                with them, 35 days long\n"
     "  --lang CODE   names and digits in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
     "                (default: the locale's language, see orvelcal --help)\n"
     "  --json        the same facts as one JSON document (weeks Sunday first)\n");
@@ -63,12 +65,19 @@ int runMonth(const ParsedArgs& parsed, Context& context)
     Cli::expectPositional(parsed, 1);
     const QString code = Cli::language(parsed, context);
     const CalendarId calendar = Cli::calendar(parsed);
+    const QString key = calendarKey(calendar);
+    const CalendarRegistry calendars(context.lunarAdjustment);
     const QDate selected = selectedDate(parsed, context.today);
     if (!JalaliDate::supports(selected))
         throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")
                              .arg(selected.toString(Qt::ISODate))};
+    const CalendarSystem& system = calendars.get(calendar);
+    if (!system.supports(selected))
+        throw UsageError{
+            QStringLiteral("%1 has no %2 date; it begins on %3")
+                .arg(selected.toString(Qt::ISODate), key, system.first().toString(Qt::ISODate))};
 
-    const MonthSheet sheet = MonthSheet::around(selected, calendar);
+    const MonthSheet sheet = MonthSheet::around(selected, calendar, calendars);
     if (parsed.flags.contains(QStringLiteral("--json"))) {
         context.out.write(
             QJsonDocument(MonthLayout::json(sheet, code)).toJson(QJsonDocument::Indented));

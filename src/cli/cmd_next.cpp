@@ -67,11 +67,12 @@ int runNext(const ParsedArgs& parsed, Context& context)
                 .arg(Cli::quote(name), JalaliDate::lastGregorian().toString(Qt::ISODate))};
 
     if (parsed.flags.contains(QStringLiteral("--json"))) {
+        const CalendarRegistry calendars(context.lunarAdjustment);
         QJsonArray list;
         for (const OccasionMatch& match : matches) {
             QJsonArray dates;
             for (const QDate date : match.dates) {
-                QJsonObject day = DayReport::json(DayFacts::of(date), code);
+                QJsonObject day = DayReport::json(DayFacts::of(date, calendars), code);
                 day.remove(QStringLiteral("items"));
                 dates.append(day);
             }

@@ -6,6 +6,7 @@
 #include "calendars/calendar_id.h"
 #include "companion/pdf_module.h"
 #include "companion/print_document.h"
+#include "occasions/form_ranges.h"
 
 #include <QFile>
 #include <climits>
@@ -13,7 +14,7 @@
 #include <unistd.h>
 
 const QString kPdfHelp = QStringLiteral(
-    "Usage: orvelcal pdf YEAR [--month M] [--calendar orvel|greg|shamsi]\n"
+    "Usage: orvelcal pdf YEAR [--month M] [--calendar orvel|greg|shamsi|hijri]\n"
     "                    [--lang en_US|fa_IR|ar] [--paper a4|letter] -o FILE\n"
     "\n"
     "A year or one month of it as a PDF file to print and hang on the wall. A month page shows\n"
@@ -26,10 +27,12 @@ const QString kPdfHelp = QStringLiteral(
     "  YEAR          a Gregorian year (1921-2121) or, with --calendar shamsi, a Solar Hijri\n"
     "                year (1300-1500); with --calendar orvel, the Orvel year whose first month\n"
     "                (Qaina) begins in this Gregorian year, from the five extra days shown\n"
-    "                before Qaina to the end of Shombolta\n"
+    "                before Qaina to the end of Shombolta; with --calendar hijri, a lunar Hijri\n"
+    "                year (1339-1546, the years that meet 1921-2121)\n"
     "  --month M     only month M (1-12) of that year\n"
-    "  --calendar    orvel (the default), greg or shamsi: the calendar whose year and months\n"
-    "                are printed\n"
+    "  --calendar    orvel (the default), greg, shamsi or hijri: the calendar whose year and\n"
+    "                months are printed (a lunar page shows the Orvel and Gregorian tables\n"
+    "                below its own)\n"
     "  --lang CODE   English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
     "                (default: the locale's language, see orvelcal --help)\n"
     "  --paper SIZE  a4 (the default) or letter, portrait\n"
@@ -78,12 +81,28 @@ WritePdfFunction loadModule()
 // The chosen calendar first, then the two others in the month view's order.
 QList<CalendarId> shownCalendars(CalendarId chosen)
 {
+    // A page holds three tables: a further calendar's own, then Orvel and Gregorian.
     QList<CalendarId> calendars{chosen};
     for (CalendarId other : {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) {
-        if (other != chosen)
+        if (other != chosen && calendars.size() < 3)
             calendars.append(other);
     }
     return calendars;
+}
+
+// The year of a calendar without a form range of its own: one whose days meet the Gregorian
+// years of the forms.
+int otherYear(const QString& text, const CalendarSystem& calendar)
+{
+    const int minYear = calendar.fromDate(QDate(FormRange::minGregorianYear, 1, 1))->year;
+    const int maxYear = calendar.fromDate(QDate(FormRange::maxGregorianYear, 12, 31))->year;
+    const std::optional<int> year = Cli::number(text, 4);
+    if (!year || *year < minYear || *year > maxYear)
+        throw UsageError{QStringLiteral("year %1: expected a %2 year from %3 to %4")
+                             .arg(Cli::quote(text), calendar.key())
+                             .arg(minYear)
+                             .arg(maxYear)};
+    return *year;
 }
 } // namespace
 
@@ -92,8 +111,11 @@ int runPdf(const ParsedArgs& parsed, Context& context)
     if (parsed.positional.isEmpty())
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);
-    const CalendarId calendar = Cli::calendar(parsed);
-    const int year = Cli::formYear(parsed.positional.first(), calendar == CalendarId::Shamsi);
+    const CalendarRegistry registry(context.lunarAdjustment);
+    const std::optional<CalendarId> calendar = Cli::calendar(parsed);
+    const int year = CalendarRegistry::hasOwnLayout(*calendar)
+                         ? Cli::formYear(parsed.positional.first(), *calendar == CalendarId::Shamsi)
+                         : otherYear(parsed.positional.first(), registry.get(*calendar));
     std::optional<int> month;
     if (const std::optional<QString> text = parsed.value(QStringLiteral("--month"))) {
         month = Cli::number(*text, 2);
@@ -117,10 +139,11 @@ int runPdf(const ParsedArgs& parsed, Context& context)
     const QList<CalendarId> calendars = shownCalendars(calendar);
     std::optional<PrintDocument> document;
     if (month) {
-        if (const std::optional<QDate> start = PrintYears::monthStart(calendar, year, *month))
-            document = PrintDocument::ofMonth(*start, calendars, code);
+        if (const std::optional<QDate> start =
+                PrintYears::monthStart(*calendar, year, *month, registry))
+            document = PrintDocument::ofMonth(*start, calendars, code, registry);
     } else {
-        document = PrintDocument::ofYear(year, calendars, code);
+        document = PrintDocument::ofYear(year, calendars, code, registry);
     }
     // Every year of the forms' range has all its months inside the supported dates.
     if (!document)

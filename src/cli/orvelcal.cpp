@@ -3,6 +3,8 @@
 // takes options out of them, and every one reaches the command parser.
 #include "cli.h"
 #include "desktop_notifier.h"
+#include "settings/lunar_adjustment.h"
+#include "settings/user_set.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -32,5 +34,8 @@ int main(int argc, char** argv)
             static const DesktopNotifier notifier;
             return notifier.notify(summary, body);
         }};
+    // The window's settings file, so that every output shows the lunar days the window shows.
+    UserSetting::useApplicationNames();
+    context.lunarAdjustment = LunarAdjustment::read();
     return runOrvelcal(args, context, err);
 }

@@ -18,6 +18,8 @@
 
 Q_DECLARE_METATYPE(OccasionKind)
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 struct Result
 {
@@ -29,12 +31,16 @@ struct Result
 };
 
 // The environment of every child: the variables orvelcal reads cleared, whatever the machine
-// running the tests has, then `settings` ("NAME=value") set.
+// running the tests has, a settings folder of its own (empty: the window's stored lunar
+// adjustment of the machine running the tests would move the lunar dates), then `settings`
+// ("NAME=value") set.
 QProcessEnvironment environment(const QStringList& settings)
 {
+    static const QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR", "TERM"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     for (const QString& setting : settings) {
         const qsizetype equals = setting.indexOf(u'=');
         env.insert(setting.left(equals), setting.mid(equals + 1));
@@ -128,6 +134,7 @@ private Q_SLOTS:
             << QStringLiteral("Orvel Date:      1 Daula   Yahyaiee 2027   Adam 445394\n"
                               "Solar Date:      26 Tir 1403\n"
                               "Gregorian Date:  Tuesday 16 July 2024\n"
+                              "Hijri Date:      9 Muharram 1446\n"
                               "\n"
                               "First day of Orvelic Month\n"
                               "Dehva Raba feast (The Great feast) - Second day of Kersa\n"
@@ -138,6 +145,7 @@ private Q_SLOTS:
                    "تاریخ اورفل:   ۱ دولا   ح یحیی ۲۰۲۷   ح آدم ۴۴۵۳۹۴\n"
                    "تاریخ شمسی:    ۲۶ تیر ۱۴۰۳\n"
                    "تاریخ میلادی:  سه‌شنبه ۱۶ ژوئیهٔ ۲۰۲۴\n"
+                   "تاریخ قمری:    ۹ محرم ۱۴۴۶\n"
                    "\n"
                    "اول ماه اورفل\n"
                    "دهوا ربا (عید بزرگ) - روز دوم كراصا\n"
@@ -147,7 +155,8 @@ private Q_SLOTS:
             << args("date --lang ar --shamsi 1403-12-30")
             << QStringLiteral("التاريخ الاورفل:   ٣ قینا   ن یحیی ٢٠٢٧   ن آدم ٤٤٥٣٩٤\n"
                               "التاريخ الشمسية:   ٣٠ اسفند ١٤٠٣\n"
-                              "التاريخ المیلادی:  الخميس ٢٠ آذار ٢٠٢٥\n");
+                              "التاريخ المیلادی:  الخميس ٢٠ آذار ٢٠٢٥\n"
+                              "التاريخ الهجري:    ٢٠ رمضان ١٤٤٦\n");
         // Daula 2027 runs from Tuesday 16 July to 14 August 2024; no terminal, no highlight.
         QTest::newRow("month, Orvel, English")
             << args("month 2024-07-20")
@@ -230,6 +239,7 @@ private Q_SLOTS:
             << QStringLiteral("تاریخ اورفل:   ۱ سرطانا   ح یحیی ۲۰۲۷   ح آدم ۴۴۵۳۹۴\n"
                               "تاریخ شمسی:    ۲۳ آذر ۱۴۰۳\n"
                               "تاریخ میلادی:  جمعه ۱۳ دسامبر ۲۰۲۴\n"
+                              "تاریخ قمری:    ۱۱ جمادی‌الثانی ۱۴۴۶\n"
                               "\n"
                               "اول ماه اورفل\n"
                               "عاشوریه (ابوالهریس)\n");
@@ -441,23 +451,27 @@ private Q_SLOTS:
         QCOMPARE(r.text(),
                  QStringLiteral(
                      "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_"
-                     "month\titems\n"
-                     "2024-03-10\tSun\t28\t12\t2026\t445393\t1402-12-20\t0\tMajor Mbattal Day\n"
-                     "2024-03-11\tMon\t29\t12\t2026\t445393\t1402-12-21\t0\tMajor Mbattal Day\n"
-                     "2024-03-12\tTue\t30\t12\t2026\t445393\t1402-12-22\t0\tMajor Mbattal Day\n"
+                     "month\titems\thijri\n"
+                     "2024-03-10\tSun\t28\t12\t2026\t445393\t1402-12-20\t0\tMajor Mbattal "
+                     "Day\t1445-08-29\n"
+                     "2024-03-11\tMon\t29\t12\t2026\t445393\t1402-12-21\t0\tMajor Mbattal "
+                     "Day\t1445-09-01\n"
+                     "2024-03-12\tTue\t30\t12\t2026\t445393\t1402-12-22\t0\tMajor Mbattal "
+                     "Day\t1445-09-02\n"
                      "2024-03-13\tWed\t1\t13\t2026\t445393\t1402-12-23\t0\tParwanaiia (Panja) "
-                     "Feast - Day 1\n"
+                     "Feast - Day 1\t1445-09-03\n"
                      "2024-03-14\tThu\t2\t13\t2026\t445393\t1402-12-24\t0\tParwanaiia (Panja) "
-                     "Feast - Day 2\n"
+                     "Feast - Day 2\t1445-09-04\n"
                      "2024-03-15\tFri\t3\t13\t2026\t445393\t1402-12-25\t0\tParwanaiia (Panja) "
-                     "Feast - Day 3\n"
+                     "Feast - Day 3\t1445-09-05\n"
                      "2024-03-16\tSat\t4\t13\t2026\t445393\t1402-12-26\t0\tParwanaiia (Panja) "
-                     "Feast - Day 4\n"
+                     "Feast - Day 4\t1445-09-06\n"
                      "2024-03-17\tSun\t5\t13\t2026\t445393\t1402-12-27\t0\tParwanaiia (Panja) "
-                     "Feast - Day 5\n"
-                     "2024-03-18\tMon\t1\t1\t2026\t445393\t1402-12-28\t1\tMinor Mbattal Day\n"
-                     "2024-03-19\tTue\t2\t1\t2026\t445393\t1402-12-29\t0\t\n"
-                     "2024-03-20\tWed\t3\t1\t2026\t445393\t1403-01-01\t0\t\n"));
+                     "Feast - Day 5\t1445-09-07\n"
+                     "2024-03-18\tMon\t1\t1\t2026\t445393\t1402-12-28\t1\tMinor Mbattal "
+                     "Day\t1445-09-08\n"
+                     "2024-03-19\tTue\t2\t1\t2026\t445393\t1402-12-29\t0\t\t1445-09-09\n"
+                     "2024-03-20\tWed\t3\t1\t2026\t445393\t1403-01-01\t0\t\t1445-09-10\n"));
     }
 
     void tableJoinsTheItemsOfADay()
@@ -467,7 +481,78 @@ private Q_SLOTS:
         QCOMPARE(r.text().split(u'\n').at(1),
                  QStringLiteral("2024-07-16\tTue\t1\t5\t2027\t445394\t1403-04-26\t1\t"
                                 "Dehva Raba feast (The Great feast) - Second day of Kersa | "
-                                "Minor Mbattal Day"));
+                                "Minor Mbattal Day\t1446-01-09"));
+    }
+
+    // The lunar month of 16 July 2024 (9 Muharram 1446 by the tabular rule: 1 Muharram is
+    // Monday 8 July), and the same outputs with the window's stored adjustment of 1 day, which
+    // moves the lunar dates and nothing else.
+    void lunarCalendarAndItsAdjustment_data()
+    {
+        QTest::addColumn<QByteArray>("store"); // the settings file; empty for none
+        QTest::addColumn<int>("shift");
+        QTest::newRow("no adjustment") << QByteArray() << 0;
+        QTest::newRow("one day later") << QByteArray("[General]\nhijri_adjust=1\n") << 1;
+        QTest::newRow("two days earlier") << QByteArray("[General]\nhijri_adjust=-2\n") << -2;
+        QTest::newRow("damaged value") << QByteArray("[General]\nhijri_adjust=7\n") << 0;
+    }
+    void lunarCalendarAndItsAdjustment()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(int, shift);
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(u"Orvel"_s));
+        if (!store.isEmpty()) {
+            QFile file(config.filePath(u"Orvel/Orvel Calendar.conf"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(store);
+        }
+        const QStringList env{u"XDG_CONFIG_HOME="_s + config.path()};
+        const QDate firstOfMuharram = QDate(2024, 7, 8).addDays(shift);
+
+        const Result month = orvelcal(args("month 2024-07-20 --calendar hijri --json"), {}, env);
+        QCOMPARE(month.status, 0);
+        const QJsonObject sheet = QJsonDocument::fromJson(month.out).object();
+        QCOMPARE(sheet.value(u"calendar"_s).toString(), u"hijri"_s);
+        QCOMPARE(sheet.value(u"title"_s).toString(), u"Muharram  1446"_s);
+        QCOMPARE(sheet.value(u"first"_s).toString(), firstOfMuharram.toString(Qt::ISODate));
+        QCOMPARE(sheet.value(u"last"_s).toString(),
+                 firstOfMuharram.addDays(29).toString(Qt::ISODate));
+        QCOMPARE(sheet.value(u"month"_s).toObject().value(u"days"_s).toInt(), 30);
+
+        const Result day = orvelcal(args("date 2024-07-16 --json"), {}, env);
+        const QJsonObject json = QJsonDocument::fromJson(day.out).object();
+        QCOMPARE(json.value(u"hijri"_s).toObject().value(u"day"_s).toInt(), 9 - shift);
+        QCOMPARE(json.value(u"shamsi"_s).toObject().value(u"date"_s).toString(), u"1403-04-26"_s);
+
+        const Result table = orvelcal(args("table --from 2024-07-16 --to 2024-07-16"), {}, env);
+        QVERIFY2(table.text().split(u'\n').at(1).endsWith(
+                     u"\t1446-01-%1"_s.arg(9 - shift, 2, 10, QLatin1Char('0'))),
+                 qPrintable(table.text()));
+
+        // The Orvel sheet is the same whatever the adjustment.
+        QCOMPARE(orvelcal(args("month 2024-07-20"), {}, env).out,
+                 orvelcal(args("month 2024-07-20")).out);
+    }
+
+    void lunarSheetInFarsi()
+    {
+        const Result r = orvelcal(args("month 2024-07-20 --calendar hijri --lang fa_IR"));
+        QCOMPARE(r.status, 0);
+        const QStringList lines = r.text().split(u'\n');
+        QVERIFY2(lines.at(0).contains(u"محرم  ۱۴۴۶"_s), qPrintable(lines.at(0)));
+        // Saturday first at the left: 1 Muharram (Monday 8 July) is the third cell.
+        QVERIFY2(lines.at(2).contains(u"\u2066\u06F1"_s), qPrintable(lines.at(2)));
+    }
+
+    // Before 19 July 622 there is no lunar month to show.
+    void lunarSheetBeforeItsEra()
+    {
+        const Result r = orvelcal(args("month 0622-04-01 --calendar hijri"));
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.contains(u"0622-07-19"_s), qPrintable(r.err));
+        QCOMPARE(orvelcal(args("month 0622-07-19 --calendar hijri")).status, 0);
     }
 
     // The whole range of the calendar screens: one line per day, and a few anchors far apart.
@@ -477,12 +562,14 @@ private Q_SLOTS:
         QCOMPARE(r.status, 0);
         const QStringList lines = r.text().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1 + 73414);
-        QCOMPARE(lines.at(1),
-                 QStringLiteral("1921-01-01\tSat\t24\t9\t1923\t445290\t1299-10-11\t0\t"));
+        QCOMPARE(
+            lines.at(1),
+            QStringLiteral("1921-01-01\tSat\t24\t9\t1923\t445290\t1299-10-11\t0\t\t1339-04-20"));
         QVERIFY(lines.contains(
-            QStringLiteral("2058-03-21\tThu\t12\t1\t2060\t445427\t1437-01-01\t0\t")));
-        QCOMPARE(lines.last(),
-                 QStringLiteral("2121-12-31\tWed\t12\t11\t2124\t445491\t1500-10-10\t0\t"));
+            QStringLiteral("2058-03-21\tThu\t12\t1\t2060\t445427\t1437-01-01\t0\t\t1480-09-26")));
+        QCOMPARE(
+            lines.last(),
+            QStringLiteral("2121-12-31\tWed\t12\t11\t2124\t445491\t1500-10-10\t0\t\t1546-06-21"));
     }
 
     void occasionsOfASolarYearInFarsi()
@@ -1080,7 +1167,7 @@ private Q_SLOTS:
         row("badly written month", args("month 2024-1"),
             "'2024-1': expected a month written YYYY-MM or a date written YYYY-MM-DD");
         row("unknown calendar", args("month --calendar jalali"),
-            "--calendar 'jalali': expected orvel, greg or shamsi");
+            "--calendar 'jalali': expected orvel, greg, shamsi or hijri");
         row("gender", args("mulwasha --gender boy --mother 1 --month 1 --time 6:00 --at"),
             "--gender 'boy': expected female or male");
         row("mother", args("mulwasha --gender male --mother Eve --month 1 --time 6:00 --at"),

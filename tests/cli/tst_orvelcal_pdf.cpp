@@ -232,6 +232,8 @@ private Q_SLOTS:
             << QStringList{u"--paper"_s, u"letter"_s, u"--lang"_s, u"ar"_s} << 15 << u"612 x 792"_s;
         QTest::newRow("Shamsi year")
             << QStringList{u"--calendar"_s, u"shamsi"_s} << 15 << u"595 x 842"_s;
+        QTest::newRow("lunar year")
+            << QStringList{u"--calendar"_s, u"hijri"_s} << 15 << u"595 x 842"_s;
     }
     void pagesAndPaper()
     {
@@ -239,9 +241,11 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QString, size);
         const bool shamsi = options.contains(u"shamsi"_s);
+        const bool lunar = options.contains(u"hijri"_s);
         const QString path = m_dir.filePath(u"paper.pdf"_s);
-        const Result r = orvelcal(QStringList{u"pdf"_s, shamsi ? u"1403"_s : u"2024"_s} + options +
-                                  QStringList{u"-o"_s, path});
+        const QString year = shamsi ? u"1403"_s : lunar ? u"1446"_s : u"2024"_s;
+        const Result r =
+            orvelcal(QStringList{u"pdf"_s, year} + options + QStringList{u"-o"_s, path});
         QCOMPARE(r.status, 0);
         QCOMPARE(pdfInfo(path, u"Pages"_s).toInt(), pages);
         QVERIFY2(pdfInfo(path, u"Page size"_s).startsWith(size),
@@ -259,6 +263,22 @@ private Q_SLOTS:
         QVERIFY(
             text.contains(folded(u"Dehva Raba feast (The Great feast) - Second day of Kersa"_s)));
         QCOMPARE(pdfInfo(path, u"Title"_s), u"Orvel Calendar – Daula  2027 / 445394"_s);
+    }
+
+    // The lunar month Muharram 1446 (8 July to 6 August 2024 by the tabular rule) with the
+    // Orvel and Gregorian tables below it, and the Great feast of 16 July dated in all three.
+    void lunarMonthPage()
+    {
+        const QString path = m_dir.filePath(u"muharram.pdf"_s);
+        QCOMPARE(orvelcal({u"pdf"_s, u"1446"_s, u"--calendar"_s, u"hijri"_s, u"--month"_s, u"1"_s,
+                           u"-o"_s, path})
+                     .status,
+                 0);
+        const QString text = folded(pdfText(path, 0, true));
+        QVERIFY2(text.contains(folded(u"Muharram  1446"_s)), qPrintable(text));
+        QVERIFY(text.contains(folded(u"July 2024"_s)));
+        QVERIFY(text.contains(folded(u"9 Muharram"_s)));
+        QVERIFY(!text.contains(folded(u"Tir"_s)));
     }
 
     // A page drawn by poppler is the committed picture, within what font rendering may vary:
@@ -343,6 +363,9 @@ private Q_SLOTS:
         QTest::newRow("calendar") << QStringList{u"2024"_s, u"--calendar"_s, u"julian"_s, u"-o"_s,
                                                  u"x"_s}
                                   << u"--calendar 'julian'"_s;
+        QTest::newRow("lunar year as Gregorian")
+            << QStringList{u"2024"_s, u"--calendar"_s, u"hijri"_s, u"-o"_s, u"x.pdf"_s}
+            << u"year '2024': expected a hijri year from 1339 to 1546"_s;
         QTest::newRow("language") << QStringList{u"2024"_s, u"--lang"_s, u"fr"_s, u"-o"_s, u"x"_s}
                                   << u"--lang 'fr'"_s;
         QTest::newRow("two years")

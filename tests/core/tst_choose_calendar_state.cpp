@@ -11,7 +11,8 @@ using Ids = QList<CalendarId>;
 constexpr auto G = CalendarId::Greg;
 constexpr auto O = CalendarId::Orvel;
 constexpr auto S = CalendarId::Shamsi;
-constexpr int none = 3; // the none item of the second and third drop-downs
+constexpr auto H = CalendarId::Hijri;
+constexpr int none = 4; // the none item of the second and third drop-downs
 
 // A store that records what it was asked to write.
 struct Recorder
@@ -44,6 +45,8 @@ private Q_SLOTS:
         QTest::newRow("Orvel, Shamsi") << Ids{O, S} << QList<int>{1, 2, none};
         QTest::newRow("all three") << Ids{S, G, O} << QList<int>{2, 0, 1};
         QTest::newRow("repeated") << Ids{S, S} << QList<int>{2, 2, none};
+        QTest::newRow("lunar first") << Ids{H, O} << QList<int>{3, 1, none};
+        QTest::newRow("lunar last") << Ids{G, S, H} << QList<int>{0, 2, 3};
     }
     void openingKeepsOrder()
     {
@@ -86,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("Shamsi twice") << QList<int>{2, 2, -1} << Ids{S, S};
         QTest::newRow("none, none") << QList<int>{0, none, none} << Ids{G};
         QTest::newRow("three") << QList<int>{2, 1, 0} << Ids{S, O, G};
+        QTest::newRow("lunar and Orvel") << QList<int>{3, none, 1} << Ids{H, O};
     }
     void compose()
     {
@@ -124,9 +128,10 @@ private Q_SLOTS:
     {
         const QStringList first = MyChooseCalendarState::itemTexts(0, u"en_US");
         QCOMPARE(first, (QStringList{QStringLiteral("  Gregorian"), QStringLiteral("  Orvel"),
-                                     QStringLiteral("  Shamsi")}));
+                                     QStringLiteral("  Shamsi"), QStringLiteral("  Hijri")}));
         QCOMPARE(MyChooseCalendarState::itemTexts(1, u"en_US").last(), QStringLiteral("  None"));
-        QCOMPARE(MyChooseCalendarState::itemTexts(2, u"fa_IR").size(), 4);
+        QCOMPARE(MyChooseCalendarState::itemTexts(2, u"fa_IR").size(), 5);
+        QCOMPARE(MyChooseCalendarState::itemTexts(2, u"ar").at(3), QStringLiteral("  الهجري"));
 
         CalenderKind kind;
         kind.display = Ids{S};
@@ -134,7 +139,7 @@ private Q_SLOTS:
         MyChooseCalendarState state(kind, recorder.store());
         state.pick(0, none);
         state.pick(3, 0);
-        state.pick(1, 4);
+        state.pick(1, none + 1);
         state.pick(1, -1);
         QCOMPARE(kind.display, Ids{S});
         QVERIFY(recorder.writes.isEmpty());

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 class TestCompanionDay : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ private Q_SLOTS:
             << QStringLiteral("Orvel Date:      1 Daula   Yahyaiee 2027   Adam 445394\n"
                               "Solar Date:      26 Tir 1403\n"
                               "Gregorian Date:  Tuesday 16 July 2024\n"
+                              "Hijri Date:      9 Muharram 1446\n"
                               "\n"
                               "First day of Orvelic Month\n"
                               "Dehva Raba feast (The Great feast) - Second day of Kersa\n"
@@ -37,6 +40,7 @@ private Q_SLOTS:
                    "تاریخ اورفل:   ۱ دولا   ح یحیی ۲۰۲۷   ح آدم ۴۴۵۳۹۴\n"
                    "تاریخ شمسی:    ۲۶ تیر ۱۴۰۳\n"
                    "تاریخ میلادی:  سه‌شنبه ۱۶ ژوئیهٔ ۲۰۲۴\n"
+                   "تاریخ قمری:    ۹ محرم ۱۴۴۶\n"
                    "\n"
                    "اول ماه اورفل\n"
                    "دهوا ربا (عید بزرگ) - روز دوم كراصا\n"
@@ -46,6 +50,7 @@ private Q_SLOTS:
             << QStringLiteral("التاريخ الاورفل:   ١ دولا   ن یحیی ٢٠٢٧   ن آدم ٤٤٥٣٩٤\n"
                               "التاريخ الشمسية:   ٢٦ تیر ١٤٠٣\n"
                               "التاريخ المیلادی:  الثلاثاء ١٦ تموز ٢٠٢٤\n"
+                              "التاريخ الهجري:    ٩ محرم ١٤٤٦\n"
                               "\n"
                               "رأس الشهر\n"
                               "دهوا ربا (عید الکبیر) -  كراصا یوم ثانی\n"
@@ -55,13 +60,15 @@ private Q_SLOTS:
             << QStringLiteral("Orvel Date:      3 Panja   Yahyaiee 2026   Adam 445393\n"
                               "Solar Date:      25 Esfand 1402\n"
                               "Gregorian Date:  Friday 15 March 2024\n"
+                              "Hijri Date:      5 Ramadan 1445\n"
                               "\n"
                               "Parwanaiia (Panja) Feast - Day 3\n");
         QTest::newRow("no occasion")
             << QDate(2025, 1, 2) << LangCode::enUS
             << QStringLiteral("Orvel Date:      21 Sartana   Yahyaiee 2027   Adam 445394\n"
                               "Solar Date:      13 Dey 1403\n"
-                              "Gregorian Date:  Thursday 2 January 2025\n");
+                              "Gregorian Date:  Thursday 2 January 2025\n"
+                              "Hijri Date:      2 Rajab 1446\n");
     }
     void wholeText()
     {
@@ -103,6 +110,47 @@ private Q_SLOTS:
                  QStringLiteral("دهوا ربا (عید بزرگ) - روز دوم كراصا"));
         QCOMPARE(items.at(1).toObject().value(u"key").toString(),
                  QStringLiteral("Dehva Raba feast (The Great feast) - Second day of Kersa"));
+        const QJsonObject hijri = day.value(u"hijri").toObject();
+        QCOMPARE(hijri.value(u"date").toString(), QStringLiteral("1446-01-09"));
+        QCOMPARE(hijri.value(u"year").toInt(), 1446);
+        QCOMPARE(hijri.value(u"month").toInt(), 1);
+        QCOMPARE(hijri.value(u"day").toInt(), 9);
+        QCOMPARE(hijri.value(u"monthName").toString(), QStringLiteral("محرم"));
+        QCOMPARE(hijri.value(u"text").toString(), QStringLiteral("۹ محرم ۱۴۴۶"));
+        // The lunar era begins on 19 July 622: no lunar date the day before, in either form.
+        const DayFacts before = DayFacts::of(QDate(622, 7, 18));
+        QVERIFY(!DayReport::json(before, LangCode::enUS).contains(u"hijri"_s));
+        QVERIFY(!DayReport::text(before, LangCode::enUS).contains(u"Hijri"_s));
+        QCOMPARE(DayReport::json(DayFacts::of(QDate(622, 7, 19)), LangCode::enUS)
+                     .value(u"hijri"_s)
+                     .toObject()
+                     .value(u"date"_s)
+                     .toString(),
+                 u"0001-01-01"_s);
+    }
+
+    // The stored adjustment moves the lunar date and nothing else of the day.
+    void adjustmentMovesOnlyTheLunarDate_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("lunar");
+        QTest::newRow("-2") << -2 << QStringLiteral("1446-01-11");
+        QTest::newRow("-1") << -1 << QStringLiteral("1446-01-10");
+        QTest::newRow("+1") << 1 << QStringLiteral("1446-01-08");
+        QTest::newRow("+2") << 2 << QStringLiteral("1446-01-07");
+    }
+    void adjustmentMovesOnlyTheLunarDate()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, lunar);
+        const QDate date(2024, 7, 16);
+        QJsonObject plain = DayReport::json(DayFacts::of(date), LangCode::enUS);
+        QJsonObject moved =
+            DayReport::json(DayFacts::of(date, CalendarRegistry(days)), LangCode::enUS);
+        QCOMPARE(moved.value(u"hijri").toObject().value(u"date").toString(), lunar);
+        plain.remove(u"hijri"_s);
+        moved.remove(u"hijri"_s);
+        QCOMPARE(moved, plain);
     }
 
     // A span converts each day on its own; over a whole year it must hold what the year

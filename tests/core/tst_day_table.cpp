@@ -3,6 +3,7 @@
 // every day of 1921-2121 as the calendar's own text functions write it, ranges that start and
 // end anywhere, and a sink that refuses a write.
 #include "calendars/calendar_month_date.h"
+#include "calendars/calendar_registry.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
 #include "calendars/year_events.h"
@@ -14,16 +15,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QByteArray kHeader =
-    "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
+const QByteArray kHeader = "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_"
+                           "of_month\titems\thijri\n";
 
-QByteArray table(QDate from, QDate to)
+// The lunar date as the calendar interface gives it, YYYY-MM-DD; empty before its first day.
+QString lunar(QDate date)
+{
+    const std::optional<CalendarDate> d =
+        CalendarRegistry::standard().get(CalendarId::Hijri).fromDate(date);
+    if (!d)
+        return {};
+    return QStringLiteral("%1-%2-%3")
+        .arg(d->year, 4, 10, QLatin1Char('0'))
+        .arg(d->month, 2, 10, QLatin1Char('0'))
+        .arg(d->day, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray table(QDate from, QDate to,
+                 const CalendarRegistry& calendars = CalendarRegistry::standard())
 {
     QByteArray bytes;
-    const bool ok = DayTable::write(from, to, [&bytes](const char* data, std::size_t size) {
-        bytes.append(data, qsizetype(size));
-        return true;
-    });
+    const bool ok = DayTable::write(
+        from, to,
+        [&bytes](const char* data, std::size_t size) {
+            bytes.append(data, qsizetype(size));
+            return true;
+        },
+        calendars);
     if (!ok)
         qFatal("the sink accepted every write, but the table reports a failure");
     return bytes;
@@ -41,19 +59,21 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("first supported day, years padded")
-            << QDate(622, 3, 22) << "0622-03-22\tFri\t29\t1\t623\t443990\t0001-01-01\t0\t"_ba;
+            << QDate(622, 3, 22) << "0622-03-22\tFri\t29\t1\t623\t443990\t0001-01-01\t0\t\t"_ba;
         QTest::newRow("last supported day")
-            << QDate(3799, 3, 19) << "3799-03-19\tTue\t7\t3\t3803\t447169\t3177-12-29\t0\t"_ba;
+            << QDate(3799, 3, 19)
+            << "3799-03-19\tTue\t7\t3\t3803\t447169\t3177-12-29\t0\t\t3275-02-29"_ba;
         QTest::newRow("first of a month with a feast and a Mbattal label")
             << QDate(2024, 7, 16)
             << "2024-07-16\tTue\t1\t5\t2027\t445394\t1403-04-26\t1\tDehva Raba feast (The Great "
-               "feast) - Second day of Kersa | Minor Mbattal Day"_ba;
+               "feast) - Second day of Kersa | Minor Mbattal Day\t1446-01-09"_ba;
         QTest::newRow("first extra day")
             << QDate(2024, 3, 13)
             << "2024-03-13\tWed\t1\t13\t2026\t445393\t1402-12-23\t0\tParwanaiia (Panja) Feast - "
-               "Day 1"_ba;
+               "Day 1\t1445-09-03"_ba;
         QTest::newRow("new year's eve")
-            << QDate(2023, 12, 31) << "2023-12-31\tSun\t18\t10\t2026\t445393\t1402-10-10\t0\t"_ba;
+            << QDate(2023, 12, 31)
+            << "2023-12-31\tSun\t18\t10\t2026\t445393\t1402-10-10\t0\t\t1445-06-18"_ba;
     }
 
     void lines()
@@ -90,11 +110,36 @@ private Q_SLOTS:
                                         QString::number(orvel.adamYear),
                                         JalaliDate::fromGregorian(d)->toString(u'-'),
                                         loaded.firsts.contains(d) ? u"1"_s : u"0"_s,
-                                        items.join(u" | "_s)};
+                                        items.join(u" | "_s),
+                                        lunar(d)};
             const QByteArray expected = fields.join(u'\t').toUtf8();
             if (lines.at(i) != expected)
                 QFAIL(qPrintable(u"line %1: "_s.arg(i) + QString::fromUtf8(lines.at(i)) +
                                  u"\nexpected "_s + QString::fromUtf8(expected)));
+        }
+    }
+
+    // The lunar column is empty before the lunar era and fills from its first day on, also in
+    // a table that starts before it; the stored adjustment moves it and nothing else.
+    void lunarColumn()
+    {
+        const QList<QByteArray> lines = table(QDate(622, 7, 17), QDate(622, 7, 21)).split('\n');
+        QList<QByteArray> lunarDays;
+        for (qsizetype i = 1; i < lines.size() - 1; ++i)
+            lunarDays.append(lines.at(i).mid(lines.at(i).lastIndexOf('\t') + 1));
+        QCOMPARE(lunarDays, (QList<QByteArray>{"", "", "0001-01-01", "0001-01-02", "0001-01-03"}));
+
+        const QByteArray plain = table(QDate(2024, 7, 1), QDate(2024, 8, 31));
+        const QByteArray moved = table(QDate(2024, 7, 1), QDate(2024, 8, 31), CalendarRegistry(-1));
+        const QList<QByteArray> a = plain.split('\n');
+        const QList<QByteArray> b = moved.split('\n');
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype i = 1; i + 2 < a.size(); ++i) {
+            // One day earlier: each line shows the lunar date of the next day of the plain table.
+            QCOMPARE(b.at(i).left(b.at(i).lastIndexOf('\t')),
+                     a.at(i).left(a.at(i).lastIndexOf('\t')));
+            QCOMPARE(b.at(i).mid(b.at(i).lastIndexOf('\t')),
+                     a.at(i + 1).mid(a.at(i + 1).lastIndexOf('\t')));
         }
     }
 

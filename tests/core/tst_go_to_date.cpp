@@ -62,6 +62,20 @@ private Q_SLOTS:
         row("Gregorian beyond 3799", CalendarId::Greg, "1", "1", "3800", en, QDate(), outside);
         row("Shamsi year 0", CalendarId::Shamsi, "1", "1", "0", LangCode::ar, QDate(),
             QStringLiteral("هذا التاريخ خارج"));
+        // The lunar calendar through the calendar interface (9 Muharram 1446 is 16 July 2024 by
+        // the tabular rule; 1446 is a common year, 1445 a leap year).
+        row("Hijri", CalendarId::Hijri, "9", "1", "1446", en, QDate(2024, 7, 16), {});
+        row("Hijri, Persian digits", CalendarId::Hijri, "۹", "۱", "۱۴۴۶", LangCode::faIR,
+            QDate(2024, 7, 16), {});
+        row("Hijri 30 Dhu al-Hijjah of a leap year", CalendarId::Hijri, "30", "12", "1445", en,
+            QDate(2024, 7, 7), {});
+        row("Hijri 30 Dhu al-Hijjah of a common year", CalendarId::Hijri, "30", "12", "1446", en,
+            QDate(), none);
+        row("Hijri 30 Safar", CalendarId::Hijri, "30", "2", "1446", en, QDate(), none);
+        row("Hijri month 13", CalendarId::Hijri, "1", "13", "1446", en, QDate(), none);
+        row("Hijri first day", CalendarId::Hijri, "1", "1", "1", en, QDate(622, 7, 19), {});
+        row("Hijri year 0", CalendarId::Hijri, "1", "1", "0", en, QDate(), outside);
+        row("Hijri beyond the range", CalendarId::Hijri, "1", "1", "3300", en, QDate(), outside);
         row("letters", CalendarId::Greg, "x", "1", "2024", en, QDate(),
             QStringLiteral("Write the day"));
         row("empty", CalendarId::Orvel, "", "1", "2027", LangCode::faIR, QDate(),

@@ -108,6 +108,8 @@ CellKind kindOf(CalendarId calendar)
         return CellKind::s;
     case CalendarId::Greg:
         break;
+    case CalendarId::Hijri:
+        return CellKind::h;
     }
     return CellKind::g;
 }
@@ -122,6 +124,8 @@ std::pair<QDate, QDate> monthOf(const MonthGrids& grids, CalendarId calendar)
         return {grids.shamsi.header.first, grids.shamsi.header.last};
     case CalendarId::Greg:
         break;
+    case CalendarId::Hijri:
+        return {grids.more.value(calendar).header.first, grids.more.value(calendar).header.last};
     }
     return {grids.greg.header.first, grids.greg.header.last};
 }
@@ -443,7 +447,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("calendar");
         QTest::addColumn<bool>("forward");
 
-        for (const CalendarId c : allThree) {
+        // Every registered calendar, the lunar one too, pages the same way.
+        for (const CalendarId c : allCalendarIds()) {
             const QByteArray name = calendarKey(c).toLatin1();
             QTest::addRow("%s forward", name.constData()) << int(c) << true;
             QTest::addRow("%s back", name.constData()) << int(c) << false;
@@ -467,6 +472,8 @@ private Q_SLOTS:
             const QDate after = home->state.selectedDate();
             QVERIFY(forward ? after > before : after < before);
             QVERIFY2(qAbs(before.daysTo(after)) <= 66, qPrintable(after.toString(Qt::ISODate)));
+            // Paging selects the first day of the month it shows.
+            QCOMPARE(home->state.grid(c).value(after).dayText, QStringLiteral("1"));
             checkConsistent(*home);
             if (QTest::currentTestFailed())
                 return;

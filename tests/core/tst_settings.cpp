@@ -113,6 +113,11 @@ private Q_SLOTS:
             << QByteArray("[General]\ngreg=orvel, orvel\nlanguage=en_US\n")
             << QStringList{QStringLiteral("orvel"), QStringLiteral("orvel")}
             << QStringLiteral("en_US");
+        QTest::newRow("an order with the lunar calendar")
+            << QByteArray("[General]\ngreg=hijri, shamsi, greg\nlanguage=fa_IR\n")
+            << QStringList{QStringLiteral("hijri"), QStringLiteral("shamsi"),
+                           QStringLiteral("greg")}
+            << QStringLiteral("fa_IR");
         QTest::newRow("unknown calendar key")
             << QByteArray("[General]\ngreg=orvel, julian\n") << fallback << QStringLiteral("fa_IR");
         QTest::newRow("empty list")

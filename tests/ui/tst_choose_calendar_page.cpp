@@ -62,7 +62,7 @@ private Q_SLOTS:
                  (Ids{CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg}));
         QCOMPARE(stored(), (QStringList{QStringLiteral("orvel"), QStringLiteral("shamsi"),
                                         QStringLiteral("greg")}));
-        choose(page->drop(1), 3); // second: none
+        choose(page->drop(1), 4); // second: none
         choose(page->drop(0), 0); // first: Gregorian, so Gregorian twice
         QCOMPARE(s.state.calenderKind.display, (Ids{CalendarId::Greg, CalendarId::Greg}));
         QCOMPARE(stored(), (QStringList{QStringLiteral("greg"), QStringLiteral("greg")}));
@@ -108,11 +108,50 @@ private Q_SLOTS:
     {
         SubScreen s(QStringLiteral("ar"));
         auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
-        QCOMPARE(page->drop(0)->count(), 3);
-        for (int i = 0; i < 3; ++i)
+        QCOMPARE(page->drop(0)->count(), 4);
+        for (int i = 0; i < 4; ++i)
             QVERIFY(page->drop(0)->itemText(i) != QStringLiteral("  لا اختار  "));
-        QCOMPARE(page->drop(1)->itemText(3), QStringLiteral("  لا اختار  "));
-        QCOMPARE(page->drop(2)->count(), 4);
+        QCOMPARE(page->drop(1)->itemText(4), QStringLiteral("  لا اختار  "));
+        QCOMPARE(page->drop(2)->count(), 5);
+    }
+
+    // An order with the lunar calendar shows its table; picking it from a drop-down stores it.
+    void lunarCalendarInTheOrder()
+    {
+        SubScreen s(QStringLiteral("en_US"), 1100, {CalendarId::Hijri, CalendarId::Orvel});
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        QCOMPARE(page->drop(0)->shownText(), QStringLiteral("  Hijri"));
+        choose(page->drop(2), 3); // third: Hijri again
+        QCOMPARE(stored(), (QStringList{QStringLiteral("hijri"), QStringLiteral("orvel"),
+                                        QStringLiteral("hijri")}));
+        QTest::mouseClick(page->okButton(), Qt::LeftButton);
+        auto* root = qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget());
+        QVERIFY(root);
+        QCOMPARE(root->home()->tables().size(), 3);
+        QCOMPARE(root->home()->tables().at(0)->calendar(), CalendarId::Hijri);
+        // The start-up date of the fixture lies in the lunar era: the title names a month.
+        QVERIFY2(root->home()->tables().at(0)->titleText().contains(QStringLiteral("  1")),
+                 qPrintable(root->home()->tables().at(0)->titleText()));
+    }
+
+    // The adjustment drop-down shows the one in use, and a pick moves the lunar table at once
+    // and is stored.
+    void adjustmentPickMovesAndStores()
+    {
+        SubScreen s(QStringLiteral("en_US"), 1100, {CalendarId::Hijri});
+        auto* page = s.open<ChooseCalendarPage>(DrawerItem::ChooseCalendar);
+        QCOMPARE(page->adjustmentDrop()->count(), 5);
+        QCOMPARE(page->adjustmentDrop()->shownText(), QStringLiteral("  0"));
+        const CalendarSystem& lunar = s.state.calendars.get(CalendarId::Hijri);
+        const QDate day(2024, 7, 16);
+        const CalendarDate before = *lunar.fromDate(day);
+        choose(page->adjustmentDrop(), 4); // +2
+        QCOMPARE(s.state.calendars.lunarAdjustment(), 2);
+        QCOMPARE(s.state.calendars.get(CalendarId::Hijri).fromDate(day.addDays(2)), before);
+        QCOMPARE(QSettings().value(QStringLiteral("hijri_adjust")).toInt(), 2);
+        QCOMPARE(page->adjustmentDrop()->shownText(), QStringLiteral("  +2"));
+        // The calendar order is left as it was.
+        QCOMPARE(stored(), QStringList{QStringLiteral("hijri")});
     }
 
     // Drop-downs are indented by 20 from the side the language starts from.

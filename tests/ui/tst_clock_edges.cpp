@@ -136,7 +136,7 @@ private Q_SLOTS:
                 QTest::mouseClick(mulwasha->convertButton(), Qt::LeftButton);
                 QVERIFY(!mulwasha->state().orvelText.isEmpty());
             } else if (auto* choose = qobject_cast<ChooseCalendarPage*>(page)) {
-                QCOMPARE(choose->drop(0)->count(), 3);
+                QCOMPARE(choose->drop(0)->count(), 4);
             }
             page->backToMainPage();
             home = homeOf(window);

@@ -1,15 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendars/calendar_id.h"
 
+#include <iterator>
+
+namespace {
+struct KeyRow
+{
+    CalendarId id;
+    QStringView key;
+};
+constexpr KeyRow kKeys[] = {{CalendarId::Orvel, u"orvel"},
+                            {CalendarId::Greg, u"greg"},
+                            {CalendarId::Shamsi, u"shamsi"},
+                            {CalendarId::Hijri, u"hijri"}};
+static_assert(std::size(kKeys) == kCalendarCount);
+} // namespace
+
+QList<CalendarId> allCalendarIds()
+{
+    QList<CalendarId> ids;
+    for (const KeyRow& row : kKeys)
+        ids.append(row.id);
+    return ids;
+}
+
 QString calendarKey(CalendarId id)
 {
-    switch (id) {
-    case CalendarId::Orvel:
-        return QStringLiteral("orvel");
-    case CalendarId::Greg:
-        return QStringLiteral("greg");
-    case CalendarId::Shamsi:
-        return QStringLiteral("shamsi");
+    for (const KeyRow& row : kKeys) {
+        if (row.id == id)
+            return row.key.toString();
     }
     Q_UNREACHABLE();
     return {};
@@ -17,9 +36,9 @@ QString calendarKey(CalendarId id)
 
 std::optional<CalendarId> calendarFromKey(QStringView key)
 {
-    for (CalendarId id : {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) {
-        if (calendarKey(id) == key)
-            return id;
+    for (const KeyRow& row : kKeys) {
+        if (row.key == key)
+            return row.id;
     }
     return std::nullopt;
 }
@@ -55,6 +74,8 @@ QString kindLetter(CellKind kind)
         return QStringLiteral("m");
     case CellKind::mp:
         return QStringLiteral("mp");
+    case CellKind::h:
+        return QStringLiteral("h");
     }
     Q_UNREACHABLE();
     return {};

@@ -137,3 +137,28 @@ std::optional<ShamsiMonth> CalendarDateBuilder::shamsi(QDate s)
                                     OrvelEqu::jalaliMonth(j.month),
                                     {s, j.day, CellKind::s}}};
 }
+
+CalendarMonth CalendarDateBuilder::of(const CalendarSystem& calendar, QDate s)
+{
+    const std::optional<CalendarDate> d = calendar.fromDate(s);
+    if (!d)
+        return {
+            frame(s, s, Grid{{s, CellRecord::filler(s)}}),
+            CalendarHeader{calendar.id(), s, s, std::nullopt, 0, {}, {s, 0, calendar.cellKind()}}};
+    const CalendarSystem::MonthSpan span = calendar.monthAround(s);
+    const int length = int(span.first.daysTo(span.last)) + 1;
+    Grid days = monthLoop(span.first, length, calendar.cellKind());
+    // Days of the month before the calendar's first day have no date in it.
+    for (CellRecord& cell : days) {
+        if (!calendar.supports(cell.date))
+            cell = CellRecord::filler(cell.date);
+    }
+    return {frame(span.first, span.last, days),
+            CalendarHeader{calendar.id(),
+                           span.first,
+                           span.last,
+                           d,
+                           length,
+                           calendar.monthName(d->year, d->month),
+                           {s, d->day, calendar.cellKind()}}};
+}

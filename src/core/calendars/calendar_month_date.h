@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendars/calendar_id.h"
+#include "calendars/calendar_system.h"
 #include "calendars/solar_hijri.h"
 
 #include <QDate>
@@ -76,6 +77,19 @@ struct ShamsiHeader
     friend bool operator==(const ShamsiHeader&, const ShamsiHeader&) = default;
 };
 
+// The header of a month in any registered calendar, from the calendar interface alone.
+struct CalendarHeader
+{
+    CalendarId calendar = CalendarId::Greg;
+    QDate first; // the first and last day of the month; the selected date itself before
+    QDate last;  // the calendar's first day (it then shows no month)
+    std::optional<CalendarDate> date; // the selected day in this calendar
+    int dayInMonth = 0;
+    LangText monthName;
+    SelectedDayRef selectedDay;
+    friend bool operator==(const CalendarHeader&, const CalendarHeader&) = default;
+};
+
 // A month grid together with its header record.
 template <typename Header> struct MonthOf
 {
@@ -85,6 +99,7 @@ template <typename Header> struct MonthOf
 using GregMonth = MonthOf<GregHeader>;
 using OrvelMonth = MonthOf<OrvelHeader>;
 using ShamsiMonth = MonthOf<ShamsiHeader>;
+using CalendarMonth = MonthOf<CalendarHeader>;
 
 class CalendarDateBuilder
 {
@@ -95,6 +110,9 @@ public:
     static GregMonth greg(QDate selected);
     static OrvelMonth orvel(QDate selected);
     static std::optional<ShamsiMonth> shamsi(QDate selected);
+    // The month around `selected` in any calendar. Before the calendar's first day (the months
+    // of 622 before the lunar era) the grid is the selected date's week of fillers.
+    static CalendarMonth of(const CalendarSystem& calendar, QDate selected);
 
     static Grid beforeLoop(QDate first, int count);
     static Grid monthLoop(QDate first, int count, CellKind kind);

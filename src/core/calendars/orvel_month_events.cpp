@@ -12,6 +12,10 @@ const Grid& MonthGrids::grid(CalendarId calendar) const
         return shamsi.grid;
     case CalendarId::Greg:
         break;
+    default:
+        if (const auto it = more.constFind(calendar); it != more.cend())
+            return it->grid;
+        break;
     }
     return greg.grid;
 }
@@ -34,15 +38,23 @@ void blankOutsideTheRange(Grid& grid)
 }
 } // namespace
 
-std::optional<MonthGrids> MonthGrids::build(QDate selected)
+std::optional<MonthGrids> MonthGrids::build(QDate selected, const CalendarRegistry& calendars)
 {
     if (!supports(selected))
         return std::nullopt;
     std::optional<ShamsiMonth> shamsi = CalendarDateBuilder::shamsi(selected);
     if (!shamsi)
         return std::nullopt;
-    MonthGrids grids{CalendarDateBuilder::orvel(selected), CalendarDateBuilder::greg(selected),
-                     std::move(*shamsi), QDate(), QDate()};
+    MonthGrids grids{CalendarDateBuilder::orvel(selected),
+                     CalendarDateBuilder::greg(selected),
+                     std::move(*shamsi),
+                     {},
+                     QDate(),
+                     QDate()};
+    for (const CalendarSystem* calendar : calendars.all()) {
+        if (!CalendarRegistry::hasOwnLayout(calendar->id()))
+            grids.more.insert(calendar->id(), CalendarDateBuilder::of(*calendar, selected));
+    }
     blankOutsideTheRange(grids.orvel.grid);
     blankOutsideTheRange(grids.greg.grid);
     blankOutsideTheRange(grids.shamsi.grid);

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
+#include "calendars/calendar_registry.h"
 
 struct MonthGrids
 {
     OrvelMonth orvel;
     GregMonth greg;
     ShamsiMonth shamsi;
+    // The registered calendars without a record of their own above.
+    QMap<CalendarId, CalendarMonth> more;
     QDate firstMin; // the earliest first day of the three months
     QDate lastMax;  // the latest last day of the three months
 
@@ -23,5 +26,6 @@ struct MonthGrids
     // No value unless supports(selected). The days of a month that lie outside the range (the
     // first weeks of March 622, the last of March 3799) are fillers: they have no date to show
     // in the Shamsi calendar and cannot be selected.
-    static std::optional<MonthGrids> build(QDate selected);
+    static std::optional<MonthGrids>
+    build(QDate selected, const CalendarRegistry& calendars = CalendarRegistry::standard());
 };

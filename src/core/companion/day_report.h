@@ -3,6 +3,7 @@
 // command-line companion prints for today or for a given date.
 #pragma once
 
+#include "calendars/calendar_registry.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
 #include "occasions/occasions.h"
@@ -19,15 +20,27 @@ struct DayFacts
     JalaliDate shamsi;
     QList<Occasion> items; // first-of-month mark first, then the day entry as stored
 
+    // The day in each registered calendar beyond the three above that has a date for it.
+    struct InCalendar
+    {
+        QString key;
+        LangText name;
+        CalendarDate date;
+        LangText monthName;
+    };
+    QList<InCalendar> more;
+
     // Precondition: JalaliDate::supports(date).
-    static DayFacts of(QDate date);
+    static DayFacts of(QDate date,
+                       const CalendarRegistry& calendars = CalendarRegistry::standard());
 };
 
 // Precondition for every function: LangCode::isKnown(code).
 class DayReport
 {
 public:
-    // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), then, after an empty
+    // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), one for each further
+    // calendar with a date for the day (by its name), then, after an empty
     // line, one line per occasion. Numbers in the digits of the language; every line ends with
     // a line break.
     static QString text(const DayFacts& facts, QStringView code);
@@ -36,6 +49,8 @@ public:
     static QString orvelText(const DayFacts& facts, QStringView code);
     static QString shamsiText(const DayFacts& facts, QStringView code);
     static QString gregorianText(const DayFacts& facts, QStringView code);
+    // "14 Muharram 1446" for a day of another calendar.
+    static QString otherText(const DayFacts::InCalendar& day, QStringView code);
 
     // The same facts for scripts: keys in English, names in the language, numbers as JSON
     // numbers, dates as YYYY-MM-DD.

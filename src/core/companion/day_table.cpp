@@ -20,6 +20,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,12 +167,36 @@ template <typename Map> qint64 dayOf(const Map& map, typename Map::const_iterato
 } // namespace
 
 bool DayTable::write(QDate from, QDate to,
-                     const std::function<bool(const char* data, std::size_t size)>& sink)
+                     const std::function<bool(const char* data, std::size_t size)>& sink,
+                     const CalendarRegistry& calendars)
 {
     ChunkedOutput out(sink);
     const char header[] =
-        "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems\n";
+        "gregorian\tweekday\torvel_day\torvel_month\tyahya\tadam\tshamsi\tfirst_of_month\titems";
     out.append(header, sizeof header - 1);
+
+    // The further calendars' columns, kept as the Shamsi one is: a conversion on the first
+    // day of each month, an increment on the others. Before a calendar's first day its column
+    // is empty and the conversion is asked again the next day.
+    struct Column
+    {
+        const CalendarSystem* calendar;
+        qint64 sync;
+        int day;       // [1, 31]
+        Segment month; // "YYYY-MM-"
+        bool dated;
+    };
+    std::vector<Column> columns;
+    for (const CalendarSystem* calendar : calendars.all()) {
+        if (CalendarRegistry::hasOwnLayout(calendar->id()))
+            continue;
+        columns.push_back({calendar, from.toJulianDay(), 0, {}, false});
+        out.append("\t", 1);
+        const QByteArray key = calendar->key().toUtf8();
+        out.append(key.constData(), std::size_t(key.size()));
+    }
+    out.append("\n", 1);
+    const std::size_t columnsRoom = columns.size() * (Segment::kCapacity + 4) + 1;
 
     const qint64 firstDay = from.toJulianDay();
     const qint64 lastDay = to.toJulianDay();
@@ -267,6 +292,26 @@ bool DayTable::write(QDate from, QDate to,
         } else {
             ++shamsiDay;
         }
+        for (Column& column : columns) {
+            if (jd != column.sync) {
+                ++column.day;
+                continue;
+            }
+            const std::optional<CalendarDate> d =
+                column.calendar->fromDate(QDate::fromJulianDay(jd));
+            column.dated = d.has_value();
+            if (!d) {
+                column.sync = jd + 1;
+                continue;
+            }
+            column.day = d->day;
+            column.sync = jd + column.calendar->daysInMonth(d->year, d->month) - d->day + 1;
+            char* p = putNumber(column.month.begin(), std::uint32_t(d->year), 4);
+            *p++ = '-';
+            p = putSmallNumber(p, std::uint32_t(d->month), 2);
+            *p++ = '-';
+            column.month.done(p);
+        }
 
         char* p = out.room(kLineRoom);
         p = gregorianMonth.put(p);
@@ -286,11 +331,8 @@ bool DayTable::write(QDate from, QDate to,
             *p++ = '0';
         }
         *p++ = '\t';
-        if (jd != entryDay) {
-            *p++ = '\n';
-            out.commit(p);
-        } else {
-            out.commit(p);
+        out.commit(p);
+        if (jd == entryDay) {
             bool firstItem = true;
             for (const DayItem& item : entry.value()) {
                 if (!firstItem)
@@ -298,9 +340,18 @@ bool DayTable::write(QDate from, QDate to,
                 firstItem = false;
                 out.appendUtf8(QStringView(recordOf(item).enUS).trimmed());
             }
-            out.append("\n", 1);
             entryDay = dayOf(loaded.entries, ++entry);
         }
+        p = out.room(columnsRoom);
+        for (const Column& column : columns) {
+            *p++ = '\t';
+            if (column.dated) {
+                p = column.month.put(p);
+                p = putSmallNumber(p, std::uint32_t(column.day), 2);
+            }
+        }
+        *p++ = '\n';
+        out.commit(p);
         if (!out.lineDone())
             return false;
     }

@@ -3,6 +3,8 @@
 // with its weekday, Orvel date, Shamsi date, first-of-month mark and the day's items.
 #pragma once
 
+#include "calendars/calendar_registry.h"
+
 #include <QDate>
 #include <cstddef>
 #include <functional>
@@ -13,7 +15,11 @@ public:
     // Writes the header line and then one line per day from `from` to `to` (both included) as
     // UTF-8 bytes to `sink`. Returns false as soon as the sink reports a failed write, true when
     // every byte was accepted.
+    // After the items comes one column for each registered calendar beyond the first three,
+    // headed by its key, with the day as YYYY-MM-DD (empty before that calendar's first day),
+    // so that the columns before it keep their places.
     // Precondition: from <= to, both supported by JalaliDate.
     static bool write(QDate from, QDate to,
-                      const std::function<bool(const char* data, std::size_t size)>& sink);
+                      const std::function<bool(const char* data, std::size_t size)>& sink,
+                      const CalendarRegistry& calendars = CalendarRegistry::standard());
 };

@@ -92,7 +92,8 @@ QDate MonthSheet::last() const
     return std::visit([](const auto& h) { return h.last; }, header);
 }
 
-MonthSheet MonthSheet::around(QDate selected, CalendarId calendar)
+MonthSheet MonthSheet::around(QDate selected, CalendarId calendar,
+                              const CalendarRegistry& calendars)
 {
     MonthSheet sheet;
     sheet.calendar = calendar;
@@ -111,6 +112,12 @@ MonthSheet MonthSheet::around(QDate selected, CalendarId calendar)
     }
     case CalendarId::Shamsi: {
         ShamsiMonth month = *CalendarDateBuilder::shamsi(selected);
+        sheet.grid = std::move(month.grid);
+        sheet.header = month.header;
+        break;
+    }
+    default: {
+        CalendarMonth month = CalendarDateBuilder::of(calendars.get(calendar), selected);
         sheet.grid = std::move(month.grid);
         sheet.header = month.header;
         break;
@@ -135,6 +142,12 @@ QString MonthLayout::title(const MonthSheet& sheet, QStringView code)
         const QString name = english ? shamsi->monthEn : shamsi->monthFaAr;
         return digits(QStringLiteral("%1  %2").arg(name.trimmed(), QString::number(shamsi->year)),
                       code);
+    }
+    if (const auto* other = std::get_if<CalendarHeader>(&sheet.header)) {
+        return digits(
+            QStringLiteral("%1  %2").arg(other->monthName.lookup(code).value_or(QString()),
+                                         QString::number(other->date->year)),
+            code);
     }
     const QDate first = sheet.first();
     return gregorianMonth(first.month(), code) + u' ' + number(first.year(), code);
@@ -170,7 +183,9 @@ QString MonthLayout::dayName(const MonthSheet& sheet, QDate date, QStringView co
     using namespace CalendarNames;
     const CellRecord cell = sheet.grid.value(date);
     QString month;
-    if (sheet.calendar == CalendarId::Greg)
+    if (const auto* other = std::get_if<CalendarHeader>(&sheet.header))
+        month = other->monthName.lookup(code).value_or(QString());
+    else if (sheet.calendar == CalendarId::Greg)
         month = gregorianMonth(date.month(), code);
     else if (sheet.calendar == CalendarId::Shamsi)
         month = shamsiMonth(std::get<ShamsiHeader>(sheet.header).month, code);
@@ -272,6 +287,11 @@ QJsonObject MonthLayout::json(const MonthSheet& sheet, QStringView code)
                  {QStringLiteral("monthName"), shamsiMonth(shamsi->month, code)},
                  {QStringLiteral("year"), shamsi->year},
                  {QStringLiteral("days"), shamsi->dayInMonth}};
+    } else if (const auto* other = std::get_if<CalendarHeader>(&sheet.header)) {
+        month = {{QStringLiteral("month"), other->date->month},
+                 {QStringLiteral("monthName"), other->monthName.lookup(code).value_or(QString())},
+                 {QStringLiteral("year"), other->date->year},
+                 {QStringLiteral("days"), other->dayInMonth}};
     } else {
         const QDate first = sheet.first();
         month = {{QStringLiteral("month"), first.month()},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
+#include "calendars/calendar_registry.h"
 #include "occasions/occasions.h"
 
 #include <QDate>
@@ -18,15 +19,16 @@ struct MonthSheet
 {
     CalendarId calendar = CalendarId::Greg;
     Grid grid; // Sunday to Saturday, 28 to 42 cells
-    std::variant<GregHeader, OrvelHeader, ShamsiHeader> header;
+    std::variant<GregHeader, OrvelHeader, ShamsiHeader, CalendarHeader> header;
     QMap<QDate, QList<Occasion>> occasions; // of the month's days only, not of the fillers
 
     QDate first() const;
     QDate last() const;
 
     // The month of `calendar` around `selected`, as the month view builds it.
-    // Precondition: JalaliDate::supports(selected).
-    static MonthSheet around(QDate selected, CalendarId calendar);
+    // Precondition: calendars.get(calendar).supports(selected).
+    static MonthSheet around(QDate selected, CalendarId calendar,
+                             const CalendarRegistry& calendars = CalendarRegistry::standard());
 };
 
 // Precondition for every function: LangCode::isKnown(code).

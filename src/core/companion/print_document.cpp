@@ -76,6 +76,10 @@ PrintYears::Span monthOf(CalendarId calendar, const MonthGrids& grids)
         return {grids.shamsi.header.first, grids.shamsi.header.last};
     case CalendarId::Greg:
         break;
+    default: {
+        const CalendarHeader h = grids.more.value(calendar).header;
+        return {h.first, h.last};
+    }
     }
     return {grids.greg.header.first, grids.greg.header.last};
 }
@@ -83,11 +87,16 @@ PrintYears::Span monthOf(CalendarId calendar, const MonthGrids& grids)
 // An occasion's dates: in a year's lists the printed calendar's as the holy-days list writes it
 // (year/month/day) for the Gregorian and Shamsi calendars; otherwise, and for the other
 // calendars, the day and month.
-QStringList datesOf(QDate date, const QList<CalendarId>& calendars, QStringView lang, bool yearList)
+QStringList datesOf(QDate date, const QList<CalendarId>& calendars, QStringView lang, bool yearList,
+                    const CalendarRegistry& registry)
 {
     QStringList dates;
     for (CalendarId calendar : calendars) {
-        if (yearList && dates.isEmpty() && calendar != CalendarId::Orvel)
+        if (!registry.get(calendar).supports(date))
+            dates.append(QString());
+        else if (!CalendarRegistry::hasOwnLayout(calendar))
+            dates.append(PrintYears::dayName(date, calendar, lang, registry));
+        else if (yearList && dates.isEmpty() && calendar != CalendarId::Orvel)
             dates.append(
                 OrvelHolyDaysDisplay::findDateFormate(date, calendar == CalendarId::Shamsi, lang));
         else
@@ -98,12 +107,12 @@ QStringList datesOf(QDate date, const QList<CalendarId>& calendars, QStringView 
 
 QList<PrintedOccasion> occasionLines(const OccasionMap& occasions, PrintYears::Span span,
                                      const QList<CalendarId>& calendars, QStringView lang,
-                                     bool yearList)
+                                     bool yearList, const CalendarRegistry& registry)
 {
     QList<PrintedOccasion> lines;
     for (auto it = occasions.lowerBound(span.first);
          it != occasions.cend() && it.key() <= span.last; ++it) {
-        const QStringList dates = datesOf(it.key(), calendars, lang, yearList);
+        const QStringList dates = datesOf(it.key(), calendars, lang, yearList, registry);
         for (const Occasion& occasion : it.value())
             lines.append({it.key(), occasion.kind, occasion.textIn(lang), dates});
     }
@@ -111,9 +120,10 @@ QList<PrintedOccasion> occasionLines(const OccasionMap& occasions, PrintYears::S
 }
 
 std::optional<PrintedMonth> monthPage(QDate date, const QList<CalendarId>& calendars,
-                                      const OccasionMap& occasions, QStringView lang)
+                                      const OccasionMap& occasions, QStringView lang,
+                                      const CalendarRegistry& registry)
 {
-    const std::optional<MonthGrids> grids = MonthGrids::build(date);
+    const std::optional<MonthGrids> grids = MonthGrids::build(date, registry);
     if (!grids)
         return std::nullopt;
     PrintedMonth month;
@@ -124,7 +134,7 @@ std::optional<PrintedMonth> monthPage(QDate date, const QList<CalendarId>& calen
     // A month at either end of the supported dates lists the days its table shows.
     const PrintYears::Span shown{qMax(days.first, JalaliDate::firstGregorian()),
                                  qMin(days.last, JalaliDate::lastGregorian())};
-    month.occasions = occasionLines(occasions, shown, calendars, lang, false);
+    month.occasions = occasionLines(occasions, shown, calendars, lang, false, registry);
     return month;
 }
 
@@ -136,7 +146,8 @@ QString yearsText(int first, int last, QStringView lang)
     return CalendarNames::digits(text, lang);
 }
 
-QList<PrintedYearLine> coverLines(CalendarId calendar, PrintYears::Span span, QStringView lang)
+QList<PrintedYearLine> coverLines(CalendarId calendar, PrintYears::Span span, QStringView lang,
+                                  const CalendarRegistry& registry)
 {
     const JalaliDate shamsiFirst = *JalaliDate::fromGregorian(span.first);
     const JalaliDate shamsiLast = *JalaliDate::fromGregorian(span.last);
@@ -161,11 +172,21 @@ QList<PrintedYearLine> coverLines(CalendarId calendar, PrintYears::Span span, QS
         return {shamsi, yahya, adam, greg};
     case CalendarId::Greg:
         break;
+    default: {
+        // Any other registered calendar's year leads, the three others follow.
+        const CalendarSystem& system = registry.get(calendar);
+        const PrintedYearLine own{
+            inLanguage(system.name(), lang),
+            yearsText(system.fromDate(span.first)->year, system.fromDate(span.last)->year, lang),
+            true};
+        return {own, greg, yahya, adam, shamsi};
+    }
     }
     return {greg, yahya, adam, shamsi};
 }
 
-PrintDocument frame(const QList<CalendarId>& calendars, QStringView lang)
+PrintDocument frame(const QList<CalendarId>& calendars, QStringView lang,
+                    const CalendarRegistry& registry)
 {
     PrintDocument document;
     document.lang = lang.toString();
@@ -174,58 +195,59 @@ PrintDocument frame(const QList<CalendarId>& calendars, QStringView lang)
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     for (std::size_t i = 0; i < 4; ++i)
         document.legend[i] = labels.legend[i].trimmed();
-    // The calendars as the calendar-order screen names them: 1 Gregorian, 2 Orvel, 3 Shamsi.
-    const QStringList names = OrvelEqu::selectCalendar(lang).value_or(QStringList());
-    document.dateHeadings[std::size_t(CalendarId::Orvel)] = names.value(2).trimmed();
-    document.dateHeadings[std::size_t(CalendarId::Greg)] = names.value(1).trimmed();
-    document.dateHeadings[std::size_t(CalendarId::Shamsi)] = names.value(3).trimmed();
+    // The calendars as the calendar-order screen names them.
+    for (const CalendarSystem* calendar : registry.all())
+        document.dateHeadings[std::size_t(calendar->id())] = inLanguage(calendar->name(), lang);
     return document;
 }
 } // namespace
 
 std::optional<PrintDocument> PrintDocument::ofMonth(QDate date, const QList<CalendarId>& calendars,
-                                                    QStringView lang)
+                                                    QStringView lang,
+                                                    const CalendarRegistry& registry)
 {
     if (calendars.isEmpty() || !MonthGrids::supports(date))
         return std::nullopt;
     // Every table's days lie within 45 days of the date (MonthGrids::supports).
     const OccasionMap occasions = Occasions::between(date.addDays(-45), date.addDays(45));
-    std::optional<PrintedMonth> page = monthPage(date, calendars, occasions, lang);
+    std::optional<PrintedMonth> page = monthPage(date, calendars, occasions, lang, registry);
     if (!page)
         return std::nullopt;
-    PrintDocument document = frame(calendars, lang);
+    PrintDocument document = frame(calendars, lang, registry);
     document.months.append(std::move(*page));
     return document;
 }
 
 std::optional<PrintDocument> PrintDocument::ofYear(int year, const QList<CalendarId>& calendars,
-                                                   QStringView lang)
+                                                   QStringView lang,
+                                                   const CalendarRegistry& registry)
 {
     if (calendars.isEmpty())
         return std::nullopt;
     const CalendarId calendar = calendars.first();
-    const std::optional<PrintYears::Span> span = PrintYears::span(calendar, year);
+    const std::optional<PrintYears::Span> span = PrintYears::span(calendar, year, registry);
     if (!span || !MonthGrids::supports(span->first) || !MonthGrids::supports(span->last))
         return std::nullopt;
 
-    PrintDocument document = frame(calendars, lang);
+    PrintDocument document = frame(calendars, lang, registry);
     const OccasionMap occasions =
         Occasions::between(span->first.addDays(-45), span->last.addDays(45));
     for (int month = 1; month <= 12; ++month) {
-        const std::optional<QDate> start = PrintYears::monthStart(calendar, year, month);
+        const std::optional<QDate> start = PrintYears::monthStart(calendar, year, month, registry);
         std::optional<PrintedMonth> page =
-            start ? monthPage(*start, calendars, occasions, lang) : std::nullopt;
+            start ? monthPage(*start, calendars, occasions, lang, registry) : std::nullopt;
         if (!page)
             return std::nullopt;
         document.months.append(std::move(*page));
     }
 
     PrintedYear printed;
-    printed.cover = coverLines(calendar, *span, lang);
+    printed.cover = coverLines(calendar, *span, lang, registry);
     const QStringList titles = OrvelEqu::orvelYearEvents(lang).value_or(QStringList());
     for (OccasionKind kind : kAllOccasionKinds)
         printed.listTitles[std::size_t(kind)] = titles.value(int(kind) + 1).trimmed();
-    for (const PrintedOccasion& line : occasionLines(occasions, *span, calendars, lang, true))
+    for (const PrintedOccasion& line :
+         occasionLines(occasions, *span, calendars, lang, true, registry))
         printed.lists[std::size_t(line.kind)].append(line);
     const PrintedYearLine& head = printed.cover.first();
     document.running =
@@ -248,7 +270,8 @@ std::optional<Paper> paperFromName(QStringView name)
     return std::nullopt;
 }
 
-std::optional<PrintYears::Span> PrintYears::span(CalendarId calendar, int year)
+std::optional<PrintYears::Span> PrintYears::span(CalendarId calendar, int year,
+                                                 const CalendarRegistry& calendars)
 {
     Span span;
     switch (calendar) {
@@ -268,6 +291,19 @@ std::optional<PrintYears::Span> PrintYears::span(CalendarId calendar, int year)
         span = {qaina.addDays(-5), qaina.addDays(12 * 30 - 1)};
         break;
     }
+    default: {
+        const CalendarSystem& system = calendars.get(calendar);
+        if (year < 1 || year > 9999)
+            return std::nullopt;
+        const int months = system.monthsInYear(year);
+        const std::optional<QDate> first = system.toDate({year, 1, 1});
+        const std::optional<QDate> last =
+            system.toDate({year, months, system.daysInMonth(year, months)});
+        if (!first || !last)
+            return std::nullopt;
+        span = {*first, *last};
+        break;
+    }
     }
     if (!span.first.isValid() || !JalaliDate::supports(span.first) ||
         !JalaliDate::supports(span.last))
@@ -275,9 +311,10 @@ std::optional<PrintYears::Span> PrintYears::span(CalendarId calendar, int year)
     return span;
 }
 
-std::optional<QDate> PrintYears::monthStart(CalendarId calendar, int year, int month)
+std::optional<QDate> PrintYears::monthStart(CalendarId calendar, int year, int month,
+                                            const CalendarRegistry& calendars)
 {
-    const std::optional<Span> whole = span(calendar, year);
+    const std::optional<Span> whole = span(calendar, year, calendars);
     if (!whole || month < 1 || month > 12)
         return std::nullopt;
     switch (calendar) {
@@ -287,12 +324,14 @@ std::optional<QDate> PrintYears::monthStart(CalendarId calendar, int year, int m
         return JalaliDate{year, month, 1}.toGregorian();
     case CalendarId::Orvel:
         break;
+    default:
+        return calendars.get(calendar).toDate({year, month, 1});
     }
     // Month 1 opens with the five extra days; every later month is 30 days after the one before.
     return month == 1 ? whole->first : whole->first.addDays(5 + (month - 1) * 30);
 }
 
-int PrintYears::yearOf(CalendarId calendar, QDate date)
+int PrintYears::yearOf(CalendarId calendar, QDate date, const CalendarRegistry& calendars)
 {
     switch (calendar) {
     case CalendarId::Greg:
@@ -301,6 +340,12 @@ int PrintYears::yearOf(CalendarId calendar, QDate date)
         return JalaliDate::fromGregorian(date)->year;
     case CalendarId::Orvel:
         break;
+    default: {
+        // Before the calendar's first day: its first year.
+        const std::optional<CalendarDate> d = calendars.get(calendar).fromDate(date);
+        return d ? d->year
+                 : calendars.get(calendar).fromDate(calendars.get(calendar).first())->year;
+    }
     }
     // The Orvel year counted by the date's Gregorian year, the one before or the one after.
     // Where Qaina falls on 1 January of a leap year (centuries away from the forms' years), the
@@ -314,7 +359,8 @@ int PrintYears::yearOf(CalendarId calendar, QDate date)
     return year;
 }
 
-QString PrintYears::dayName(QDate date, CalendarId calendar, QStringView lang)
+QString PrintYears::dayName(QDate date, CalendarId calendar, QStringView lang,
+                            const CalendarRegistry& calendars)
 {
     int day = date.day();
     QString month;
@@ -332,6 +378,13 @@ QString PrintYears::dayName(QDate date, CalendarId calendar, QStringView lang)
         const OrvelDateRecord o = OrvelDateBuilder::createOrvelDate(date);
         day = o.day;
         month = CalendarNames::orvelMonth(o.month, lang);
+        break;
+    }
+    default: {
+        const CalendarSystem& system = calendars.get(calendar);
+        const CalendarDate d = *system.fromDate(date);
+        day = d.day;
+        month = system.monthName(d.year, d.month).lookup(lang).value_or(QString());
         break;
     }
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calendars/calendar_id.h"
+#include "calendars/calendar_registry.h"
 #include "occasions/occasion_kind.h"
 #include "screens/layout_metrics.h"
 
@@ -82,24 +83,26 @@ struct PrintedYear
 struct PrintDocument
 {
     QString lang;
-    QList<CalendarId> calendars;         // shown, in order; the first is the printed calendar
-    QString title;                       // the application's title
-    QString running;                     // the running head of a year's pages ("2024 Gregorian")
-    std::array<QString, 4> legend;       // religious occasion, minor, first of month, major
-    std::array<QString, 4> dateHeadings; // column heading of each calendar's dates, by CalendarId
-    std::optional<PrintedYear> year;     // a year: cover first and lists last
+    QList<CalendarId> calendars;   // shown, in order; the first is the printed calendar
+    QString title;                 // the application's title
+    QString running;               // the running head of a year's pages ("2024 Gregorian")
+    std::array<QString, 4> legend; // religious occasion, minor, first of month, major
+    std::array<QString, kCalendarCount> dateHeadings; // each calendar's dates' heading, by id
+    std::optional<PrintedYear> year;                  // a year: cover first and lists last
     QList<PrintedMonth> months;
 
     // The month page of `date`: the tables of `calendars` around it, as the month view shows
     // them when `date` is selected. No value when a table would leave the supported dates
     // (MonthGrids::supports). Precondition: calendars holds 1 to 3 different calendars and
     // LangCode::isKnown(lang).
-    static std::optional<PrintDocument> ofMonth(QDate date, const QList<CalendarId>& calendars,
-                                                QStringView lang);
+    static std::optional<PrintDocument>
+    ofMonth(QDate date, const QList<CalendarId>& calendars, QStringView lang,
+            const CalendarRegistry& registry = CalendarRegistry::standard());
     // The year `year` of the first of `calendars` (see PrintYears): a cover, its twelve month
     // pages and its occasion lists. No value when a month of it cannot be built.
-    static std::optional<PrintDocument> ofYear(int year, const QList<CalendarId>& calendars,
-                                               QStringView lang);
+    static std::optional<PrintDocument>
+    ofYear(int year, const QList<CalendarId>& calendars, QStringView lang,
+           const CalendarRegistry& registry = CalendarRegistry::standard());
 };
 
 // The years of the three calendars as a printed year takes them.
@@ -115,15 +118,20 @@ struct Span
     QDate last;
 };
 // No value when the span leaves the dates the calendars support.
-std::optional<Span> span(CalendarId calendar, int year);
+// Any other registered calendar's year runs from day 1 of its month 1 to the end of its last month.
+std::optional<Span> span(CalendarId calendar, int year,
+                         const CalendarRegistry& calendars = CalendarRegistry::standard());
 // The first day of month 1..12 of the year: what the month view selects on paging to it (for
 // Orvel month 1, the first of the five extra days before it).
-std::optional<QDate> monthStart(CalendarId calendar, int year, int month);
+std::optional<QDate> monthStart(CalendarId calendar, int year, int month,
+                                const CalendarRegistry& calendars = CalendarRegistry::standard());
 // The year of `calendar` that holds `date`, counted as span() counts it.
 // Precondition: JalaliDate::supports(date).
-int yearOf(CalendarId calendar, QDate date);
+int yearOf(CalendarId calendar, QDate date,
+           const CalendarRegistry& calendars = CalendarRegistry::standard());
 // The day of `date` in a calendar as the month lists name it: "16 July", "26 Tir", "1 Daula",
 // "3 Panja", in the language's digits.
 // Precondition: JalaliDate::supports(date).
-QString dayName(QDate date, CalendarId calendar, QStringView lang);
+QString dayName(QDate date, CalendarId calendar, QStringView lang,
+                const CalendarRegistry& calendars = CalendarRegistry::standard());
 } // namespace PrintYears

@@ -2,13 +2,25 @@
 // The calendar-order rules (see choose_calendar_state.h).
 #include "screens/choose_calendar_state.h"
 
+#include "calendars/calendar_registry.h"
+#include "settings/lunar_adjustment.h"
 #include "settings/user_set.h"
+#include "text/local_number.h"
+
 #include "text/orvel_equivalent.h"
+#include <cstdlib>
 
 namespace {
-constexpr int noneItem = 3;
-constexpr std::array<CalendarId, 3> itemCalendars = {CalendarId::Greg, CalendarId::Orvel,
-                                                     CalendarId::Shamsi};
+// The drop-downs offer the registered calendars in the registry's order, then none.
+const QList<CalendarId>& itemCalendars()
+{
+    static const QList<CalendarId> ids = CalendarRegistry::standard().ids();
+    return ids;
+}
+int noneItem()
+{
+    return int(itemCalendars().size());
+}
 } // namespace
 
 MyChooseCalendarState::MyChooseCalendarState(CalenderKind& kind, Store store, QObject* parent)
@@ -29,38 +41,42 @@ MyChooseCalendarState::MyChooseCalendarState(CalenderKind& kind, Store store, QO
     }
 }
 
-QList<int> MyChooseCalendarState::itemPositions(int slot)
+int MyChooseCalendarState::itemCount(int slot)
 {
-    if (slot == 0)
-        return {1, 2, 3};
-    return {1, 2, 3, 4};
+    return noneItem() + (slot == 0 ? 0 : 1);
 }
 
 QStringList MyChooseCalendarState::itemTexts(int slot, QStringView lang)
 {
-    const QStringList all = OrvelEqu::selectCalendar(lang).value_or(QStringList());
+    // The catalog holds the hint, the first three calendars and none, padded for the
+    // drop-down; a calendar registered after them is padded alike.
+    const QStringList catalog = OrvelEqu::selectCalendar(lang).value_or(QStringList());
+    const qsizetype catalogCalendars = catalog.size() - 2;
     QStringList texts;
-    for (int position : itemPositions(slot))
-        texts.append(all.value(position));
+    for (qsizetype i = 0; i < itemCalendars().size(); ++i) {
+        const CalendarSystem& calendar = CalendarRegistry::standard().get(itemCalendars().at(i));
+        texts.append(i < catalogCalendars
+                         ? catalog.value(i + 1)
+                         : QStringLiteral("  ") + calendar.name().lookup(lang).value_or(QString()));
+    }
+    if (slot != 0)
+        texts.append(catalog.value(catalog.size() - 1));
     return texts;
 }
 
 CalendarPick MyChooseCalendarState::pickOfItem(int itemIndex)
 {
-    if (itemIndex >= 0 && itemIndex < int(itemCalendars.size()))
-        return itemCalendars[std::size_t(itemIndex)];
+    if (itemIndex >= 0 && itemIndex < noneItem())
+        return itemCalendars().at(itemIndex);
     return std::nullopt;
 }
 
 int MyChooseCalendarState::itemOfPick(const CalendarPick& pick)
 {
     if (!pick)
-        return noneItem;
-    for (std::size_t i = 0; i < itemCalendars.size(); ++i) {
-        if (itemCalendars[i] == *pick)
-            return int(i);
-    }
-    return noneItem;
+        return noneItem();
+    const qsizetype i = itemCalendars().indexOf(*pick);
+    return i < 0 ? noneItem() : int(i);
 }
 
 QList<CalendarId>
@@ -85,7 +101,7 @@ std::optional<int> MyChooseCalendarState::shownItem(int slot) const
 
 void MyChooseCalendarState::pick(int slot, int itemIndex)
 {
-    if (slot < 0 || slot >= slotCount || itemIndex < 0 || itemIndex >= itemPositions(slot).size())
+    if (slot < 0 || slot >= slotCount || itemIndex < 0 || itemIndex >= itemCount(slot))
         return;
     apply([&] {
         m_picks[std::size_t(slot)] = pickOfItem(itemIndex);
@@ -94,5 +110,65 @@ void MyChooseCalendarState::pick(int slot, int itemIndex)
         // The running application uses the new list whether or not it is stored; a failed
         // write is kept for the screen to say that it will not be remembered.
         m_storeFailed = !m_store(ids);
+    });
+}
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// Items of the adjustment drop-down, from the least to the greatest number of days.
+constexpr int kLeastAdjustment = -2;
+constexpr int kAdjustmentItems = 5;
+} // namespace
+
+void MyChooseCalendarState::attachAdjustment(CalendarRegistry& calendars, AdjustmentStore store)
+{
+    m_calendars = &calendars;
+    if (!store)
+        store = [](int days) { return LunarAdjustment::write(days); };
+    m_adjustmentStore = std::move(store);
+}
+
+QStringList MyChooseCalendarState::adjustmentTexts(QStringView lang)
+{
+    QStringList texts;
+    for (int i = 0; i < kAdjustmentItems; ++i) {
+        const int days = kLeastAdjustment + i;
+        // A true minus sign, a plus for the later days; digits of the language.
+        const QString sign = days < 0   ? QStringLiteral("\u2212")
+                             : days > 0 ? QStringLiteral("+")
+                                        : QString();
+        texts.append(u"  "_s + sign +
+                     LocalNum::convertEntoFaAr(QString::number(std::abs(days)), lang));
+    }
+    return texts;
+}
+
+QString MyChooseCalendarState::adjustmentLabel(QStringView lang)
+{
+    const CalendarSystem& lunar =
+        CalendarRegistry::standard().get(CalendarRegistry::adjustableCalendar());
+    const LangText label{u"%1 calendar: move its days by"_s,
+                         u"تقویم %1: جابه‌جایی روزها"_s,
+                         u"التقويم %1: إزاحة الأيام"_s};
+    return label.lookup(lang).value_or(QString()).arg(
+        lunar.name().lookup(lang).value_or(QString()));
+}
+
+std::optional<int> MyChooseCalendarState::adjustmentItem() const
+{
+    if (!m_calendars)
+        return std::nullopt;
+    return m_calendars->lunarAdjustment() - kLeastAdjustment;
+}
+
+void MyChooseCalendarState::pickAdjustment(int itemIndex)
+{
+    if (!m_calendars || itemIndex < 0 || itemIndex >= kAdjustmentItems)
+        return;
+    apply([&] {
+        const int days = kLeastAdjustment + itemIndex;
+        m_calendars->setLunarAdjustment(days);
+        m_storeFailed = !m_adjustmentStore(days);
     });
 }

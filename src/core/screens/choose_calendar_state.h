@@ -29,15 +29,16 @@ public:
 
     static constexpr int slotCount = 3;
 
-    // The items of a drop-down as positions in the catalog's list (0 is the hint): the first
-    // offers Gregorian, Orvel and Shamsi; the second and third also offer none.
-    static QList<int> itemPositions(int slot);
-    // The texts of those items, in the catalog's language.
+    // The items of a drop-down: every registered calendar in the registry's order (Gregorian,
+    // Orvel, Shamsi, then those registered after them); the second and third also offer none,
+    // last.
+    static int itemCount(int slot);
+    // The texts of those items, in the language.
     static QStringList itemTexts(int slot, QStringView lang);
-    // The pick of an item by its position in the drop-down's own list: 0 Gregorian, 1 Orvel,
-    // 2 Shamsi, anything else none.
+    // The pick of an item by its position in the drop-down's own list: a calendar, anything
+    // past the calendars none.
     static CalendarPick pickOfItem(int itemIndex);
-    // The drop-down position of a pick (none is position 3).
+    // The drop-down position of a pick (none is the position after the calendars).
     static int itemOfPick(const CalendarPick& pick);
 
     // Picks in the order of the drop-downs, skipping none and unpicked ones; Gregorian alone
@@ -57,9 +58,27 @@ public:
     // Whether the last pick could not be stored: it holds until the application ends.
     bool storeFailed() const { return m_storeFailed; }
 
+    // --- the whole-day adjustment of the registry's adjustable (lunar) calendar ----------------
+    // Writes the adjustment to the settings store; true when stored.
+    using AdjustmentStore = std::function<bool(int)>;
+    // Lets the screen show and change the adjustment of `calendars`, which must outlive the
+    // state. `store` defaults to the application's settings store.
+    void attachAdjustment(CalendarRegistry& calendars, AdjustmentStore store = {});
+    // Items -2 .. 2 days, in the language's digits, and the drop-down's label naming the
+    // calendar they move.
+    static QStringList adjustmentTexts(QStringView lang);
+    static QString adjustmentLabel(QStringView lang);
+    // The item of the adjustment in use; no value until attached.
+    std::optional<int> adjustmentItem() const;
+    // A pick of item `itemIndex` (0 .. 4 for -2 .. 2 days): applied to the registry at once,
+    // so every table and output moves, and stored. Any other index changes nothing.
+    void pickAdjustment(int itemIndex);
+
 private:
     CalenderKind& m_kind;
     Store m_store;
+    CalendarRegistry* m_calendars = nullptr;
+    AdjustmentStore m_adjustmentStore;
     bool m_storeFailed = false;
     std::array<std::optional<CalendarPick>, slotCount> m_picks;
 };

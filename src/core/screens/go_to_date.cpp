@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/go_to_date.h"
 
+#include "calendars/calendar_registry.h"
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_month_events.h"
 #include "calendars/solar_hijri.h"
@@ -63,7 +64,7 @@ std::optional<QDate> GoToDate::fromOrvel(int day, int month, int yahyaYear)
 
 std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView dayText,
                                              QStringView monthText, QStringView yearText,
-                                             QStringView code)
+                                             QStringView code, const CalendarRegistry& calendars)
 {
     const std::optional<int> day = wholeNumber(dayText, 2);
     const std::optional<int> month = wholeNumber(monthText, 2);
@@ -96,6 +97,20 @@ std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView da
         if (!date)
             return message(kOutside, code);
         break;
+    default: {
+        // Any other registered calendar answers through its interface: a month or day its
+        // year does not have is no date, a real one it cannot place lies outside.
+        const CalendarSystem& system = calendars.get(calendar);
+        const CalendarDate typed{*year, *month, *day};
+        if (*year < 1)
+            return message(kOutside, code);
+        if (!system.isValid(typed))
+            return message(kNoSuchDate, code);
+        date = system.toDate(typed);
+        if (!date)
+            return message(kOutside, code);
+        break;
+    }
     }
     if (!MonthGrids::supports(*date))
         return message(kOutside, code);

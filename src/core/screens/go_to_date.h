@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendars/calendar_id.h"
+#include "calendars/calendar_registry.h"
 
 #include <QDate>
 #include <QString>
@@ -16,8 +17,9 @@ namespace GoToDate {
 // the language of `code`: the fields are not whole numbers, the date does not exist (31 Tir is
 // real, 31 Mehr is not; a sixth extra day is not), or it lies outside the dates the tables can
 // show (MonthGrids::supports). Precondition: LangCode::isKnown(code).
-std::variant<QDate, QString> parse(CalendarId calendar, QStringView day, QStringView month,
-                                   QStringView year, QStringView code);
+std::variant<QDate, QString>
+parse(CalendarId calendar, QStringView day, QStringView month, QStringView year, QStringView code,
+      const CalendarRegistry& calendars = CalendarRegistry::standard());
 
 // The Gregorian date of an Orvel date, when it lies in the supported range.
 std::optional<QDate> fromOrvel(int day, int month, int yahyaYear);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/home_state.h"
 
+#include <cctype>
+
 #include "screens/layout_metrics.h"
 #include "screens/my_functions.h"
 #include "screens/orvel_scrolling_text.h"
@@ -9,6 +11,7 @@
 #include "state/trace.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 CellRecord recordOfSelected(const SelectedDayRef& ref)
@@ -109,8 +112,13 @@ void MyHomePageState::keepGridsCurrent()
     const auto outside = [&](const auto& info) {
         return !info || s < info->first || s > info->last;
     };
-    if (!m_grids || outside(d.gregMonth.info) || outside(d.orvelMonth.info) ||
-        outside(d.shamsiMonth.info))
+    bool stale = !m_grids || outside(d.gregMonth.info) || outside(d.orvelMonth.info) ||
+                 outside(d.shamsiMonth.info);
+    if (!stale) {
+        for (const CalendarMonth& month : std::as_const(m_grids->more))
+            stale = stale || s < month.header.first || s > month.header.last;
+    }
+    if (stale)
         getMonthDate();
 }
 
@@ -153,6 +161,17 @@ MyHomePageState::Neighbours MyHomePageState::neighbourMonths(CalendarId calendar
     }
     case CalendarId::Greg:
         break;
+    default: {
+        // Any other registered calendar: the month that ends the day before this one starts,
+        // and the day after its last.
+        const CalendarSystem& system = m_app.calendars.get(calendar);
+        const CalendarHeader h = m_grids->more.value(calendar).header;
+        const QDate before = h.first.addDays(-1);
+        if (!h.date)
+            return {QDate(), system.supports(h.last.addDays(1)) ? system.first() : QDate()};
+        return {system.supports(before) ? system.monthAround(before).first : QDate(),
+                h.last.addDays(1)};
+    }
     }
     const QDate s = selectedDate();
     return {previousMonthEntry(firstOfPreviousMonth(s), QDate(s.year(), s.month(), 1)),
@@ -161,44 +180,32 @@ MyHomePageState::Neighbours MyHomePageState::neighbourMonths(CalendarId calendar
 
 void MyHomePageState::onVisibleOrvelRight()
 {
-    traceLine("CALLBACK: _onVisibleOrvelMonthRight");
-    const Neighbours n = neighbourMonths(CalendarId::Orvel);
-    _onVisibleMonth(n.previous, n.next, CellKind::m);
+    onVisibleRight(CalendarId::Orvel);
 }
 
 void MyHomePageState::onVisibleOrvelLeft()
 {
-    traceLine("CALLBACK: _onVisibleOrvelMonthLeft");
-    const Neighbours n = neighbourMonths(CalendarId::Orvel);
-    _onVisibleMonth(n.next, n.previous, CellKind::m);
+    onVisibleLeft(CalendarId::Orvel);
 }
 
 void MyHomePageState::onVisibleShamsiRight()
 {
-    traceLine("CALLBACK: _onVisibleShamsiMonthRight");
-    const Neighbours n = neighbourMonths(CalendarId::Shamsi);
-    _onVisibleMonth(n.previous, n.next, CellKind::s);
+    onVisibleRight(CalendarId::Shamsi);
 }
 
 void MyHomePageState::onVisibleShamsiLeft()
 {
-    traceLine("CALLBACK: _onVisibleShamsiMonthLeft");
-    const Neighbours n = neighbourMonths(CalendarId::Shamsi);
-    _onVisibleMonth(n.next, n.previous, CellKind::s);
+    onVisibleLeft(CalendarId::Shamsi);
 }
 
 void MyHomePageState::onVisibleGregRight()
 {
-    traceLine("CALLBACK: _onVisibleMonthRight");
-    const Neighbours n = neighbourMonths(CalendarId::Greg);
-    _onVisibleMonth(n.previous, n.next, CellKind::g);
+    onVisibleRight(CalendarId::Greg);
 }
 
 void MyHomePageState::onVisibleGregLeft()
 {
-    traceLine("CALLBACK: _onVisibleMonthLeft");
-    const Neighbours n = neighbourMonths(CalendarId::Greg);
-    _onVisibleMonth(n.next, n.previous, CellKind::g);
+    onVisibleLeft(CalendarId::Greg);
 }
 
 bool MyHomePageState::canMove(CalendarId calendar, bool right) const
@@ -210,28 +217,30 @@ bool MyHomePageState::canMove(CalendarId calendar, bool right) const
     return target.isValid() && MonthGrids::supports(target);
 }
 
+namespace {
+// "CALLBACK: _onVisibleShamsiMonthRight": the trace names the calendar by its key, the
+// Gregorian table (the first there was) by none.
+QByteArray visibleTrace(CalendarId calendar, const char* side)
+{
+    QByteArray name = calendar == CalendarId::Greg ? QByteArray() : calendarKey(calendar).toUtf8();
+    if (!name.isEmpty())
+        name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    return "CALLBACK: _onVisible" + name + "Month" + side;
+}
+} // namespace
+
 void MyHomePageState::onVisibleRight(CalendarId calendar)
 {
-    switch (calendar) {
-    case CalendarId::Orvel:
-        return onVisibleOrvelRight();
-    case CalendarId::Shamsi:
-        return onVisibleShamsiRight();
-    case CalendarId::Greg:
-        return onVisibleGregRight();
-    }
+    traceLine(visibleTrace(calendar, "Right").constData());
+    const Neighbours n = neighbourMonths(calendar);
+    _onVisibleMonth(n.previous, n.next, m_app.calendars.get(calendar).cellKind());
 }
 
 void MyHomePageState::onVisibleLeft(CalendarId calendar)
 {
-    switch (calendar) {
-    case CalendarId::Orvel:
-        return onVisibleOrvelLeft();
-    case CalendarId::Shamsi:
-        return onVisibleShamsiLeft();
-    case CalendarId::Greg:
-        return onVisibleGregLeft();
-    }
+    traceLine(visibleTrace(calendar, "Left").constData());
+    const Neighbours n = neighbourMonths(calendar);
+    _onVisibleMonth(n.next, n.previous, m_app.calendars.get(calendar).cellKind());
 }
 
 void MyHomePageState::pageMonth(CalendarId calendar, bool forward)
@@ -348,7 +357,7 @@ void MyHomePageState::selectDate(QDate date, CalendarId calendar)
     if (!MonthGrids::supports(date))
         return;
     // The record the date's cell carries in that calendar's table, as a tap would pass it.
-    const std::optional<MonthGrids> around = MonthGrids::build(date);
+    const std::optional<MonthGrids> around = MonthGrids::build(date, m_app.calendars);
     onDayTap(around->grid(calendar).value(date));
 }
 

@@ -153,6 +153,17 @@ QString HomeTexts::tableTitle(CalendarId calendar, const MonthGrids& grids, QStr
     }
     case CalendarId::Greg:
         break;
+    default: {
+        // Any other registered calendar: its month name and year, or its name alone before
+        // its first day.
+        const CalendarHeader h = grids.more.value(calendar).header;
+        if (!h.date)
+            return CalendarRegistry::standard().get(calendar).name().lookup(lang).value_or(
+                QString());
+        return digits(h.monthName.lookup(lang).value_or(QString()) + QStringLiteral("  ") +
+                          QString::number(h.date->year),
+                      lang);
+    }
     }
     const QDate first = grids.greg.header.first;
     if (lang == LangCode::ar)
@@ -232,6 +243,7 @@ QString HomeTexts::yearEquivalent(const CellRecord& record, const MonthGrids& gr
     case CellKind::s:
         return gregYearHeader(grids, lang, labels) + orvelYearHeader(grids, lang, labels);
     case CellKind::g:
+    case CellKind::h:
         break;
     }
     return shamsiYearHeader(grids, lang, labels) + orvelYearHeader(grids, lang, labels);
@@ -265,6 +277,11 @@ NameAndDay nameAndDay(CalendarId calendar, QDate date, const MonthGrids& grids, 
         names = {localeOf(LangCode::enUS).toString(date, u"MMM"),
                  localeOf(LangCode::faIR).toString(date, u"MMM"), arabicMonth(date)};
         break;
+    default: {
+        const LangText n = grids.more.value(calendar).header.monthName;
+        names = {n.enUS, n.faIR, n.ar};
+        break;
+    }
     }
     return {names.at(index), cell.dayText};
 }
@@ -283,6 +300,7 @@ QString HomeTexts::getDateEqu(const CellRecord& record, const MonthGrids& grids,
         first = CalendarId::Greg;
         break;
     case CellKind::g:
+    case CellKind::h:
         break;
     }
     const NameAndDay a = nameAndDay(first, record.date, grids, lang);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
+#include "calendars/calendar_registry.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -70,6 +71,8 @@ struct Data
     OrvelMonthInfo& orvelMonth;
     GregMonthInfo& gregMonth;
     ShamsiMonthInfo& shamsiMonth;
+    // Every calendar the tables can show, with the stored lunar adjustment.
+    CalendarRegistry& calendars;
 };
 
 // The application-wide state, created once and kept for the whole run. The start-up date is
@@ -92,8 +95,9 @@ public:
     OrvelMonthInfo orvelMonth;
     GregMonthInfo gregMonth;
     ShamsiMonthInfo shamsiMonth;
+    CalendarRegistry calendars;
     Data data{lang,         divec,      event,     calenderKind, selected,
-              std::nullopt, orvelMonth, gregMonth, shamsiMonth};
+              std::nullopt, orvelMonth, gregMonth, shamsiMonth,  calendars};
 
     const QDateTime todayNow;
     const QDate today;

@@ -10,7 +10,7 @@ std::optional<MonthGrids> OrvelGregShamsiInfo::dateBuilder(Data& data)
     traceLine("CALLBACK: _OrvelDateBuilder");
     if (!data.selected.date)
         return std::nullopt;
-    std::optional<MonthGrids> grids = MonthGrids::build(*data.selected.date);
+    std::optional<MonthGrids> grids = MonthGrids::build(*data.selected.date, data.calendars);
     if (!grids)
         return std::nullopt;
     data.gregMonth.info = grids->greg.header;

@@ -20,10 +20,10 @@ QString text(const LangText& t, const QString& lang)
 } // namespace
 
 GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate selected,
-                               QWidget* parent)
-    : QDialog(parent), m_lang(lang), m_calendar(new QComboBox), m_day(new QLineEdit),
-      m_month(new QComboBox), m_year(new QLineEdit), m_yearLabel(new QLabel), m_error(new QLabel),
-      m_go(new QPushButton)
+                               QWidget* parent, const CalendarRegistry& calendars)
+    : QDialog(parent), m_calendars(calendars), m_lang(lang), m_calendar(new QComboBox),
+      m_day(new QLineEdit), m_month(new QComboBox), m_year(new QLineEdit), m_yearLabel(new QLabel),
+      m_error(new QLabel), m_go(new QPushButton)
 {
     setWindowTitle(text(DateDialogTexts::goToDate(), lang));
     // A dialog of its own, laid out by the toolkit: mirrored for the right-to-left languages.
@@ -32,6 +32,10 @@ GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate s
     m_calendar->addItem(text(DateDialogTexts::orvel(), lang), int(CalendarId::Orvel));
     m_calendar->addItem(CalendarNames::shamsiLabel(lang), int(CalendarId::Shamsi));
     m_calendar->addItem(CalendarNames::gregorianLabel(lang), int(CalendarId::Greg));
+    for (const CalendarSystem* other : calendars.all()) {
+        if (!CalendarRegistry::hasOwnLayout(other->id()))
+            m_calendar->addItem(text(other->name(), lang), int(other->id()));
+    }
     m_calendar->setCurrentIndex(m_calendar->findData(int(calendar)));
     m_day->setMaxLength(2);
     m_year->setMaxLength(4);
@@ -78,9 +82,13 @@ void GoToDateDialog::fillMonths()
 {
     const CalendarId calendar = currentCalendar();
     m_month->clear();
-    const int months = calendar == CalendarId::Orvel ? 13 : 12;
+    const CalendarSystem& system = m_calendars.get(calendar);
+    const bool own = CalendarRegistry::hasOwnLayout(calendar);
+    // The months of a year (no calendar here has years of different month counts).
+    const int months = system.monthsInYear(1);
     for (int m = 1; m <= months; ++m) {
-        const QString name = calendar == CalendarId::Orvel ? CalendarNames::orvelMonth(m, m_lang)
+        const QString name = !own                            ? text(system.monthName(1, m), m_lang)
+                             : calendar == CalendarId::Orvel ? CalendarNames::orvelMonth(m, m_lang)
                              : calendar == CalendarId::Shamsi
                                  ? CalendarNames::shamsiMonth(m, m_lang)
                                  : CalendarNames::gregorianMonth(m, m_lang);
@@ -105,6 +113,13 @@ void GoToDateDialog::showDate(QDate date)
             month = shamsi->month;
             year = shamsi->year;
         }
+    } else if (!CalendarRegistry::hasOwnLayout(currentCalendar())) {
+        // Before a calendar's first day the dialog offers its first day.
+        const CalendarSystem& system = m_calendars.get(currentCalendar());
+        const CalendarDate d = system.fromDate(date).value_or(*system.fromDate(system.first()));
+        day = d.day;
+        month = d.month;
+        year = d.year;
     }
     m_day->setText(CalendarNames::number(day, m_lang));
     m_month->setCurrentIndex(month - 1);
@@ -113,9 +128,9 @@ void GoToDateDialog::showDate(QDate date)
 
 void GoToDateDialog::tryGo()
 {
-    const std::variant<QDate, QString> result =
-        GoToDate::parse(currentCalendar(), m_day->text(),
-                        QString::number(m_month->currentIndex() + 1), m_year->text(), m_lang);
+    const std::variant<QDate, QString> result = GoToDate::parse(
+        currentCalendar(), m_day->text(), QString::number(m_month->currentIndex() + 1),
+        m_year->text(), m_lang, m_calendars);
     if (const QString* message = std::get_if<QString>(&result)) {
         m_error->setText(*message);
         m_error->show();

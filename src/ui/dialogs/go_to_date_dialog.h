@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendars/calendar_id.h"
+#include "calendars/calendar_registry.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -17,8 +18,10 @@ class GoToDateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Starts on `calendar` with the fields showing `selected` in it.
-    GoToDateDialog(const QString& lang, CalendarId calendar, QDate selected, QWidget* parent);
+    // Starts on `calendar` with the fields showing `selected` in it; offers every calendar of
+    // `calendars`, which must outlive the dialog.
+    GoToDateDialog(const QString& lang, CalendarId calendar, QDate selected, QWidget* parent,
+                   const CalendarRegistry& calendars = CalendarRegistry::standard());
 
     QComboBox* calendarBox() const { return m_calendar; }
     QLineEdit* dayField() const { return m_day; }
@@ -36,6 +39,7 @@ private:
     void showDate(QDate date);
     void tryGo();
 
+    const CalendarRegistry& m_calendars;
     QString m_lang;
     QComboBox* m_calendar;
     QLineEdit* m_day;

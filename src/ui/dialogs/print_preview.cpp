@@ -38,13 +38,13 @@ Paper defaultPaper()
 } // namespace
 
 PrintPreview::PrintPreview(QDate date, const QList<CalendarId>& calendars, const QString& lang,
-                           QWidget* parent)
+                           QWidget* parent, const CalendarRegistry& registry)
     : QDialog(parent), m_date(date),
       // The month view shows at least one calendar; the Gregorian one stands in for none.
       m_calendars(calendars.isEmpty() ? QList<CalendarId>{CalendarId::Greg} : calendars),
-      m_lang(lang), m_month(PrintDocument::ofMonth(date, m_calendars, lang)),
-      m_year(
-          PrintDocument::ofYear(PrintYears::yearOf(m_calendars.first(), date), m_calendars, lang)),
+      m_lang(lang), m_month(PrintDocument::ofMonth(date, m_calendars, lang, registry)),
+      m_year(PrintDocument::ofYear(PrintYears::yearOf(m_calendars.first(), date, registry),
+                                   m_calendars, lang, registry)),
       m_printer(QPrinter::HighResolution), m_scope(new QComboBox), m_paper(new QComboBox),
       m_print(new QPushButton), m_export(new QPushButton),
       m_preview(new QPrintPreviewWidget(&m_printer, this))

@@ -6,6 +6,7 @@
 // QPrintPreviewDialog is made of) with controls of our own, in the three languages.
 #pragma once
 
+#include "calendars/calendar_registry.h"
 #include "companion/print_document.h"
 
 #include <QDialog>
@@ -22,8 +23,10 @@ class PrintPreview : public QDialog
     Q_OBJECT
 public:
     // `date` is the selected date, `calendars` the shown ones in order.
+    // `registry` gives the calendars their adjustment (the lunar one's).
     PrintPreview(QDate date, const QList<CalendarId>& calendars, const QString& lang,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr,
+                 const CalendarRegistry& registry = CalendarRegistry::standard());
 
     enum class Scope
     {

@@ -170,8 +170,8 @@ void MyHomePage::start()
 
 PrintPreview* MyHomePage::openPrintPreview(bool forExport)
 {
-    auto* preview =
-        new PrintPreview(m_state.selectedDate(), m_state.display(), m_state.lang(), this);
+    auto* preview = new PrintPreview(m_state.selectedDate(), m_state.display(), m_state.lang(),
+                                     this, m_state.data().calendars);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     (forExport ? preview->exportButton() : preview->printButton())->setDefault(true);
     preview->open();
@@ -370,7 +370,7 @@ GoToDateDialog* MyHomePage::openGoToDate()
     const QList<CalendarId> display = m_state.display();
     auto* dialog =
         new GoToDateDialog(m_state.lang(), display.isEmpty() ? CalendarId::Greg : display.first(),
-                           m_state.selectedDate(), this);
+                           m_state.selectedDate(), this, m_state.data().calendars);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &GoToDateDialog::dateChosen, this, &MyHomePage::goTo);
     dialog->open();

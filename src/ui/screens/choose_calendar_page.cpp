@@ -12,6 +12,7 @@ ChooseCalendarPage::ChooseCalendarPage(Data& data, MyChooseCalendarState::Store 
       m_state(data.calenderKind, std::move(store)), m_instruction(new TextLabel),
       m_ok(new RaisedButton)
 {
+    m_state.attachAdjustment(data.calendars);
     setWindowTitle(windowTitleText());
     titleBar()->setTitle(OrvelEqu::calendarDisplay(lang()).value_or(QStringList()).value(0));
     createRows();
@@ -49,6 +50,16 @@ void ChooseCalendarPage::createRows()
         drop->setBold(true);
         m_drops[std::size_t(slot)] = drop;
     }
+    // The lunar calendar's adjustment, under the three drop-downs.
+    m_adjustLabel = new TextLabel;
+    m_adjustLabel->setText(MyChooseCalendarState::adjustmentLabel(code));
+    m_adjustLabel->setAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+    m_adjustLabel->setWordWrap(true);
+    m_adjust = new DropDown;
+    m_adjust->setItems(MyChooseCalendarState::adjustmentTexts(code));
+    m_adjust->setAccessibleName(MyChooseCalendarState::adjustmentLabel(code));
+    m_adjust->setTextAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+    m_adjust->setBold(true);
     m_ok->setCaption(OrvelEqu::alertOk(code).value_or(QStringLiteral("OK")));
 }
 
@@ -82,6 +93,13 @@ void ChooseCalendarPage::layOut()
         col->addLayout(indent);
         m_indents[std::size_t(slot)] = indent;
     }
+    gap(20);
+    col->addWidget(m_adjustLabel);
+    m_adjustIndent = new QHBoxLayout;
+    m_adjustIndent->setContentsMargins(placed == Qt::AlignRight ? 0 : 20, 0,
+                                       placed == Qt::AlignRight ? 20 : 0, 0);
+    m_adjustIndent->addWidget(m_adjust);
+    col->addLayout(m_adjustIndent);
     m_gapBeforeOk = gap(50);
     col->addWidget(m_ok, 0, Qt::AlignHCenter);
     col->addStretch(1);
@@ -97,6 +115,11 @@ void ChooseCalendarPage::connectInput()
                 Q_EMIT choiceNotRemembered();
         });
     }
+    connect(m_adjust, &QComboBox::activated, this, [this](int index) {
+        m_state.pickAdjustment(index);
+        if (m_state.storeFailed())
+            Q_EMIT choiceNotRemembered();
+    });
     connect(m_ok, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
     connect(&m_state, &ScreenState::changed, this, &ChooseCalendarPage::render);
 }
@@ -106,7 +129,8 @@ void ChooseCalendarPage::setUpTabOrder()
     setTabOrder(titleBar()->backButton(), m_drops[0]);
     setTabOrder(m_drops[0], m_drops[1]);
     setTabOrder(m_drops[1], m_drops[2]);
-    setTabOrder(m_drops[2], m_ok);
+    setTabOrder(m_drops[2], m_adjust);
+    setTabOrder(m_adjust, m_ok);
 }
 
 void ChooseCalendarPage::applyWidth(double width)
@@ -123,6 +147,9 @@ void ChooseCalendarPage::applyWidth(double width)
         m_drops[std::size_t(slot)]->setPixelSize(sizes.smallTextSize);
         m_drops[std::size_t(slot)]->setArrowSize(sizes.iconSize);
     }
+    m_adjustLabel->setPixelSize(sizes.textSize);
+    m_adjust->setPixelSize(sizes.smallTextSize);
+    m_adjust->setArrowSize(sizes.iconSize);
     m_ok->setPixelSize(sizes.textSize);
     column()->invalidate();
 }
@@ -131,4 +158,5 @@ void ChooseCalendarPage::render()
 {
     for (int slot = 0; slot < 3; ++slot)
         m_drops[std::size_t(slot)]->showItem(m_state.shownItem(slot).value_or(-1));
+    m_adjust->showItem(m_state.adjustmentItem().value_or(-1));
 }

@@ -25,6 +25,7 @@ public:
     const MyChooseCalendarState& state() const { return m_state; }
     TextLabel* rowLabel(int slot) const { return m_labels.at(std::size_t(slot)); }
     DropDown* drop(int slot) const { return m_drops.at(std::size_t(slot)); }
+    DropDown* adjustmentDrop() const { return m_adjust; }
     RaisedButton* okButton() const { return m_ok; }
 
 protected:
@@ -45,6 +46,9 @@ private:
     std::array<TextLabel*, 3> m_labels{};
     std::array<DropDown*, 3> m_drops{};
     std::array<QHBoxLayout*, 3> m_indents{};
+    TextLabel* m_adjustLabel = nullptr;
+    DropDown* m_adjust = nullptr;
+    QHBoxLayout* m_adjustIndent = nullptr;
     RaisedButton* m_ok;
     QSpacerItem* m_gapBeforeOk;
 };
