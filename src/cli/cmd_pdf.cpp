@@ -112,10 +112,10 @@ int runPdf(const ParsedArgs& parsed, Context& context)
         throw UsageError{QStringLiteral("missing YEAR")};
     Cli::expectPositional(parsed, 1);
     const CalendarRegistry registry(context.lunarAdjustment);
-    const std::optional<CalendarId> calendar = Cli::calendar(parsed);
-    const int year = CalendarRegistry::hasOwnLayout(*calendar)
-                         ? Cli::formYear(parsed.positional.first(), *calendar == CalendarId::Shamsi)
-                         : otherYear(parsed.positional.first(), registry.get(*calendar));
+    const CalendarId calendar = Cli::calendar(parsed);
+    const int year = CalendarRegistry::hasOwnLayout(calendar)
+                         ? Cli::formYear(parsed.positional.first(), calendar == CalendarId::Shamsi)
+                         : otherYear(parsed.positional.first(), registry.get(calendar));
     std::optional<int> month;
     if (const std::optional<QString> text = parsed.value(QStringLiteral("--month"))) {
         month = Cli::number(*text, 2);
@@ -140,7 +140,7 @@ int runPdf(const ParsedArgs& parsed, Context& context)
     std::optional<PrintDocument> document;
     if (month) {
         if (const std::optional<QDate> start =
-                PrintYears::monthStart(*calendar, year, *month, registry))
+                PrintYears::monthStart(calendar, year, *month, registry))
             document = PrintDocument::ofMonth(*start, calendars, code, registry);
     } else {
         document = PrintDocument::ofYear(year, calendars, code, registry);
