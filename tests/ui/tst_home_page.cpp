@@ -192,7 +192,11 @@ private Q_SLOTS:
     void tickerHidesWithinTheYear()
     {
         Screen s(d(2024, 11, 10), LangCode::enUS, {CalendarId::Greg}, 1100, d(2024, 6, 10));
+        // Tall enough for the ticker to be in view: below the window's edge it takes no timer.
+        s.window->resize(1100, 1300);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ScrollingTicker* ticker = s.home()->ticker();
+        QVERIFY(!ticker->visibleRegion().isEmpty());
         QVERIFY(ticker->isVisible());
         QVERIFY(ticker->text().startsWith(QStringLiteral("Next Month >>")));
         QVERIFY(ticker->isRunning());
@@ -202,6 +206,51 @@ private Q_SLOTS:
         QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton); // January 2025: reload
         QCOMPARE(s.state.event.year(), 2025);
         QVERIFY(ticker->isVisible());
+    }
+
+    // The ticker's timer runs only while the ticker can be seen: not below the window's edge,
+    // scrolled away, in a minimised or hidden window; its round goes on from where it stopped
+    // once it is seen again.
+    void tickerRunsOnlyInView()
+    {
+        Screen s(d(2024, 11, 10), LangCode::enUS,
+                 {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi});
+        s.window->resize(1100, 500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ScrollingTicker* ticker = s.home()->ticker();
+        QScrollBar* bar = s.home()->body()->verticalScrollBar();
+        QVERIFY(ticker->isVisible());
+        QVERIFY(ticker->visibleRegion().isEmpty()); // below the window's edge
+        QVERIFY(!ticker->isRunning());
+
+        bar->setValue(bar->maximum());
+        QVERIFY(!ticker->visibleRegion().isEmpty());
+        QVERIFY(ticker->isRunning());
+        QTest::qWait(120);
+        bar->setValue(0);
+        QVERIFY(!ticker->isRunning());
+        const double stopped = ticker->offset();
+        QVERIFY(stopped > 0);
+        QTest::qWait(120);
+        QCOMPARE(ticker->offset(), stopped);
+        bar->setValue(bar->maximum());
+        QVERIFY(ticker->isRunning());
+        QVERIFY(ticker->offset() >= stopped);
+
+        s.window->showMinimized();
+        QVERIFY(!ticker->isRunning());
+        s.window->showNormal();
+        QVERIFY(ticker->isRunning());
+        s.window->hide();
+        QVERIFY(!ticker->isRunning());
+        s.window->show();
+        QVERIFY(ticker->isRunning());
+        // A window made tall enough brings the ticker into view without scrolling.
+        bar->setValue(0);
+        QVERIFY(!ticker->isRunning());
+        s.window->resize(1100, 3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(ticker->isRunning());
     }
 
     // A horizontal swipe steps by Gregorian months whatever the table: leftward forward in

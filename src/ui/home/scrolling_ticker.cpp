@@ -3,6 +3,7 @@
 
 #include "paint/line_spacing.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -36,8 +37,8 @@ void ScrollingTicker::myScrollingText(const QString& text, double scale)
     m_round = 0;
     m_elapsedBefore = 0;
     m_clock.restart();
-    if (isVisible() && !m_text.isEmpty())
-        m_timer.start();
+    m_timer.stop();
+    followView();
     updateGeometry();
     update();
 }
@@ -92,22 +93,78 @@ void ScrollingTicker::tick()
     update();
 }
 
+bool ScrollingTicker::seen() const
+{
+    const QWidget* top = window();
+    // visibleRegion() clips the ticker by every ancestor: empty when it lies below the edge of
+    // the scrolling body or outside the window.
+    return isVisible() && !top->isMinimized() && !visibleRegion().isEmpty();
+}
+
+void ScrollingTicker::followView()
+{
+    const bool run = !m_text.isEmpty() && m_round < kRounds && seen();
+    if (run && !m_timer.isActive()) {
+        m_clock.restart();
+        m_timer.start();
+    } else if (!run && m_timer.isActive()) {
+        m_elapsedBefore += m_clock.elapsed();
+        m_timer.stop();
+    }
+}
+
+// Scrolling moves the body's content, not the ticker inside it, and a resized window resizes
+// the ancestors: their moves and resizes, and the window's minimising, are what bring the
+// ticker into view or out of it.
+void ScrollingTicker::watchAncestors()
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        // Installing a filter twice keeps one.
+        ancestor->installEventFilter(this);
+        if (ancestor->isWindow())
+            break;
+    }
+}
+
+bool ScrollingTicker::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+        followView();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ScrollingTicker::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_text.isEmpty() && m_round < kRounds) {
-        m_clock.restart();
-        m_timer.start();
-    }
+    watchAncestors();
+    followView();
 }
 
 void ScrollingTicker::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_timer.isActive()) {
-        m_elapsedBefore += m_clock.elapsed();
-        m_timer.stop();
-    }
+    followView();
+}
+
+void ScrollingTicker::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    followView();
+}
+
+void ScrollingTicker::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followView();
 }
 
 QSize ScrollingTicker::sizeHint() const

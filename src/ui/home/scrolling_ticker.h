@@ -2,7 +2,10 @@
 // The ticker: next month's occasions on one line that scrolls sideways at 20 pixels a second
 // (right to left in English, left to right in Farsi and Arabic), with 150 pixels of blank space
 // before the text comes round again, a one-second pause after each round, and stillness after
-// five rounds. It runs only while visible: a page below the top one does no work.
+// five rounds. It runs only while a part of it can be seen: its timer stops while it is hidden
+// (a page below the top one), scrolled out of view or below the window's edge, or while the
+// window is minimised, and its rounds resume where they stopped once it is seen again. An idle
+// window then takes no wake-ups for it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -36,9 +39,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tick();
+    // Starts or stops the timer as the ticker can be seen and has rounds left to run.
+    void followView();
+    bool seen() const;
+    void watchAncestors();
     qint64 roundMs() const;
     void layOut() const;
 
