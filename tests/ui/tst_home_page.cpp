@@ -6,6 +6,7 @@
 #include "home/drawer_panel.h"
 #include "home/equivalent_box.h"
 #include "home/event_line.h"
+#include "home/footer_legend.h"
 #include "home/month_table_widget.h"
 #include "home/my_home_page.h"
 #include "home/scrolling_ticker.h"
@@ -119,6 +120,42 @@ QString describe(const QWidget* w)
 }
 } // namespace
 
+// Counts the paint events of the widgets of one window.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void reset() { m_counts.clear(); }
+    int of(const QWidget* widget) const { return m_counts.value(widget); }
+    // The paints of `widget` and of every widget inside it.
+    int within(const QWidget* widget) const
+    {
+        int n = 0;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it) {
+            if (it.key() == widget || widget->isAncestorOf(it.key()))
+                n += it.value();
+        }
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            ++m_counts[static_cast<QWidget*>(watched)];
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+    QHash<const QWidget*, int> m_counts;
+};
+
 class TestHomePage : public QObject
 {
     Q_OBJECT
@@ -206,6 +243,64 @@ private Q_SLOTS:
         QTest::mouseClick(s.table()->rightArrow(), Qt::LeftButton); // January 2025: reload
         QCOMPARE(s.state.event.year(), 2025);
         QVERIFY(ticker->isVisible());
+    }
+
+    // A month change paints one frame, and in it what changed: each table in view once; not
+    // the title bar, the drawer, nor the legend, ticker and scroll bar unless they moved (a
+    // table that gained or lost a week row moves what lies below it and the bar's range).
+    void oneFramePerMonthChange_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en 1100x800") << QString(LangCode::enUS) << QSize(1100, 800);
+        QTest::newRow("fa 1100x800") << QString(LangCode::faIR) << QSize(1100, 800);
+        QTest::newRow("en 360x640") << QString(LangCode::enUS) << QSize(360, 640);
+        QTest::newRow("ar 360x640") << QString(LangCode::ar) << QSize(360, 640);
+        // Everything in view: the legend and the ticker are painted only when they moved.
+        QTest::newRow("en 1100x3000") << QString(LangCode::enUS) << QSize(1100, 3000);
+    }
+    void oneFramePerMonthChange()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        Screen s(d(2024, 1, 10), lang, {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi});
+        s.window->resize(size);
+        QTest::qWait(100);
+        MyHomePage* home = s.home();
+        const auto place = [](const QWidget* w) {
+            return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        };
+        QList<QScrollBar*> bars = home->body()->findChildren<QScrollBar*>();
+        PaintCounter paints(s.window.get());
+        // Twelve changes: months of four to six week rows, and a new year's marks.
+        for (int i = 0; i < 12; ++i) {
+            const QRect legend = place(home->legend());
+            const QRect ticker = place(home->ticker());
+            QList<std::pair<int, int>> ranges;
+            for (const QScrollBar* bar : bars)
+                ranges.append({bar->maximum(), bar->pageStep()});
+            const QDate before = s.selected();
+            paints.reset();
+            // From the keyboard: a click also repaints the arrow it presses and releases.
+            QTest::keyClick(s.table(), Qt::Key_PageDown);
+            QTest::qWait(30);
+            QVERIFY(s.selected() > before);
+            for (const MonthTableWidget* table : home->tables()) {
+                if (!table->visibleRegion().isEmpty())
+                    QCOMPARE(paints.of(table), 1);
+            }
+            QCOMPARE(paints.within(home->titleBar()), 0);
+            QCOMPARE(paints.within(home->drawer()), 0);
+            if (place(home->legend()) == legend)
+                QCOMPARE(paints.within(home->legend()), 0);
+            if (place(home->ticker()) == ticker)
+                QCOMPARE(paints.of(home->ticker()), 0);
+            for (qsizetype b = 0; b < bars.size(); ++b) {
+                if (std::pair(bars.at(b)->maximum(), bars.at(b)->pageStep()) == ranges.at(b))
+                    QCOMPARE(paints.of(bars.at(b)), 0);
+                QVERIFY(paints.of(bars.at(b)) <= 1);
+            }
+        }
     }
 
     // The ticker's timer runs only while the ticker can be seen: not below the window's edge,

@@ -21,6 +21,16 @@ EventLine::EventLine(QWidget* parent)
 
 void EventLine::render(const LangText& item, const MainSize& size, QStringView lang)
 {
+    // A month change renders the selected day's list again, mostly with the same items: moving
+    // the icons in the row would lay the line out anew and repaint it for nothing.
+    const QString text = item.lookup(lang).value_or(QString());
+    const std::array<double, 3> sizes{size.textSize, size.sideMargin, size.eventIconScale};
+    if (text == m_renderedText && lang == m_renderedLang && sizes == m_renderedSizes &&
+        iconKindOf(item) == m_kind)
+        return;
+    m_renderedText = text;
+    m_renderedLang = lang.toString();
+    m_renderedSizes = sizes;
     m_kind = iconKindOf(item);
     const double iconSize = 15 * size.eventIconScale;
     m_icon->setIcon(MyIcon(size.eventIconScale).forKind(m_kind), iconSize);
@@ -28,7 +38,7 @@ void EventLine::render(const LangText& item, const MainSize& size, QStringView l
     m_text->setPixelSize(size.textSize);
     m_text->setAlignment(MyAlignment::textAlig(lang).value_or(Qt::AlignLeft));
     // The item's text and one blank, so the text never touches the empty icon place.
-    m_text->setText(item.lookup(lang).value_or(QString()) + u' ');
+    m_text->setText(text + u' ');
     auto* row = static_cast<QHBoxLayout*>(layout());
     const bool rtl = MyAlignment::readsRightToLeft(lang);
     row->removeWidget(m_icon);

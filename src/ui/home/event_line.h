@@ -7,6 +7,7 @@
 #include "widgets/text_label.h"
 
 #include <QWidget>
+#include <array>
 
 class EventLine : public QWidget
 {
@@ -27,4 +28,8 @@ private:
     TextLabel* m_text;
     EventIconKind m_kind = EventIconKind::Relig;
     double m_side = 0;
+    // What the line shows now: the same item, size and language again change nothing.
+    QString m_renderedText;
+    QString m_renderedLang;
+    std::array<double, 3> m_renderedSizes{-1, -1, -1}; // text size, side margin, icon scale
 };

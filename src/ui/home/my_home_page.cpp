@@ -83,6 +83,9 @@ void MyHomePage::setUpPage()
 // whole window width that their sizes are computed from.
 void MyHomePage::setUpScrolling()
 {
+    // The column grows and shrinks with the tables (a month of six week rows is taller than one
+    // of five): only the part a resize uncovers needs painting, not the whole body again.
+    m_content->setAttribute(Qt::WA_StaticContents);
     m_scroll->setWidget(m_content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -147,7 +150,16 @@ void MyHomePage::connectInput()
 // The state starts, which renders the screen.
 void MyHomePage::start()
 {
-    connect(&m_state, &ScreenState::changed, this, &MyHomePage::render);
+    connect(&m_state, &ScreenState::changed, this, [this] {
+        render();
+        // Every layout the change caused is settled now, before its frame: a table that grew a
+        // week row moves what lies below it, and a layout left to the event loop would move
+        // it after the table was painted, in a second frame (Qt posts the second generation of
+        // layout requests behind the frame's update request). Each round delivers what the
+        // round before posted: the body's column, the scrolling area, its bar.
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    });
     // The window this page is shown in (its parent chain) gives the first width.
     m_state.data().divec.width = this->window()->width();
     // The start ends with the stored language, applied as a change: that renders the screen.
