@@ -10,6 +10,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 ZoomView::ZoomView(QWidget* parent) : QWidget(parent)
 {
@@ -50,16 +53,31 @@ const QImage& ZoomView::decoded(int index)
 {
     QImage& image = m_images[index];
     if (image.isNull()) {
-        // Premultiplied ARGB is what the painter draws fastest.
-        image = QImage(m_paths.at(index)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Premultiplied ARGB is what the painter draws fastest; converted in place where the
+        // decoded format allows it, so that no second copy of the picture is made.
+        image = QImage(m_paths.at(index));
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
     return image;
 }
 
 void ZoomView::hideEvent(QHideEvent* event)
 {
+    const bool released = decodedCount() > 0;
     for (QImage& image : m_images)
         image = QImage();
+        // A decoded picture is several megabytes. glibc serves the first such block by mmap and
+        // returns it on release, but that release raises its thresholds (M_MMAP_THRESHOLD, and
+        // M_TRIM_THRESHOLD to twice it) so that the next pictures come from the heap and stay
+        // resident after they are freed: about 8 MB kept for the rest of the session after a
+        // first visit to help. Giving the free heap back here keeps a visit from costing anything
+        // once it is over.
+#if defined(__GLIBC__)
+    if (released)
+        malloc_trim(0);
+#else
+    Q_UNUSED(released);
+#endif
     QWidget::hideEvent(event);
 }
 
