@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Orvel Calendar: reads the two remembered settings, then opens the calendar window.
 #include "orvel_calendar_window.h"
-#include "orvel_version.h"
 #include "quit_signals.h"
 #include "settings/lunar_adjustment.h"
 #include "settings/user_set.h"
+#include "start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,7 +28,10 @@ void printOnlyWithoutDisplay(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "minimal");
 }
 
-// The icon drawn for this application (data/icons), at the sizes a window manager picks from.
+// The icon drawn for this application (data/icons), at the sizes a window manager picks from. It
+// is set once the first frame is shown: decoding the eight pictures (and, on X11, handing them
+// to the window manager) cost about a tenth of the start-up, and no window manager needs the
+// icon before the window has content.
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -45,11 +48,7 @@ int main(int argc, char** argv)
     // QApplication takes Qt's own options (-platform, -style, -reverse, ...) out of argv first,
     // so they keep working and the parser below sees only ours.
     QApplication app(argc, argv);
-    UserSetting::useApplicationNames();
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORVEL_VERSION));
-    // Ties the windows to the menu entry (Wayland's app id, the task bar's grouping and icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvel.Calendar"));
-    QApplication::setWindowIcon(applicationIcon());
+    StartUp::nameApplication();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -76,6 +75,14 @@ int main(int argc, char** argv)
     state.calendars.setLunarAdjustment(LunarAdjustment::read());
 
     OrvelCalendarWindow window(state);
+    StartUp::afterFirstFrame(&window, [] {
+        orvel_first_frame();
+        if (StartUp::quitAfterFirstFrame()) {
+            QCoreApplication::quit();
+            return;
+        }
+        QApplication::setWindowIcon(applicationIcon());
+    });
     window.show();
     return QApplication::exec();
 }
