@@ -87,6 +87,7 @@ void MonthTableWidget::setCalendar(CalendarId calendar)
 
 void MonthTableWidget::render()
 {
+    const QSize hint = sizeHint();
     m_state.keepGridsCurrent();
     m_lang = m_state.lang();
     m_width = m_state.data().divec.width.value_or(width());
@@ -129,7 +130,10 @@ void MonthTableWidget::render()
     setArrow(m_right, true);
 
     measure();
-    updateGeometry();
+    // Most months keep the table's size: the column around it is laid out again only when the
+    // table gained or lost a week row (or its sizes changed), not for every new month.
+    if (sizeHint() != hint)
+        updateGeometry();
     placeArrows();
     update();
     if (QAccessible::isActive()) {

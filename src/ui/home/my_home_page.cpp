@@ -22,9 +22,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -42,12 +45,53 @@ public:
         return content ? content->sizeHint() : QSize(100, 100);
     }
 };
+
+// The bar over the body's right edge. It lies over the tables, so every repaint of a table
+// repaints the bar above it too; the style draws a scroll bar at about a quarter of a month
+// change's cost, so the picture is kept and drawn again until the bar itself changes.
+class OverlayScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const qreal ratio = devicePixelRatioF();
+        const QList<qint64> key = {option.minimum,
+                                   option.maximum,
+                                   option.sliderPosition,
+                                   option.pageStep,
+                                   qint64(option.state),
+                                   qint64(option.activeSubControls),
+                                   width(),
+                                   height(),
+                                   qint64(ratio * 100)};
+        if (key != m_key || m_picture.isNull()) {
+            m_key = key;
+            m_picture = QPixmap(size() * ratio);
+            m_picture.setDevicePixelRatio(ratio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        }
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QList<qint64> m_key;
+    QPixmap m_picture;
+};
+
 } // namespace
 
 MyHomePage::MyHomePage(AppState& app, QWidget* parent, const QList<DrawerAction>& drawerRows)
     : QWidget(parent), m_state(app, app.clock), m_drawerRows(drawerRows),
       m_titleBar(new TitleBar(this)), m_scroll(new BodyScrollArea(this)),
-      m_overlayBar(new QScrollBar(Qt::Vertical, m_scroll)), m_content(new QWidget),
+      m_overlayBar(new OverlayScrollBar(Qt::Vertical, m_scroll)), m_content(new QWidget),
       m_noticeBand(new QWidget), m_notice(new TextLabel),
       m_yearBox(new EquivalentBox(EquivalentBox::Kind::Year)),
       m_dateBox(new EquivalentBox(EquivalentBox::Kind::Date)), m_events(new DayEventsList),
@@ -157,7 +201,7 @@ void MyHomePage::start()
         // it after the table was painted, in a second frame (Qt posts the second generation of
         // layout requests behind the frame's update request). Each round delivers what the
         // round before posted: the body's column, the scrolling area, its bar.
-        for (int round = 0; round < 4; ++round)
+        for (int round = 0; round < 4 && isVisible(); ++round)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     });
     // The window this page is shown in (its parent chain) gives the first width.
