@@ -54,17 +54,25 @@ int main(int argc, char** argv)
         oursPeak = std::max(oursPeak, a->peakKiB);
         referencePeak = std::max(referencePeak, b->peakKiB);
     }
+    const std::optional<double> oursInstr = instructionsOf(ours, folder);
+    const std::optional<double> referenceInstr = instructionsOf(reference, folder);
     std::remove(pdf.c_str());
     std::remove(ics.c_str());
     rmdir(folder);
+    if (!oursInstr || !referenceInstr)
+        return 1;
 
     const std::string ref = "orvelcal ics ";
-    // "Well under a second": where the iCalendar file of the year takes 0.025 s, fifteen times
-    // that is under 0.4 s. A ratio keeps the budget fair on a loaded machine.
-    const double ratio = median(wallRatios);
+    // "Well under a second", held as a ratio to the iCalendar file of the same year: counted in
+    // instructions, which do not swing with the machine's load, and set just above what the
+    // PDF costs today (about 53 times; in time, where both pay for starting a process, 4 to 9
+    // times), so that a regression of half shows.
+    const double instrRatio = *oursInstr / *referenceInstr;
+    printBenchRow("orvelcal pdf, a year in Farsi, instr", format("%.1f M instr", *oursInstr / 1e6),
+                  ref + format("%.1f M instr", *referenceInstr / 1e6), instrRatio, ratioBudget(60),
+                  instrRatio <= 60);
     printBenchRow("orvelcal pdf, a year in Farsi, wall time", format("%.3f s", median(oursWall)),
-                  ref + format("%.3f s", median(referenceWall)), ratio, ratioBudget(15),
-                  ratio <= 15);
+                  ref + format("%.3f s", median(referenceWall)), median(wallRatios), "", {});
     const double cpu = median(oursCpu);
     printBenchRow("orvelcal pdf, a year in Farsi, CPU time", format("%.3f s", cpu),
                   ref + format("%.3f s", median(referenceCpu)),

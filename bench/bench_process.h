@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -26,6 +28,69 @@ struct Sample
     double cpu = 0;  // seconds, user plus system
     long peakKiB = 0;
 };
+
+// Runs the command with standard output on `out`; its exit status, or -1 when it could not
+// be started.
+inline int runTo(const std::vector<std::string>& command, const char* out)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out, O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        std::fprintf(stderr, "bench: cannot start %s: %s\n", argv[0], std::strerror(spawned));
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The instructions the whole command executes, counted by callgrind (Debian package valgrind),
+// which do not depend on the machine's load as times do; its output file goes in `folder`.
+inline std::optional<double> instructionsOf(const std::vector<std::string>& command,
+                                            const std::string& folder)
+{
+    const std::string out = folder + "/callgrind.out";
+    std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--quiet",
+                                      "--callgrind-out-file=" + out};
+    words.insert(words.end(), command.begin(), command.end());
+    if (runTo(words, "/dev/null") != 0) {
+        std::fprintf(stderr, "bench: %s under callgrind failed\n", command.front().c_str());
+        return std::nullopt;
+    }
+    std::ifstream file(out);
+    std::string line;
+    std::optional<double> total;
+    while (std::getline(file, line)) {
+        if (line.compare(0, 8, "totals: ") == 0 || line.compare(0, 9, "summary: ") == 0)
+            total = std::strtod(line.c_str() + line.find(' ') + 1, nullptr);
+    }
+    std::remove(out.c_str());
+    return total;
+}
+
+// The bytes the command writes to its standard output.
+inline long outputBytes(const std::vector<std::string>& command, const std::string& folder)
+{
+    const std::string out = folder + "/output";
+    if (runTo(command, out.c_str()) != 0)
+        return -1;
+    struct stat info
+    {
+    };
+    const long bytes = stat(out.c_str(), &info) == 0 ? long(info.st_size) : -1;
+    std::remove(out.c_str());
+    return bytes;
+}
 
 inline double seconds(const timeval& t)
 {

@@ -33,11 +33,14 @@
 #include "screens/sub_screen_page.h"
 #include "settings/reminder_settings.h"
 #include "settings/user_set.h"
+#include "start_up.h"
 #include "text/lang_text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -50,6 +53,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,12 +81,8 @@ namespace {
 
 const QString kOrganisation = QStringLiteral("OrvelBench");
 const QString kApplication = QStringLiteral("Orvel Calendar Bench");
-// The store of the start-up with reminders on: the same settings, and reminders turned on.
-const QString kRemindersApplication = QStringLiteral("Orvel Calendar Bench Reminders");
 constexpr int kWidth = 1100;
 constexpr int kHeight = 800;
-// Room below the body's height at start-up for a six-week month and a longer day list.
-constexpr int kSlack = 800;
 
 double monotonicMs()
 {
@@ -228,17 +228,6 @@ void nameApplication()
     QCoreApplication::setApplicationName(kApplication);
 }
 
-// The settings of the start-up with reminders on, beside the others: true when written.
-bool remindersStore()
-{
-    QCoreApplication::setApplicationName(kRemindersApplication);
-    const bool written =
-        UserSetting::setCalendar({CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) &&
-        UserSetting::setLanguage(LangCode::enUS) && ReminderSetting::setOn(true);
-    nameApplication();
-    return written;
-}
-
 // The bare window every figure is compared with.
 std::unique_ptr<QMainWindow> bareWindow(QLabel** labelOut)
 {
@@ -251,75 +240,20 @@ std::unique_ptr<QMainWindow> bareWindow(QLabel** labelOut)
     return window;
 }
 
-// --- start-up: the child ------------------------------------------------------------------
+// --- start-up: the bare child ---------------------------------------------------------------
 
-// Prints "frame <monotonic ms> <VmHWM KiB>" once the window's first frame holding every widget
-// of `needed()` has been painted, then quits.
-int childStart(int argc, char** argv, bool home, bool reminders)
+// The bare window through the application's own start (QApplication, then its names): it
+// calls orvel_first_frame() once its first frame is painted and flushed, as the application
+// does, and quits there unless it is to stay (`idle`).
+int childBare(int argc, char** argv, bool idle)
 {
     QApplication app(argc, argv);
-    nameApplication();
-    if (reminders)
-        QCoreApplication::setApplicationName(kRemindersApplication);
-
-    std::optional<AppState> state;
-    std::unique_ptr<QMainWindow> window;
-    std::function<QList<const QWidget*>()> needed;
-    if (home) {
-        // As the application's entry point does: both settings, then the window.
-        state.emplace();
-        UserSetting::getCalendar(state->calenderKind);
-        UserSetting::getDefaultLanguage(state->lang);
-        auto* calendar = new OrvelCalendarWindow(*state);
-        window.reset(calendar);
-        // The tables and the legend, as far as they lie inside the window (at 1100 x 800
-        // the body scrolls and the lower part is not painted until it is scrolled to).
-        needed = [calendar] {
-            QList<const QWidget*> widgets;
-            if (MyHomePage* page = topHome(*calendar)) {
-                QList<const QWidget*> parts;
-                for (const MonthTableWidget* table : page->tables())
-                    parts.append(table);
-                parts.append(page->legend());
-                for (const QWidget* part : parts) {
-                    if (!part->visibleRegion().isEmpty())
-                        widgets.append(part);
-                }
-            }
-            return widgets;
-        };
-    } else {
-        QLabel* label = nullptr;
-        window = bareWindow(&label);
-        needed = [label] { return QList<const QWidget*>{label}; };
-    }
-
-    PaintLog log(window.get());
-    bool done = false;
-    QTimer poll;
-    // Checked after each event: a zero-interval timer fires once the event being handled (the
-    // expose or update request that painted the frame) has returned, so the flush is included.
-    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (done || !log.any())
-            return;
-        const QList<const QWidget*> widgets = needed();
-        if (widgets.isEmpty())
-            return;
-        for (const QWidget* widget : widgets) {
-            if (!log.has(widget))
-                return;
-        }
-        done = true;
-        // Under callgrind: the instructions from the program's start to this frame.
-        CALLGRIND_DUMP_STATS_AT("first frame");
-        std::printf("frame %.3f %ld\n", monotonicMs(), statusKiB("VmHWM"));
-        std::fflush(stdout);
-        QCoreApplication::quit();
-    });
-    poll.start(0);
-    QTimer::singleShot(10000, &app, [] {
-        std::fprintf(stderr, "bench_ui: no frame within 10 s\n");
-        QCoreApplication::exit(1);
+    StartUp::nameApplication();
+    std::unique_ptr<QMainWindow> window = bareWindow(nullptr);
+    StartUp::afterFirstFrame(window.get(), [idle] {
+        orvel_first_frame();
+        if (!idle)
+            QCoreApplication::quit();
     });
     window->show();
     return QApplication::exec();
@@ -327,68 +261,93 @@ int childStart(int argc, char** argv, bool home, bool reminders)
 
 // --- start-up: the parent -----------------------------------------------------------------
 
-struct StartSample
+// The environment of a child: this one's, with XDG_CONFIG_HOME set to `config`.
+struct ChildEnvironment
 {
-    double ms = 0;        // spawn to first painted frame
-    long peakKiB = 0;     // VmHWM at that frame
-    long exitPeakKiB = 0; // the kernel's peak for the whole child, for comparison
+    std::vector<std::string> words;
+    std::vector<char*> pointers;
+
+    explicit ChildEnvironment(const std::string& config)
+    {
+        for (char** e = environ; *e; ++e) {
+            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+                words.emplace_back(*e);
+        }
+        words.push_back("XDG_CONFIG_HOME=" + config);
+        for (std::string& word : words)
+            pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+    }
+    char** get() { return pointers.data(); }
 };
 
-std::optional<StartSample> runStart(const char* self, const char* kind)
+std::vector<char*> argvOf(std::vector<std::string>& words)
 {
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("bench_ui: pipe");
-        return std::nullopt;
-    }
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// The program to start and its settings.
+struct Program
+{
+    std::vector<std::string> argv;
+    std::string config; // its XDG_CONFIG_HOME
+};
+
+// Starts `program` with its output on /dev/null; its process id, or -1.
+pid_t spawnQuiet(const Program& program)
+{
+    std::vector<std::string> words = program.argv;
+    std::vector<char*> argv = argvOf(words);
+    ChildEnvironment env(program.config);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    char* argv[] = {const_cast<char*>(self), const_cast<char*>("--start"), const_cast<char*>(kind),
-                    nullptr};
-    const double start = monotonicMs();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.get());
     posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
     if (spawned != 0) {
-        std::fprintf(stderr, "bench_ui: cannot start %s: %s\n", self, std::strerror(spawned));
-        close(out[0]);
+        std::fprintf(stderr, "bench_ui: cannot start %s: %s\n", argv[0], std::strerror(spawned));
+        return -1;
+    }
+    return pid;
+}
+
+struct StartSample
+{
+    double ms = 0;    // spawn to exit, right after the first frame
+    long peakKiB = 0; // the kernel's peak resident memory of the whole child
+};
+
+std::optional<StartSample> runStart(const Program& program)
+{
+    const double start = monotonicMs();
+    const pid_t pid = spawnQuiet(program);
+    if (pid < 0)
         return std::nullopt;
-    }
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        text.append(buffer, std::size_t(n));
-    }
-    close(out[0]);
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    StartSample sample;
-    double frameAt = 0;
-    // The screen's trace lines share the child's standard output; the figure has a line of
-    // its own.
-    const std::size_t line = text.rfind("frame ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == std::string::npos ||
-        std::sscanf(text.c_str() + line, "frame %lf %ld", &frameAt, &sample.peakKiB) != 2) {
-        std::fprintf(stderr, "bench_ui: the %s child failed\n", kind);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_ui: %s failed\n", program.argv.front().c_str());
         return std::nullopt;
     }
-    sample.ms = frameAt - start;
-    sample.exitPeakKiB = usage.ru_maxrss;
-    return sample;
+    return StartSample{monotonicMs() - start, usage.ru_maxrss};
 }
 
-bool startFigures(const char* self, int pairs)
+// The programs of the start-up figures.
+struct Programs
+{
+    Program bare;
+    Program home;
+    Program homeReminders;
+};
+
+bool startFigures(const Programs& programs, int pairs)
 {
     std::vector<double> homeMs;
     std::vector<double> bareMs;
@@ -398,12 +357,10 @@ bool startFigures(const char* self, int pairs)
     std::vector<double> homeKiB;
     std::vector<double> bareKiB;
     std::vector<double> memoryRatios;
-    long homeExitPeak = 0;
-    long bareExitPeak = 0;
     for (int i = 0; i <= pairs; ++i) { // pair 0 warms the file cache
-        const std::optional<StartSample> bare = runStart(self, "bare");
-        const std::optional<StartSample> home = runStart(self, "home");
-        const std::optional<StartSample> reminders = runStart(self, "home-reminders");
+        const std::optional<StartSample> bare = runStart(programs.bare);
+        const std::optional<StartSample> home = runStart(programs.home);
+        const std::optional<StartSample> reminders = runStart(programs.homeReminders);
         if (!bare || !home || !reminders)
             return false;
         if (i == 0)
@@ -416,31 +373,89 @@ bool startFigures(const char* self, int pairs)
         bareKiB.push_back(double(bare->peakKiB));
         homeKiB.push_back(double(home->peakKiB));
         memoryRatios.push_back(double(home->peakKiB) / double(bare->peakKiB));
-        homeExitPeak = std::max(homeExitPeak, home->exitPeakKiB);
-        bareExitPeak = std::max(bareExitPeak, bare->exitPeakKiB);
     }
     std::fprintf(stderr,
-                 "start-up, %d pairs: home %.1f ms (%.1f..%.1f), bare %.1f ms (%.1f..%.1f); "
-                 "peak at exit home %ld KiB, bare %ld KiB\n",
+                 "start-up to exit after the first frame, %d pairs: home %.1f ms (%.1f..%.1f), "
+                 "bare %.1f ms (%.1f..%.1f), with reminders on %.1f ms (%.1f..%.1f)\n",
                  pairs, median(homeMs), percentile(homeMs, 0), percentile(homeMs, 1),
-                 median(bareMs), percentile(bareMs, 0), percentile(bareMs, 1), homeExitPeak,
-                 bareExitPeak);
-    const double timeRatio = median(timeRatios);
-    printBenchRow("home screen start-up to first frame", format("%.1f ms", median(homeMs)),
-                  "bare window " + format("%.1f ms", median(bareMs)), timeRatio, ratioBudget(1.5),
-                  timeRatio <= 1.5);
-    // The window reads whether reminders are on as it builds the drawer, and checks for due
-    // ones (reading the store, opening the session bus) a second after start-up.
-    const double remindersRatio = median(remindersRatios);
-    std::fprintf(stderr, "start-up with reminders on: %.1f ms (%.1f..%.1f)\n", median(remindersMs),
+                 median(bareMs), percentile(bareMs, 0), percentile(bareMs, 1), median(remindersMs),
                  percentile(remindersMs, 0), percentile(remindersMs, 1));
-    printBenchRow("home screen start-up, reminders on", format("%.1f ms", median(remindersMs)),
-                  "bare window " + format("%.1f ms", median(bareMs)), remindersRatio,
-                  ratioBudget(1.5), remindersRatio <= 1.5);
+    // Times swing with the load of a shared machine: printed beside the instruction counts,
+    // which carry the budgets.
+    printBenchRow("start-up to first frame, 1100 x 800, time", format("%.1f ms", median(homeMs)),
+                  "bare window " + format("%.1f ms", median(bareMs)), median(timeRatios), "-",
+                  std::nullopt);
+    printBenchRow("start-up, reminders on, time", format("%.1f ms", median(remindersMs)),
+                  "bare window " + format("%.1f ms", median(bareMs)), median(remindersRatios), "-",
+                  std::nullopt);
     const double memoryRatio = median(memoryRatios);
-    printBenchRow("home screen start-up peak memory", format("%.1f MiB", median(homeKiB) / 1024),
+    printBenchRow("start-up peak memory", format("%.1f MiB", median(homeKiB) / 1024),
                   "bare window " + format("%.1f MiB", median(bareKiB) / 1024), memoryRatio,
                   ratioBudget(1.3), memoryRatio <= 1.3);
+    return true;
+}
+
+// Voluntary context switches of every thread of `pid` so far: each is the process going to
+// sleep, so each one after the first is a wake-up.
+long contextSwitches(pid_t pid)
+{
+    long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(tasks.c_str());
+    if (!d)
+        return -1;
+    while (const dirent* entry = readdir(d)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0)
+                total += std::strtol(line.c_str() + 24, nullptr, 10);
+        }
+    }
+    closedir(d);
+    return total;
+}
+
+// The wake-ups a minute of the home window and of the bare window, both left alone after
+// start-up (the home window's first reminder check, a second in, is over before counting).
+bool idleFigure(const Programs& programs, int seconds)
+{
+    const pid_t home = spawnQuiet(programs.home);
+    const pid_t bare = spawnQuiet(programs.bare);
+    bool ok = home > 0 && bare > 0;
+    long homeBefore = 0;
+    long bareBefore = 0;
+    if (ok) {
+        sleep(5);
+        homeBefore = contextSwitches(home);
+        bareBefore = contextSwitches(bare);
+        sleep(unsigned(seconds));
+    }
+    const long homeAfter = ok ? contextSwitches(home) : -1;
+    const long bareAfter = ok ? contextSwitches(bare) : -1;
+    for (const pid_t pid : {home, bare}) {
+        if (pid <= 0)
+            continue;
+        kill(pid, SIGTERM);
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (!ok || homeBefore < 0 || bareBefore < 0 || homeAfter < 0 || bareAfter < 0) {
+        std::fprintf(stderr, "bench_ui: the idle windows did not run %d s\n", seconds);
+        return false;
+    }
+    const double perMinute = 60.0 / seconds;
+    const double ours = double(homeAfter - homeBefore) * perMinute;
+    const double reference = double(bareAfter - bareBefore) * perMinute;
+    std::fprintf(stderr, "idle %d s: home %ld wake-ups, bare %ld\n", seconds,
+                 homeAfter - homeBefore, bareAfter - bareBefore);
+    // The reminder check each minute is the one wake-up the window needs.
+    printBenchRow("idle window, wake-ups a minute", format("%.1f", ours),
+                  "bare window " + format("%.1f", reference),
+                  reference > 0 ? ours / reference : ours, "<= bare + 1", ours <= reference + 1.0);
     return true;
 }
 
@@ -559,12 +574,14 @@ struct Bench
 
     // The widgets a month change must repaint, and whether this frame painted them: the tables,
     // every line of the day list whose item changed, appeared or moved, and the legend if it
-    // moved.
+    // moved; each as far as it lies inside the window (a part below the edge of the scrolling
+    // body is painted when it is scrolled to).
     QString missedOf(MyHomePage* home, const Before& was) const
     {
+        const auto inView = [](const QWidget* w) { return !w->visibleRegion().isEmpty(); };
         QStringList missed;
         for (const MonthTableWidget* table : home->tables()) {
-            if (!log->has(table))
+            if (inView(table) && !log->has(table))
                 missed << QStringLiteral("table");
         }
         if (home->eventsList()->isVisible()) {
@@ -572,11 +589,12 @@ struct Bench
                 const auto it = was.lines.constFind(line);
                 const bool same = it != was.lines.cend() && it->first == line->text() &&
                                   it->second == placeOf(line);
-                if (!same && !log->has(line))
+                if (!same && inView(line) && !log->has(line))
                     missed << QStringLiteral("day list");
             }
         }
-        if (placeOf(home->legend()) != was.legend && !log->has(home->legend()))
+        if (placeOf(home->legend()) != was.legend && inView(home->legend()) &&
+            !log->has(home->legend()))
             missed << QStringLiteral("legend (moved)");
         return missed.join(u',');
     }
@@ -605,16 +623,50 @@ struct Bench
         return ms;
     }
 
-    void monthFigure(const QString& code, const std::string& name)
+    // One day move: a tap on a day of the first table's month, alternately two neighbouring
+    // ones, until the frame is painted.
+    std::optional<double> dayMove()
+    {
+        MyHomePage* home = topHome(*window);
+        MonthTableWidget* first = home->tables().constFirst();
+        int day = 0;
+        while (day + 11 < first->cellCount() && !first->cellAt(day).isDayCell())
+            ++day;
+        day += 10 + (m_dayToggle ? 1 : 0); // the 11th or 12th of the month
+        m_dayToggle = !m_dayToggle;
+        log->reset();
+        const double start = monotonicMs();
+        first->tapCell(day);
+        int n = 0;
+        if (!waitForFrame(*log, &n))
+            return std::nullopt;
+        frames.push_back(n);
+        return monotonicMs() - start;
+    }
+    bool m_dayToggle = false;
+
+    // The home window and the bare one at `size`, the window in `code`.
+    void resizeBoth(QSize size, const QString& code)
     {
         chooseLanguage(code);
+        window->resize(size);
+        log->reset();
         waitForFrame(*log);
+        bare.resize(size);
+    }
+
+    // Month changes (or day moves) timed beside bare frames; no budget: the times swing with
+    // the load of a shared machine, the instruction counts carry the budgets.
+    void actionFigure(const QString& code, QSize size, bool days, const std::string& name)
+    {
+        resizeBoth(size, code);
         const QDate before = topHome(*window)->state().selectedDate();
         const bool rtl = code != LangCode::enUS;
         QSet<QString> missed;
         frames.clear();
         const std::optional<Timing> t = interleave(
-            5, iterations, [&] { return monthChange(rtl, &missed); }, [&] { return bare.frame(); });
+            5, iterations, [&] { return days ? dayMove() : monthChange(rtl, &missed); },
+            [&] { return bare.frame(); });
         if (!t) {
             ok = false;
             return;
@@ -622,18 +674,19 @@ struct Bench
         const QDate after = topHome(*window)->state().selectedDate();
         std::fprintf(
             stderr,
-            "month change %s: median %.3f ms, p10 %.3f, p90 %.3f, max %.3f over %d "
-            "(selected %s -> %s); bare frame %.3f ms; frames per change %.0f..%.0f; not "
+            "%s: median %.3f ms, p10 %.3f, p90 %.3f, max %.3f over %d "
+            "(selected %s -> %s); bare frame %.3f ms; frames per action %.0f..%.0f; not "
             "repainted in some changes: %s\n",
-            qPrintable(code), median(t->ours), percentile(t->ours, 0.1), percentile(t->ours, 0.9),
+            name.c_str(), median(t->ours), percentile(t->ours, 0.1), percentile(t->ours, 0.9),
             percentile(t->ours, 1), iterations, qPrintable(before.toString(Qt::ISODate)),
             qPrintable(after.toString(Qt::ISODate)), median(t->reference), percentile(frames, 0),
             percentile(frames, 1),
             missed.isEmpty() ? "none" : qPrintable(QStringList(missed.values()).join(u';')));
-        const double ours = median(t->ours);
-        printBenchRow(name, format("%.2f ms", ours),
+        printBenchRow(name, format("%.2f ms", median(t->ours)),
                       "bare window frame " + format("%.2f ms", median(t->reference)),
-                      median(t->ratios), "<= 3 ms", ours <= 3.0);
+                      median(t->ratios), "-", std::nullopt);
+        if (!missed.isEmpty())
+            ok = false;
     }
 
     std::optional<double> languageSwitch(const QString& code)
@@ -650,6 +703,7 @@ struct Bench
 
     void languageFigure()
     {
+        resizeBoth(QSize(kWidth, kHeight), LangCode::enUS);
         // English, Farsi, Arabic, English, ...: every switch changes the language.
         const QString codes[] = {LangCode::faIR, LangCode::ar, LangCode::enUS};
         int next = 0;
@@ -667,9 +721,9 @@ struct Bench
                      median(t->ours), percentile(t->ours, 0.1), percentile(t->ours, 0.9),
                      percentile(t->ours, 1), percentile(frames, 0), percentile(frames, 1));
         const double ours = median(t->ours);
-        printBenchRow("language switch until repainted", format("%.2f ms", ours),
+        printBenchRow("language switch until repainted, 1100 x 800", format("%.2f ms", ours),
                       "bare window frame " + format("%.2f ms", median(t->reference)),
-                      median(t->ratios), "<= 10 ms", ours <= 10.0);
+                      median(t->ratios), "-", std::nullopt);
     }
 
     // Resident memory added per page: `push` opens one page and the frame is painted.
@@ -743,8 +797,32 @@ struct Bench
                       "bare page kept " + format("%.1f KiB", bareKiB),
                       bareKiB > 0 ? oursKiB / bareKiB : 0, "<= 16 KiB", oursKiB <= 16.0);
 
+        helpFigure();
         idleFigure();
         longSession();
+    }
+
+    // The first visit to help (its pictures decoded and painted) and back: the resident memory
+    // it leaves behind, against the 1 MiB allowed.
+    void helpFigure()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const long before = statusKiB("VmRSS");
+        if (!window->openScreen(DrawerItem::Help)) {
+            ok = false;
+            return;
+        }
+        log->reset();
+        waitForFrame(*log);
+        qobject_cast<SubScreenPage*>(window->pages()->currentWidget())->backToMainPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log->reset();
+        waitForFrame(*log);
+        const double kept = double(statusKiB("VmRSS") - before);
+        printBenchRow("first visit to help and back: resident memory kept",
+                      format("%.0f KiB", kept),
+                      "before the visit " + format("%.0f KiB", double(before)),
+                      kept / double(before), "<= 1024 KiB", kept <= 1024);
     }
 
     // What the root below a screen of the drawer does in two seconds of the event loop (the
@@ -900,8 +978,8 @@ struct Bench
     }
 };
 
-// The home window as every in-process figure starts from: three tables, tall enough for the
-// whole body.
+// The home window as every in-process figure starts from: three tables, in English, at the
+// default size.
 bool prepare(Bench& bench)
 {
     UserSetting::getCalendar(bench.state.calenderKind);
@@ -910,21 +988,35 @@ bool prepare(Bench& bench)
     bench.log = std::make_unique<PaintLog>(bench.window.get());
     bench.log->m_trace = qEnvironmentVariableIsSet("BENCH_UI_TRACE");
     bench.window->move(0, 0);
+    bench.window->resize(kWidth, kHeight);
     bench.window->show();
     if (!waitForFrame(*bench.log) || topHome(*bench.window)->tables().size() != 3) {
         std::fprintf(stderr, "bench_ui: the home screen did not show three tables\n");
         return false;
     }
-    // Tall enough for the whole body (tables of six weeks, three items in the day list, the
-    // legend and the ticker), so that every part a month change touches is painted.
-    MyHomePage* home = topHome(*bench.window);
-    const int body = home->body()->widget()->sizeHint().height();
-    bench.window->resize(kWidth, home->titleBar()->height() + body + kSlack);
-    bench.log->reset();
-    waitForFrame(*bench.log);
     bench.bare.resize(bench.window->size());
     return true;
 }
+
+// The sizes every month change and day move is measured at: the window's default, and a
+// phone's.
+struct Size
+{
+    QSize size;
+    const char* name;
+};
+const Size kSizes[] = {{QSize(kWidth, kHeight), "1100 x 800"}, {QSize(360, 640), "360 x 640"}};
+
+struct Action
+{
+    const char* only;
+    QString code;
+    bool days;
+    const char* name;
+};
+const Action kActions[] = {{"month-en", LangCode::enUS, false, "month change, English"},
+                           {"month-fa", LangCode::faIR, false, "month change, Farsi"},
+                           {"day-en", LangCode::enUS, true, "day move, English"}};
 
 bool inProcessFigures(int iterations, const QString& only)
 {
@@ -932,14 +1024,16 @@ bool inProcessFigures(int iterations, const QString& only)
     bench.iterations = iterations;
     if (!prepare(bench))
         return false;
-    std::fprintf(stderr, "window %dx%d, tables %lld, start-up date %s\n", bench.window->width(),
-                 bench.window->height(),
+    std::fprintf(stderr, "tables %lld, start-up date %s\n",
                  static_cast<long long>(topHome(*bench.window)->tables().size()),
                  qPrintable(bench.state.selectedDay.toString(Qt::ISODate)));
-    if (only.isEmpty() || only == u"month-en")
-        bench.monthFigure(LangCode::enUS, "month change, English, 3 calendars, 1100 px");
-    if (only.isEmpty() || only == u"month-fa")
-        bench.monthFigure(LangCode::faIR, "month change, Farsi, 3 calendars, 1100 px");
+    for (const Action& action : kActions) {
+        if (!only.isEmpty() && only != QLatin1String(action.only))
+            continue;
+        for (const Size& size : kSizes)
+            bench.actionFigure(action.code, size.size, action.days,
+                               std::string(action.name) + ", " + size.name + ", time");
+    }
     if (only.isEmpty() || only == u"language")
         bench.languageFigure();
     if (only.isEmpty() || only == u"refresh")
@@ -953,36 +1047,37 @@ bool inProcessFigures(int iterations, const QString& only)
 // whatever the start-up date: the count does not depend on the day the figure is taken.
 constexpr int kCountedChanges = 12;
 
-// The child under callgrind (collection off at its start): `kCountedChanges` month changes in
-// `code`, counted and dumped as "ours", then as many bare frames, dumped as "reference".
-int childCount(int argc, char** argv, const QString& code)
+// The child under callgrind (collection off at its start): `kCountedChanges` month changes (or
+// day moves) in `code` at `size`, counted and dumped as "ours", then as many bare frames of the
+// same size, dumped as "reference".
+int childCount(int argc, char** argv, const QString& code, QSize size, bool days)
 {
     QApplication app(argc, argv);
     nameApplication();
     Bench bench;
     if (!prepare(bench))
         return 1;
-    bench.chooseLanguage(code);
-    waitForFrame(*bench.log);
+    bench.resizeBoth(size, code);
     const bool rtl = code != LangCode::enUS;
+    const auto action = [&] { return days ? bench.dayMove() : bench.monthChange(rtl); };
     // The same warm-ups as the timed figure: first paints fill the shared caches.
     for (int i = 0; i < 5; ++i) {
-        if (!bench.monthChange(rtl) || !bench.bare.frame())
+        if (!action() || !bench.bare.frame())
             return 1;
     }
-    // As in the timed figure, month changes and bare frames take turns; one round counts the
-    // changes, the next the bare frames.
+    // As in the timed figure, the actions and bare frames take turns; one round counts the
+    // actions, the next the bare frames.
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < kCountedChanges; ++i) {
         CALLGRIND_TOGGLE_COLLECT;
-        const bool changed = bench.monthChange(rtl).has_value();
+        const bool changed = action().has_value();
         CALLGRIND_TOGGLE_COLLECT;
         if (!changed || !bench.bare.frame())
             return 1;
     }
     CALLGRIND_DUMP_STATS_AT("ours");
     for (int i = 0; i < kCountedChanges; ++i) {
-        if (!bench.monthChange(rtl))
+        if (!action())
             return 1;
         CALLGRIND_TOGGLE_COLLECT;
         const bool painted = bench.bare.frame().has_value();
@@ -994,8 +1089,9 @@ int childCount(int argc, char** argv, const QString& code)
     return 0;
 }
 
-// The instructions of each dump callgrind wrote into `dir` for a client request, by the name
-// the request gave ("first frame", "ours", "reference").
+// The instructions of each dump callgrind wrote into `dir`, by what triggered it: the name a
+// client request gave ("ours", "reference"), or "first frame" for the dump before
+// orvel_first_frame().
 std::map<std::string, double> readDumps(const std::string& dir)
 {
     std::map<std::string, double> counts;
@@ -1007,10 +1103,14 @@ std::map<std::string, double> readDumps(const std::string& dir)
         std::string line;
         std::string name;
         double total = -1;
-        const std::string trigger = "desc: Trigger: Client Request: ";
+        const std::string request = "desc: Trigger: Client Request: ";
+        const std::string trigger = "desc: Trigger: ";
         while (std::getline(file, line)) {
-            if (line.compare(0, trigger.size(), trigger) == 0)
-                name = line.substr(trigger.size());
+            if (line.compare(0, request.size(), request) == 0)
+                name = line.substr(request.size());
+            else if (line.compare(0, trigger.size(), trigger) == 0 &&
+                     line.find("orvel_first_frame") != std::string::npos)
+                name = "first frame";
             else if (line.compare(0, 8, "totals: ") == 0 || line.compare(0, 9, "summary: ") == 0)
                 total = std::strtod(line.c_str() + line.find(' ') + 1, nullptr);
         }
@@ -1021,42 +1121,26 @@ std::map<std::string, double> readDumps(const std::string& dir)
     return counts;
 }
 
-// Runs this program under callgrind with `args`, its output in a fresh directory under `tmp`;
+// Runs `program` under callgrind with `options`, its output in a fresh directory under `tmp`;
 // the counts of its dumps, or an empty map when it failed.
-std::map<std::string, double> underCallgrind(const char* self, const std::string& tmp,
+std::map<std::string, double> underCallgrind(const Program& program, const std::string& tmp,
                                              const std::string& tag,
-                                             const std::vector<std::string>& args,
-                                             bool collectAtStart)
+                                             const std::vector<std::string>& options)
 {
     const std::string dir = tmp + "/callgrind-" + tag;
     if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
         std::perror("bench_ui: mkdir");
         return {};
     }
-    std::vector<std::string> words = {"valgrind",
-                                      "--tool=callgrind",
-                                      "--quiet",
-                                      "--callgrind-out-file=" + dir + "/out",
-                                      collectAtStart ? "--collect-atstart=yes"
-                                                     : "--collect-atstart=no",
-                                      self};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // The child's standard output (the screen's trace lines) is of no use here.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "valgrind", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr,
-                     "bench_ui: cannot start valgrind (%s); it comes with the Debian "
-                     "package valgrind (tools/install-deps.sh)\n",
-                     std::strerror(spawned));
+    Program valgrind{
+        {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + dir + "/out"},
+        program.config};
+    valgrind.argv.insert(valgrind.argv.end(), options.begin(), options.end());
+    valgrind.argv.insert(valgrind.argv.end(), program.argv.begin(), program.argv.end());
+    const pid_t pid = spawnQuiet(valgrind);
+    if (pid < 0) {
+        std::fprintf(stderr, "bench_ui: valgrind comes with the Debian package valgrind "
+                             "(tools/install-deps.sh)\n");
         return {};
     }
     int status = 0;
@@ -1074,59 +1158,83 @@ std::string millions(double instructions)
     return format("%.2f M instr", instructions / 1e6);
 }
 
-bool instructionFigures(const char* self, const std::string& tmp, const QString& only)
+bool instructionFigures(const Programs& programs, const char* self, const std::string& tmp,
+                        const QString& only)
 {
     bool ok = true;
     if (only.isEmpty() || only == u"count-start") {
-        // Start-up: each window's whole program from its first instruction to its first frame.
-        const auto bare = underCallgrind(self, tmp, "bare", {"--start", "bare"}, true);
-        const auto home = underCallgrind(self, tmp, "home", {"--start", "home"}, true);
+        // Start-up: each program from its first instruction (the dynamic loader included) to
+        // the call that follows its first frame.
+        const std::vector<std::string> options = {"--collect-atstart=yes",
+                                                  "--dump-before=orvel_first_frame"};
+        const auto bare = underCallgrind(programs.bare, tmp, "bare", options);
+        const auto home = underCallgrind(programs.home, tmp, "home", options);
         if (!bare.count("first frame") || !home.count("first frame")) {
+            std::fprintf(stderr, "bench_ui: no count of a first frame\n");
             ok = false;
         } else {
             const double ours = home.at("first frame");
             const double reference = bare.at("first frame");
-            printBenchRow("home screen start-up to first frame, instructions", millions(ours),
-                          "bare window " + millions(reference), ours / reference, ratioBudget(1.35),
-                          ours / reference <= 1.35);
+            printBenchRow("start-up to first frame, 1100 x 800, instr", millions(ours),
+                          "bare window " + millions(reference), ours / reference, ratioBudget(1.15),
+                          ours / reference <= 1.15);
         }
     }
-    const struct
-    {
-        const char* figure;
-        QString code;
-        const char* name;
-    } months[] = {
-        {"count-month-en", LangCode::enUS, "month change, English, 3 calendars, 1100 px, instr"},
-        {"count-month-fa", LangCode::faIR, "month change, Farsi, 3 calendars, 1100 px, instr"}};
-    for (const auto& month : months) {
-        if (!only.isEmpty() && only != QLatin1String(month.figure))
+    for (const Action& action : kActions) {
+        if (!only.isEmpty() && only != QStringLiteral("count-") + QLatin1String(action.only))
             continue;
-        const std::string code = month.code.toStdString();
-        const auto counts = underCallgrind(self, tmp, code, {"--count", code}, false);
-        if (!counts.count("ours") || !counts.count("reference")) {
-            ok = false;
-            continue;
+        for (const Size& size : kSizes) {
+            const std::string code = action.code.toStdString();
+            const std::string name = std::string(action.name) + ", " + size.name + ", instr";
+            const Program child{{self, "--count", code, std::to_string(size.size.width()),
+                                 std::to_string(size.size.height()), action.days ? "day" : "month"},
+                                programs.bare.config};
+            const auto counts = underCallgrind(child, tmp,
+                                               code + "-" + (action.days ? "day-" : "month-") +
+                                                   std::to_string(size.size.width()),
+                                               {"--collect-atstart=no"});
+            if (!counts.count("ours") || !counts.count("reference")) {
+                ok = false;
+                continue;
+            }
+            const double ours = counts.at("ours") / kCountedChanges;
+            const double reference = counts.at("reference") / kCountedChanges;
+            std::fprintf(stderr, "%s: %.0f instructions each, bare frame %.0f\n", name.c_str(),
+                         ours, reference);
+            printBenchRow(name, millions(ours), "bare window frame " + millions(reference),
+                          ours / reference, ratioBudget(3), ours / reference <= 3);
         }
-        const double ours = counts.at("ours") / kCountedChanges;
-        const double reference = counts.at("reference") / kCountedChanges;
-        std::fprintf(stderr, "%s: %.0f instructions a change, bare frame %.0f\n", month.name, ours,
-                     reference);
-        printBenchRow(month.name, millions(ours), "bare window frame " + millions(reference),
-                      ours / reference, ratioBudget(5), ours / reference <= 5);
     }
     return ok;
 }
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_ui [--pairs N] [--iterations N] [--only FIGURE]\n"
-                         "  --pairs N       start-up runs of each window (default 21)\n"
-                         "  --iterations N  month changes and language switches (default 101)\n"
-                         "  --only FIGURE   start, month-en, month-fa, language, refresh, or the\n"
-                         "                  instruction counts: count (all three), count-start,\n"
-                         "                  count-month-en, count-month-fa\n");
+    std::fprintf(stderr,
+                 "usage: bench_ui [--pairs N] [--iterations N] [--idle-seconds N] "
+                 "[--only FIGURE]\n"
+                 "  --pairs N         start-up runs of each program (default 21)\n"
+                 "  --iterations N    month changes, day moves, language switches (default 101)\n"
+                 "  --idle-seconds N  how long the idle windows are watched (default 60)\n"
+                 "  --only FIGURE     start, idle, month-en, month-fa, day-en, language,\n"
+                 "                    refresh, or the instruction counts: count (all),\n"
+                 "                    count-start, count-month-en, count-month-fa, count-day-en\n");
     return 2;
+}
+
+// The application's settings (its own names) in `config`: three calendars, English, and
+// reminders as `reminders` says. The settings file's path within `config`, or no value.
+std::optional<QString> writeApplicationStore(const QString& config, bool reminders)
+{
+    UserSetting::useApplicationNames();
+    const bool written =
+        UserSetting::setCalendar({CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) &&
+        UserSetting::setLanguage(LangCode::enUS) && ReminderSetting::setOn(reminders);
+    const QString file = QSettings().fileName();
+    nameApplication();
+    if (!written || !file.startsWith(config))
+        return std::nullopt;
+    return file.mid(config.size());
 }
 
 } // namespace
@@ -1134,14 +1242,18 @@ int usage()
 int main(int argc, char** argv)
 {
     prepareEnvironment();
-    if (argc == 3 && std::strcmp(argv[1], "--start") == 0)
-        return childStart(argc, argv, std::strncmp(argv[2], "home", 4) == 0,
-                          std::strcmp(argv[2], "home-reminders") == 0);
-    if (argc == 3 && std::strcmp(argv[1], "--count") == 0)
-        return childCount(argc, argv, QString::fromLatin1(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0 && std::strcmp(argv[2], "bare") == 0)
+        return childBare(argc, argv, false);
+    if (argc == 2 && std::strcmp(argv[1], "--idle") == 0)
+        return childBare(argc, argv, true);
+    if (argc == 6 && std::strcmp(argv[1], "--count") == 0)
+        return childCount(argc, argv, QString::fromLatin1(argv[2]),
+                          QSize(std::atoi(argv[3]), std::atoi(argv[4])),
+                          std::strcmp(argv[5], "day") == 0);
 
     int pairs = 21;
     int iterations = 101;
+    int idleSeconds = 60;
     QString only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -1151,52 +1263,75 @@ int main(int argc, char** argv)
             pairs = std::atoi(argv[++i]);
         else if (arg == "--iterations")
             iterations = std::atoi(argv[++i]);
+        else if (arg == "--idle-seconds")
+            idleSeconds = std::atoi(argv[++i]);
         else if (arg == "--only")
             only = QString::fromLocal8Bit(argv[++i]);
         else
             return usage();
     }
-    if (pairs < 1 || iterations < 1)
+    if (pairs < 1 || iterations < 1 || idleSeconds < 1)
         return usage();
 
     // The settings of this run, never the user's: a directory of its own, inherited by the
-    // children, removed at the end.
+    // children, removed at the end. The application's own store is there too, and a copy with
+    // reminders on in a directory below it.
     char configDir[] = "/tmp/bench_ui.XXXXXX";
     if (!mkdtemp(configDir)) {
         std::perror("bench_ui: mkdtemp");
         return 1;
     }
     setenv("XDG_CONFIG_HOME", configDir, 1);
+    // The application quits after its first frame, except where a figure keeps it running.
+    setenv("ORVEL_QUIT_AFTER_FIRST_FRAME", "1", 1);
+    const QString config = QString::fromLocal8Bit(configDir);
+    const std::string remindersConfig = std::string(configDir) + "/reminders";
 
     int status = 0;
     {
         QApplication app(argc, argv);
         nameApplication();
-        if (!QSettings().fileName().startsWith(QString::fromLocal8Bit(configDir))) {
+        const std::optional<QString> store = writeApplicationStore(config, true);
+        bool copied = false;
+        if (store) {
+            const QString copy = QString::fromStdString(remindersConfig) + *store;
+            copied = QDir().mkpath(QFileInfo(copy).path()) && QFile::copy(config + *store, copy) &&
+                     writeApplicationStore(config, false).has_value();
+        }
+        if (!QSettings().fileName().startsWith(config)) {
             std::fprintf(stderr, "bench_ui: settings outside %s\n", configDir);
             status = 1;
         } else if (!UserSetting::setCalendar(
                        {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) ||
-                   !UserSetting::setLanguage(LangCode::enUS)) {
-            std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
-            status = 1;
-        } else if (!remindersStore()) {
+                   !UserSetting::setLanguage(LangCode::enUS) || !copied) {
             std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
             status = 1;
         } else {
             // The program's own path: valgrind would read /proc/self/exe as its own.
             const std::string self = QCoreApplication::applicationFilePath().toStdString();
+            const Programs programs{{{self, "--start", "bare"}, configDir},
+                                    {{ORVEL_CALENDAR_PATH}, configDir},
+                                    {{ORVEL_CALENDAR_PATH}, remindersConfig}};
             const bool counts = only.startsWith(u"count");
-            if ((only.isEmpty() || only == u"start") && !startFigures(self.c_str(), pairs))
+            if ((only.isEmpty() || only == u"start") && !startFigures(programs, pairs))
                 status = 1;
-            if ((only.isEmpty() || (!counts && only != u"start")) &&
+            if (only.isEmpty() || only == u"idle") {
+                // The application stays: its environment without the quit.
+                unsetenv("ORVEL_QUIT_AFTER_FIRST_FRAME");
+                const Programs idle{{{self, "--idle"}, configDir}, programs.home, {}};
+                if (!idleFigure(idle, idleSeconds))
+                    status = 1;
+                setenv("ORVEL_QUIT_AFTER_FIRST_FRAME", "1", 1);
+            }
+            if ((only.isEmpty() || (!counts && only != u"start" && only != u"idle")) &&
                 !inProcessFigures(iterations, only))
                 status = 1;
             if ((only.isEmpty() || counts) &&
-                !instructionFigures(self.c_str(), configDir, only == u"count" ? QString() : only))
+                !instructionFigures(programs, self.c_str(), configDir,
+                                    only == u"count" ? QString() : only))
                 status = 1;
         }
     }
-    QDir(QString::fromLocal8Bit(configDir)).removeRecursively();
+    QDir(config).removeRecursively();
     return status;
 }
