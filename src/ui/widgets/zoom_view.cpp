@@ -57,8 +57,28 @@ const QImage& ZoomView::decoded(int index)
         // decoded format allows it, so that no second copy of the picture is made.
         image = QImage(m_paths.at(index));
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        m_decodedAny = true;
     }
     return image;
+}
+
+namespace {
+// Gives the heap's free memory back to the system (see hideEvent).
+void releaseFreeHeap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+} // namespace
+
+ZoomView::~ZoomView()
+{
+    // The page around the view goes with it, after the pictures: what it held is returned too.
+    if (m_decodedAny) {
+        m_images.clear();
+        releaseFreeHeap();
+    }
 }
 
 void ZoomView::hideEvent(QHideEvent* event)
@@ -66,18 +86,14 @@ void ZoomView::hideEvent(QHideEvent* event)
     const bool released = decodedCount() > 0;
     for (QImage& image : m_images)
         image = QImage();
-        // A decoded picture is several megabytes. glibc serves the first such block by mmap and
-        // returns it on release, but that release raises its thresholds (M_MMAP_THRESHOLD, and
-        // M_TRIM_THRESHOLD to twice it) so that the next pictures come from the heap and stay
-        // resident after they are freed: about 8 MB kept for the rest of the session after a
-        // first visit to help. Giving the free heap back here keeps a visit from costing anything
-        // once it is over.
-#if defined(__GLIBC__)
+    // A decoded picture is several megabytes. glibc serves the first such block by mmap and
+    // returns it on release, but that release raises its thresholds (M_MMAP_THRESHOLD, and
+    // M_TRIM_THRESHOLD to twice it) so that the next pictures come from the heap and stay
+    // resident after they are freed: about 8 MB kept for the rest of the session after a
+    // first visit to help. Giving the free heap back here keeps a visit from costing anything
+    // once it is over.
     if (released)
-        malloc_trim(0);
-#else
-    Q_UNUSED(released);
-#endif
+        releaseFreeHeap();
     QWidget::hideEvent(event);
 }
 

@@ -24,6 +24,7 @@ public:
     static constexpr double boundaryMargin = 100;
 
     explicit ZoomView(QWidget* parent = nullptr);
+    ~ZoomView() override;
 
     // The pictures to show, by path; returns the paths that name a readable picture (the
     // others are left out).
@@ -55,6 +56,7 @@ private:
     QStringList m_paths;
     QList<QSize> m_sizes;   // known without decoding
     QList<QImage> m_images; // null until painted
+    bool m_decodedAny = false;
     double m_zoom = 1;
     QPointF m_offset;
 };
