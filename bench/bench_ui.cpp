@@ -395,15 +395,15 @@ bool startFigures(const Programs& programs, int pairs)
     return true;
 }
 
-// Voluntary context switches of every thread of `pid` so far: each is the process going to
-// sleep, so each one after the first is a wake-up.
-long contextSwitches(pid_t pid)
+// Voluntary context switches of each thread of `pid` so far, by thread id: each is the thread
+// going to sleep, so each one after the first is a wake-up.
+std::map<std::string, long> contextSwitches(pid_t pid)
 {
-    long total = 0;
+    std::map<std::string, long> counts;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* d = opendir(tasks.c_str());
     if (!d)
-        return -1;
+        return counts;
     while (const dirent* entry = readdir(d)) {
         if (entry->d_name[0] == '.')
             continue;
@@ -411,10 +411,23 @@ long contextSwitches(pid_t pid)
         std::string line;
         while (std::getline(status, line)) {
             if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0)
-                total += std::strtol(line.c_str() + 24, nullptr, 10);
+                counts[entry->d_name] = std::strtol(line.c_str() + 24, nullptr, 10);
         }
     }
     closedir(d);
+    return counts;
+}
+
+// The wake-ups between two readings: those of the threads seen in both, and every one of a
+// thread started between them (a thread that ended meanwhile took its count with it).
+long wakeUpsBetween(const std::map<std::string, long>& before,
+                    const std::map<std::string, long>& after)
+{
+    long total = 0;
+    for (const auto& [thread, count] : after) {
+        const auto it = before.find(thread);
+        total += it == before.end() ? count : count - it->second;
+    }
     return total;
 }
 
@@ -425,16 +438,18 @@ bool idleFigure(const Programs& programs, int seconds)
     const pid_t home = spawnQuiet(programs.home);
     const pid_t bare = spawnQuiet(programs.bare);
     bool ok = home > 0 && bare > 0;
-    long homeBefore = 0;
-    long bareBefore = 0;
+    std::map<std::string, long> homeBefore;
+    std::map<std::string, long> bareBefore;
+    std::map<std::string, long> homeAfter;
+    std::map<std::string, long> bareAfter;
     if (ok) {
         sleep(5);
         homeBefore = contextSwitches(home);
         bareBefore = contextSwitches(bare);
         sleep(unsigned(seconds));
+        homeAfter = contextSwitches(home);
+        bareAfter = contextSwitches(bare);
     }
-    const long homeAfter = ok ? contextSwitches(home) : -1;
-    const long bareAfter = ok ? contextSwitches(bare) : -1;
     for (const pid_t pid : {home, bare}) {
         if (pid <= 0)
             continue;
@@ -443,15 +458,17 @@ bool idleFigure(const Programs& programs, int seconds)
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }
-    if (!ok || homeBefore < 0 || bareBefore < 0 || homeAfter < 0 || bareAfter < 0) {
+    if (!ok || homeBefore.empty() || bareBefore.empty() || homeAfter.empty() || bareAfter.empty()) {
         std::fprintf(stderr, "bench_ui: the idle windows did not run %d s\n", seconds);
         return false;
     }
+    const long homeWakeUps = wakeUpsBetween(homeBefore, homeAfter);
+    const long bareWakeUps = wakeUpsBetween(bareBefore, bareAfter);
     const double perMinute = 60.0 / seconds;
-    const double ours = double(homeAfter - homeBefore) * perMinute;
-    const double reference = double(bareAfter - bareBefore) * perMinute;
-    std::fprintf(stderr, "idle %d s: home %ld wake-ups, bare %ld\n", seconds,
-                 homeAfter - homeBefore, bareAfter - bareBefore);
+    const double ours = double(homeWakeUps) * perMinute;
+    const double reference = double(bareWakeUps) * perMinute;
+    std::fprintf(stderr, "idle %d s: home %ld wake-ups in %zu threads, bare %ld in %zu\n", seconds,
+                 homeWakeUps, homeAfter.size(), bareWakeUps, bareAfter.size());
     // The reminder check each minute is the one wake-up the window needs.
     printBenchRow("idle window, wake-ups a minute", format("%.1f", ours),
                   "bare window " + format("%.1f", reference),
