@@ -169,6 +169,7 @@ bool FamilyStore::openFile(Mode mode)
                       .arg(m_path, reason);
         return false;
     }
+    query.finish();
     if (mode == Mode::ReadOnly) {
         if (version == 0) // no schema yet: nothing stored
             m_absent = true;
@@ -180,6 +181,7 @@ bool FamilyStore::openFile(Mode mode)
         m_error = QStringLiteral("%1: cannot write to it: %2").arg(m_path, reason);
         return false;
     }
+    query.finish();
     return migrate();
 }
 
@@ -196,6 +198,7 @@ bool FamilyStore::migrate()
     int version = 0;
     if (run(query, QStringLiteral("PRAGMA user_version"), &reason) && query.next())
         version = query.value(0).toInt();
+    query.finish(); // a statement still open would keep COMMIT from ending the transaction
     bool ok = true;
     if (version < 1) {
         // The id never comes back once removed (AUTOINCREMENT), so a script holding an old id
@@ -268,6 +271,7 @@ bool FamilyStore::insert(const FamilyDate& date, qint64* id)
     }
     if (id)
         *id = query.lastInsertId().toLongLong();
+    query.finish();
     return true;
 }
 
@@ -332,6 +336,7 @@ bool FamilyStore::update(const FamilyDate& date)
     if (!ok)
         m_lastError = QStringLiteral("%1: %2").arg(m_path, query.lastError().text());
     const bool found = ok && query.numRowsAffected() == 1;
+    query.finish();
     return finish(m_connection, m_path, ok, m_lastError) && found;
 }
 
@@ -349,6 +354,7 @@ bool FamilyStore::remove(qint64 id)
     if (!ok)
         m_lastError = QStringLiteral("%1: %2").arg(m_path, query.lastError().text());
     const bool found = ok && query.numRowsAffected() == 1;
+    query.finish();
     return finish(m_connection, m_path, ok, m_lastError) && found;
 }
 

@@ -62,8 +62,8 @@ QString persianOrdinal(int n)
 {
     if (n == 1)
         return QStringLiteral("نخستین");
-    // The parts joined by "و" as one word, as in «چهل‌ویکمین»: a zero-width non-joiner
-    // keeps "و" from taking the letter before it into a ligature-like join.
+    // The parts joined by "و" as one word, as in «چهل‌ویکمین»: a zero-width
+    // non-joiner keeps "و" from taking the letter before it into a ligature-like join.
     QString words = persianParts(n).join(kZwnj + QStringLiteral("و"));
     if (words.endsWith(QStringLiteral("سه")))
         return words.chopped(2) + QStringLiteral("سومین");
