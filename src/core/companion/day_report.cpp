@@ -97,9 +97,11 @@ QString DayReport::text(const DayFacts& facts, QStringView code)
     QString text;
     for (qsizetype i = 0; i < labels.size(); ++i)
         text += labels.at(i).leftJustified(width + 2) + values.at(i) + u'\n';
-    if (!facts.items.isEmpty()) {
+    if (!facts.items.isEmpty() || !facts.family.isEmpty()) {
         text += u'\n';
         for (const Occasion& item : facts.items)
+            text += item.textIn(code) + u'\n';
+        for (const FamilyAnniversary& item : facts.family)
             text += item.textIn(code) + u'\n';
     }
     return text;
@@ -131,6 +133,7 @@ QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
     QJsonArray items;
     for (const Occasion& item : facts.items)
         items.append(OccasionJson::of(item, code));
+<<<<<<< HEAD
     QJsonObject report{{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
                        {QStringLiteral("lang"), code.toString()},
                        {QStringLiteral("orvel"), orvel},
@@ -151,4 +154,14 @@ QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
                                            {QStringLiteral("text"), otherText(day, code)}});
     }
     return report;
+=======
+    for (const FamilyAnniversary& item : facts.family)
+        items.append(OccasionJson::of(item, code));
+    return {{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
+            {QStringLiteral("lang"), code.toString()},
+            {QStringLiteral("orvel"), orvel},
+            {QStringLiteral("shamsi"), shamsi},
+            {QStringLiteral("gregorian"), gregorian},
+            {QStringLiteral("items"), items}};
+>>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 }

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
+<<<<<<< HEAD
 #include "calendars/calendar_registry.h"
+=======
+#include "family/family_day.h"
+>>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 #include "occasions/occasions.h"
 
 #include <QDate>
@@ -21,14 +25,23 @@ struct MonthSheet
     Grid grid; // Sunday to Saturday, 28 to 42 cells
     std::variant<GregHeader, OrvelHeader, ShamsiHeader, CalendarHeader> header;
     QMap<QDate, QList<Occasion>> occasions; // of the month's days only, not of the fillers
+    // The family anniversaries of the month's days; empty unless given (addFamily).
+    QMap<QDate, QList<FamilyAnniversary>> family;
 
     QDate first() const;
     QDate last() const;
 
     // The month of `calendar` around `selected`, as the month view builds it.
+<<<<<<< HEAD
     // Precondition: calendars.get(calendar).supports(selected).
     static MonthSheet around(QDate selected, CalendarId calendar,
                              const CalendarRegistry& calendars = CalendarRegistry::standard());
+=======
+    // Precondition: JalaliDate::supports(selected).
+    static MonthSheet around(QDate selected, CalendarId calendar);
+    // Fills `family` with the anniversaries of `dates` on the month's days.
+    void addFamily(const QList<FamilyDate>& dates);
+>>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 };
 
 // Precondition for every function: LangCode::isKnown(code).
@@ -41,8 +54,10 @@ public:
 
     // The mark written after the day number of a day with occasions. One character per day:
     // a feast outranks a major Mbattal day, which outranks a minor one, which outranks a month
-    // start (the list under the sheet names them all).
+    // start (the list under the sheet names them all). A day with family anniversaries and no
+    // occasion is marked kFamilyMark.
     static QChar markOf(OccasionKind kind);
+    static constexpr QChar kFamilyMark = u'@';
     static std::optional<OccasionKind> markedKind(const QList<Occasion>& day);
 
     // The sheet. Weeks run from Sunday at the left in English and from Saturday at the left in
@@ -62,7 +77,9 @@ public:
 
     // The same facts for scripts: the calendar, title, first and last day, the weeks Sunday
     // first (each cell with its Gregorian date and, for the month's days, the day number and
-    // the kinds of its occasions), and the occasions (each as OccasionJson writes it, with the
-    // day number in the sheet's calendar as "day" and the list's name of the day as "dayText").
+    // the kinds of its occasions, "family" last when it has family anniversaries), and the
+    // occasions (each as OccasionJson writes it, with the day number in the sheet's calendar as
+    // "day" and the list's name of the day as "dayText"), each day's family anniversaries after
+    // its occasions.
     static QJsonObject json(const MonthSheet& sheet, QStringView code);
 };

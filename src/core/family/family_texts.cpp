@@ -166,3 +166,10 @@ QString FamilyTexts::line(const QString& name, int count, FamilyKind kind, QStri
 {
     return name + QStringLiteral(": ") + anniversary(count, kind, code);
 }
+
+QString FamilyTexts::legend(QStringView code)
+{
+    static const LangText text{QStringLiteral("Family date"), QStringLiteral("روز خانوادگی"),
+                               QStringLiteral("مناسبة عائلية")};
+    return text.lookup(code).value_or(QString());
+}
