@@ -88,6 +88,7 @@ QString calendarTitle(CalendarId calendar)
     case CalendarId::Shamsi:
         return QStringLiteral("Shamsi");
     case CalendarId::Greg:
+    case CalendarId::Hijri: // not a family calendar
         break;
     }
     return QStringLiteral("Gregorian");
@@ -148,7 +149,7 @@ std::pair<QDate, CalendarId> parseDate(const QString& text, const ParsedArgs& pa
 
 CalendarId parseKeep(const QString& text)
 {
-    const std::optional<CalendarId> keep = calendarFromKey(text);
+    const std::optional<CalendarId> keep = familyCalendarFromKey(text);
     if (!keep)
         throw UsageError{
             QStringLiteral("--keep %1: expected orvel, shamsi or greg").arg(Cli::quote(text))};

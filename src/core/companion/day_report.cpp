@@ -133,7 +133,8 @@ QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
     QJsonArray items;
     for (const Occasion& item : facts.items)
         items.append(OccasionJson::of(item, code));
-<<<<<<< HEAD
+    for (const FamilyAnniversary& item : facts.family)
+        items.append(OccasionJson::of(item, code));
     QJsonObject report{{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
                        {QStringLiteral("lang"), code.toString()},
                        {QStringLiteral("orvel"), orvel},
@@ -154,14 +155,4 @@ QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
                                            {QStringLiteral("text"), otherText(day, code)}});
     }
     return report;
-=======
-    for (const FamilyAnniversary& item : facts.family)
-        items.append(OccasionJson::of(item, code));
-    return {{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
-            {QStringLiteral("lang"), code.toString()},
-            {QStringLiteral("orvel"), orvel},
-            {QStringLiteral("shamsi"), shamsi},
-            {QStringLiteral("gregorian"), gregorian},
-            {QStringLiteral("items"), items}};
->>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 }

@@ -41,16 +41,10 @@ struct DayFacts
 class DayReport
 {
 public:
-<<<<<<< HEAD
     // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), one for each further
     // calendar with a date for the day (by its name), then, after an empty
-    // line, one line per occasion. Numbers in the digits of the language; every line ends with
-    // a line break.
-=======
-    // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), then, after an empty
     // line, one line per occasion and then one per family anniversary. Numbers in the digits of the
     // language; every line ends with a line break.
->>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
     static QString text(const DayFacts& facts, QStringView code);
 
     // The value parts of the three lines.

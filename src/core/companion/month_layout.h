@@ -5,11 +5,8 @@
 #pragma once
 
 #include "calendars/calendar_month_date.h"
-<<<<<<< HEAD
 #include "calendars/calendar_registry.h"
-=======
 #include "family/family_day.h"
->>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 #include "occasions/occasions.h"
 
 #include <QDate>
@@ -32,16 +29,11 @@ struct MonthSheet
     QDate last() const;
 
     // The month of `calendar` around `selected`, as the month view builds it.
-<<<<<<< HEAD
     // Precondition: calendars.get(calendar).supports(selected).
     static MonthSheet around(QDate selected, CalendarId calendar,
                              const CalendarRegistry& calendars = CalendarRegistry::standard());
-=======
-    // Precondition: JalaliDate::supports(selected).
-    static MonthSheet around(QDate selected, CalendarId calendar);
     // Fills `family` with the anniversaries of `dates` on the month's days.
     void addFamily(const QList<FamilyDate>& dates);
->>>>>>> 871b5aa (orvelcal dates: add, list, edit, remove, export and import family dates; date, today and month list their anniversaries among a day's items (kind family, with the count) and ics --family adds them with identifiers stable across languages and years)
 };
 
 // Precondition for every function: LangCode::isKnown(code).

@@ -21,6 +21,14 @@ QString familyKindName(FamilyKind kind)
     return {};
 }
 
+std::optional<CalendarId> familyCalendarFromKey(QStringView key)
+{
+    const std::optional<CalendarId> id = calendarFromKey(key);
+    if (id == CalendarId::Orvel || id == CalendarId::Shamsi || id == CalendarId::Greg)
+        return id;
+    return std::nullopt;
+}
+
 std::optional<FamilyKind> familyKindFromName(QStringView name)
 {
     for (FamilyKind kind : kAllFamilyKinds) {
@@ -87,6 +95,7 @@ CalendarDate FamilyCalendar::toCalendar(CalendarId calendar, QDate date)
         return {shamsi.year, shamsi.month, shamsi.day};
     }
     case CalendarId::Greg:
+    case CalendarId::Hijri: // not a family calendar (familyCalendarFromKey)
         break;
     }
     return {date.year(), date.month(), date.day()};
@@ -119,6 +128,8 @@ std::optional<QDate> FamilyCalendar::fromCalendar(CalendarId calendar, const Cal
             return std::nullopt;
         result = QDate(date.year, date.month, date.day);
         break;
+    case CalendarId::Hijri:
+        return std::nullopt;
     }
     if (!supports(result))
         return std::nullopt;
@@ -145,6 +156,8 @@ std::optional<QDate> Anniversaries::nth(const FamilyDate& date, int count)
         day = JalaliDate{year, first.month, dayOfMonth}.toGregorian();
         break;
     }
+    case CalendarId::Hijri:
+        return std::nullopt;
     case CalendarId::Greg: {
         const int year = date.date.year() + count;
         // 29 February falls on 28 February in a common year.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calendars/calendar_id.h"
+#include "calendars/calendar_system.h"
 
 #include <QDate>
 #include <QList>
@@ -27,15 +28,10 @@ QString familyKindName(FamilyKind kind);
 // Exact match of a name familyKindName writes; no value for any other text.
 std::optional<FamilyKind> familyKindFromName(QStringView name);
 
-// A day of one calendar: Orvel (Yahya year, month 1..13 with 13 the five extra days, day
-// 1..30 or 1..5), Shamsi or Gregorian (month 1..12).
-struct CalendarDate
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
+// Family dates are given in and kept by the Orvel, Shamsi or Gregorian calendar (a day as
+// CalendarDate counts it: Orvel years in the Yahya era, month 13 the five extra days).
+// The key of one of the three ("orvel", "shamsi", "greg"); no value for any other text.
+std::optional<CalendarId> familyCalendarFromKey(QStringView key);
 
 namespace FamilyCalendar {
 // The dates a family date and its anniversaries may take: those every calendar of the window can

@@ -46,8 +46,8 @@ std::variant<FamilyDate, QString> readDate(const QJsonValue& value)
     const auto kind = familyKindFromName(object.value(QStringLiteral("kind")).toString());
     if (!kind)
         return QStringLiteral("has no kind birth, death, wedding or other");
-    const auto given = calendarFromKey(object.value(QStringLiteral("given")).toString());
-    const auto keep = calendarFromKey(object.value(QStringLiteral("keep")).toString());
+    const auto given = familyCalendarFromKey(object.value(QStringLiteral("given")).toString());
+    const auto keep = familyCalendarFromKey(object.value(QStringLiteral("keep")).toString());
     if (!given || !keep)
         return QStringLiteral("has no calendars orvel, shamsi or greg in \"given\" and \"keep\"");
     const QString text = object.value(QStringLiteral("date")).toString();

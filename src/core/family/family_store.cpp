@@ -52,8 +52,8 @@ std::optional<FamilyDate> fromRow(const QSqlQuery& query)
     date.name = query.value(1).toString();
     const auto kind = familyKindFromName(query.value(2).toString());
     date.date = QDate::fromString(query.value(3).toString(), Qt::ISODate);
-    const auto given = calendarFromKey(query.value(4).toString());
-    const auto keep = calendarFromKey(query.value(5).toString());
+    const auto given = familyCalendarFromKey(query.value(4).toString());
+    const auto keep = familyCalendarFromKey(query.value(5).toString());
     if (!kind || !given || !keep || FamilyDates::check(date))
         return std::nullopt;
     date.kind = *kind;
