@@ -173,3 +173,10 @@ QString FamilyTexts::legend(QStringView code)
                                QStringLiteral("مناسبة عائلية")};
     return text.lookup(code).value_or(QString());
 }
+
+QString FamilyTexts::title(QStringView code)
+{
+    static const LangText text{QStringLiteral("Family dates"), QStringLiteral("روزهای خانوادگی"),
+                               QStringLiteral("المناسبات العائلية")};
+    return text.lookup(code).value_or(QString());
+}

@@ -17,6 +17,10 @@ QString anniversary(int count, FamilyKind kind, QStringView code);
 // "NAME: 41st birthday": a family line among a day's items. The name as typed.
 QString line(const QString& name, int count, FamilyKind kind, QStringView code);
 
+// "Family dates", «روزهای خانوادگی», «المناسبات العائلية»: the kind as the reminders' choice
+// names it.
+QString title(QStringView code);
+
 // The legend's name of the family mark: "Family date", «روز خانوادگی», «مناسبة عائلية».
 QString legend(QStringView code);
 
