@@ -189,6 +189,8 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("dates"), QStringLiteral("add"), QString(201, u'ب'),
                            QStringLiteral("2020-01-01")}
             << "longer than 200 characters";
+        QTest::newRow("line break in the name")
+            << a({"add", "Ali\nReza", "2020-01-01"}) << "control character";
         QTest::newRow("29 February 2023")
             << a({"add", "X", "2023-02-29"}) << "'2023-02-29': no such Gregorian date";
         QTest::newRow("30 Esfand 1404")

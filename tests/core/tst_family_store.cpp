@@ -63,6 +63,13 @@ private Q_SLOTS:
             QVERIFY(reader.all().isEmpty());
             QVERIFY(!QFile::exists(path)); // reading creates nothing
         }
+        // orvelcal's fuzzer runs on a store in memory: empty to read, usable to write.
+        QVERIFY(FamilyStore(QStringLiteral(":memory:"), FamilyStore::Mode::ReadOnly).isOpen());
+        {
+            FamilyStore memory(QStringLiteral(":memory:"), FamilyStore::Mode::ReadWrite);
+            QVERIFY(memory.add(person(QStringLiteral("Ali"), QDate(2010, 5, 1))));
+            QCOMPARE(memory.all().size(), 1);
+        }
         FamilyStore store(path, FamilyStore::Mode::ReadWrite);
         QVERIFY2(store.isOpen(), qPrintable(store.error()));
         const FamilyDate a =

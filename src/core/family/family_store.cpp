@@ -98,6 +98,11 @@ bool FamilyStore::openFile(Mode mode)
 {
     const QFileInfo info(m_path);
     const bool memory = m_path == u":memory:";
+    if (memory && mode == Mode::ReadOnly) {
+        // A database in memory begins empty: there is nothing to read.
+        m_absent = true;
+        return true;
+    }
     if (!memory && info.exists()) {
         if (!info.isFile()) {
             m_error = QStringLiteral("%1: not a file").arg(m_path);
@@ -392,6 +397,10 @@ std::optional<QString> FamilyDates::check(const FamilyDate& date)
 {
     if (date.name.trimmed().isEmpty())
         return QStringLiteral("the name is empty");
+    // A line break or a tab would break the one line a date has in every list and file.
+    if (std::any_of(date.name.cbegin(), date.name.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("the name holds a control character (a line break, a tab)");
     // Characters as people count them: code points, not UTF-16 units.
     if (date.name.toUcs4().size() > FamilyDate::maxNameLength)
         return QStringLiteral("the name is longer than %1 characters")

@@ -69,8 +69,9 @@ private:
 };
 
 namespace FamilyDates {
-// Why a date cannot be stored, or no value: a name empty (after trimming blanks) or longer than
-// FamilyDate::maxNameLength characters, a date outside FamilyCalendar::supports.
+// Why a date cannot be stored, or no value: a name empty (after trimming blanks), longer than
+// FamilyDate::maxNameLength characters or holding a control character, a date outside
+// FamilyCalendar::supports.
 std::optional<QString> check(const FamilyDate& date);
 // The dates sorted by their next anniversary on `today` or after it (those with none last),
 // then by name.
