@@ -234,8 +234,8 @@ private Q_SLOTS:
 
     void jsonRoundTrip()
     {
-        FamilyDate a = person(QStringLiteral("Grandmother «Hawa»\n\"quoted\""), QDate(1950, 3, 20),
-                              FamilyKind::Death);
+        FamilyDate a = person(QStringLiteral("Grandmother «Hawa», \"quoted\" \\ back"),
+                              QDate(1950, 3, 20), FamilyKind::Death);
         a.id = 4;
         a.given = CalendarId::Orvel;
         FamilyDate b = person(QStringLiteral("Wedding"), QDate(2024, 2, 29), FamilyKind::Wedding);
