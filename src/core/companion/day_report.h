@@ -19,8 +19,7 @@ struct DayFacts
     QDate date;
     OrvelDateRecord orvel;
     JalaliDate shamsi;
-    QList<Occasion> items;                // first-of-month mark first, then the day entry as stored
-    QList<FamilyAnniversary> family = {}; // listed after the occasions; empty unless given
+    QList<Occasion> items; // first-of-month mark first, then the day entry as stored
 
     // The day in each registered calendar beyond the three above that has a date for it.
     struct InCalendar
@@ -31,6 +30,7 @@ struct DayFacts
         LangText monthName;
     };
     QList<InCalendar> more;
+    QList<FamilyAnniversary> family = {}; // listed after the occasions; empty unless given
 
     // Precondition: JalaliDate::supports(date).
     static DayFacts of(QDate date,
