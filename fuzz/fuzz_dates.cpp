@@ -33,7 +33,15 @@ Run orvelcal(const QStringList& args)
         Output out(outFile.fd());
         Output err(errFile.fd());
         const QDateTime now(QDate(2024, 7, 16), QTime(10, 0));
-        Context context{out, now.date(), now, false, QStringLiteral("en_US"), nullptr, nullptr};
+        Context context{out,
+                        now.date(),
+                        now,
+                        false,
+                        QStringLiteral("en_US"),
+                        nullptr,
+                        nullptr,
+                        0,
+                        QStringLiteral(":memory:")};
         run.status = runOrvelcal(args, context, err);
     }
     run.out = outFile.written();

@@ -72,7 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Output out(outFile.fd());
         Output err(errFile.fd());
         Output ics(icsFile.fd());
-        Context context{out, now.date(), now, false, QStringLiteral("en_US"), &ics, nullptr};
+        Context context{out,
+                        now.date(),
+                        now,
+                        false,
+                        QStringLiteral("en_US"),
+                        &ics,
+                        nullptr,
+                        0,
+                        QStringLiteral(":memory:")};
         status = runOrvelcal(arguments, context, err);
         ics.flush();
     }

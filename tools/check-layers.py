@@ -8,8 +8,9 @@ line and the include, when
     module cli/pdf -> paint -> core, the desktop notifier notify on its own (QtCore and QtDBus
     only; its one text, the application name, is a header of its own), used by app and by
     orvelcal's entry point; core is the ground),
-  - a library includes a Qt module it must do without: core and cli QtCore only (the engine must
-    stay testable without a screen, and orvelcal must start without QtGui), notify QtCore and
+  - a library includes a Qt module it must do without: core QtCore and QtSql (the family
+    dates' store), cli QtCore only (the engine must stay testable without a screen, and
+    orvelcal must start without QtGui), notify QtCore and
     QtDBus (its header QtCore only, so cli can include it), paint and cli/pdf
     no QtWidgets (orvelcal's PDF module draws with them),
   - a folder of core or ui includes a folder above it in the orders below,
@@ -28,7 +29,7 @@ SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
 # Each library by its folder under src/ (a library may sit inside another's folder: ui/paint is
 # a library of its own), the libraries it may use, and the Qt modules it may use (None: any).
 LIBRARIES = {
-    "core": {"may_use": {"core"}, "qt": {"QtCore"}},
+    "core": {"may_use": {"core"}, "qt": {"QtCore", "QtSql"}},
     "ui/paint": {"may_use": {"ui/paint", "core"}, "qt": {"QtCore", "QtGui"}},
     "ui": {"may_use": {"ui", "ui/paint", "core"}, "qt": None},
     "notify": {"may_use": {"notify"}, "qt": {"QtCore", "QtDBus"}},
@@ -40,7 +41,7 @@ LIBRARIES = {
 INCLUDE_ROOTS = ["core", "ui", "app", "cli", "notify"]
 # Inside a library, a folder may include itself and the folders before it.
 FOLDER_ORDER = {
-    "core": ["text", "calendars", "occasions", "state", "settings", "screens", "companion"],
+    "core": ["text", "calendars", "family", "occasions", "state", "settings", "screens", "companion"],
     "ui": ["widgets", "dialogs", "home", "screens"],
 }
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt6"

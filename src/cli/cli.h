@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendars/calendar_registry.h"
+#include "family/family_date.h"
 #include "occasions/occasion_kind.h"
 
 #include <QByteArray>
@@ -77,6 +78,9 @@ struct Context
     // The stored whole-day adjustment of the lunar calendar (the window's settings), read once
     // at start by the entry point; 0 where nothing reads the store (the fuzzer).
     int lunarAdjustment = 0;
+    // The family dates' store: empty for the user's (FamilyStore::defaultPath), ":memory:" for
+    // one that lives and dies with the run (the fuzzer's).
+    QString familyStore = QString();
 };
 
 // "--name value" and "--name=value" options and "--flag" options, matched as whole arguments
@@ -199,6 +203,7 @@ int runMulwasha(const ParsedArgs& parsed, Context& context);
 int runNext(const ParsedArgs& parsed, Context& context);
 int runRemind(const ParsedArgs& parsed, Context& context);
 int runPdf(const ParsedArgs& parsed, Context& context);
+int runDates(const ParsedArgs& parsed, Context& context);
 
 extern const QString kTodayHelp;
 extern const QString kDateHelp;
@@ -210,6 +215,11 @@ extern const QString kMulwashaHelp;
 extern const QString kNextHelp;
 extern const QString kRemindHelp;
 extern const QString kPdfHelp;
+extern const QString kDatesHelp;
+
+// The family dates of the store, read only, for the commands that show a day's items; none
+// (after a warning on standard error naming the file) when the store cannot be read.
+QList<FamilyDate> familyDates(const Context& context);
 
 // The day form that today and date share: text or, with --json, one JSON document.
 void printDay(QDate date, const ParsedArgs& parsed, Context& context);

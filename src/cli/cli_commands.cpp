@@ -52,7 +52,7 @@ const QString kOutro = QStringLiteral(
     "                              TERM=dumb, month does not show today in reverse video\n"
     "\n"
     "Exit status: 0 on success, 2 after a bad argument (one line on standard error, nothing on\n"
-    "standard output), 1 when the output could not be written.\n"
+    "standard output), 1 when the output (or the family dates' store) could not be written.\n"
     "\n"
     "orvelcal --version prints the version: this is orvelcal " ORVEL_VERSION ".\n");
 
@@ -157,7 +157,7 @@ const QList<CommandSpec>& Cli::commands()
         {QStringLiteral("ics"),
          QStringLiteral("a year's occasions as an iCalendar file: ics YEAR [--solar] [-o FILE]"),
          {kSolar, valued(u"--kind", u"KIND", kKinds + QStringList{QStringLiteral("all")}), kLang,
-          valued(u"--remind", u"HH:MM"), kOutput},
+          valued(u"--remind", u"HH:MM"), flag(u"--family"), kOutput},
          &kIcsHelp,
          runIcs},
         {QStringLiteral("mulwasha"),
@@ -185,6 +185,18 @@ const QList<CommandSpec>& Cli::commands()
          {kLang, flag(u"--watch"), flag(u"--verbose")},
          &kRemindHelp,
          runRemind},
+        {QStringLiteral("dates"),
+         QStringLiteral("family dates (births, deaths, weddings): dates add NAME DATE, list, "
+                        "edit, remove, export, import"),
+         {flag(u"--shamsi"), flag(u"--orvel"),
+          valued(u"--keep", u"CALENDAR",
+                 {QStringLiteral("orvel"), QStringLiteral("shamsi"), QStringLiteral("greg")}),
+          valued(u"--kind", u"KIND",
+                 {QStringLiteral("birth"), QStringLiteral("death"), QStringLiteral("wedding"),
+                  QStringLiteral("other")}),
+          valued(u"--name", u"NAME"), valued(u"--date", u"DATE"), kLang, kJson, kOutput},
+         &kDatesHelp,
+         runDates},
     };
     return table;
 }

@@ -4,8 +4,10 @@
 
 #include "calendars/solar_hijri.h"
 #include "companion/day_report.h"
+#include "family/family_store.h"
 
 #include <QJsonDocument>
+#include <unistd.h>
 
 void printDay(QDate date, const ParsedArgs& parsed, Context& context)
 {
@@ -15,10 +17,25 @@ void printDay(QDate date, const ParsedArgs& parsed, Context& context)
         throw UsageError{QStringLiteral("today's date %1 is outside the supported dates")
                              .arg(date.toString(Qt::ISODate))};
     const CalendarRegistry calendars(context.lunarAdjustment);
-    const DayFacts facts = DayFacts::of(date, calendars);
+    DayFacts facts = DayFacts::of(date, calendars);
+    facts.family = FamilyDays::on(familyDates(context), date);
     if (parsed.flags.contains(QStringLiteral("--json")))
         context.out.write(
             QJsonDocument(DayReport::json(facts, code)).toJson(QJsonDocument::Indented));
     else
         context.out.write(DayReport::text(facts, code));
+}
+
+QList<FamilyDate> familyDates(const Context& context)
+{
+    const FamilyStore store(context.familyStore.isEmpty() ? FamilyStore::defaultPath()
+                                                          : context.familyStore,
+                            FamilyStore::Mode::ReadOnly);
+    if (!store.isOpen()) {
+        // The day's calendar is still worth printing; the reason goes where errors go.
+        Output err(STDERR_FILENO);
+        err.write(QStringLiteral("orvelcal: %1; family dates left out\n").arg(store.error()));
+        err.flush();
+    }
+    return store.all();
 }

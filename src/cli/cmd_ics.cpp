@@ -7,7 +7,7 @@
 
 const QString kIcsHelp = QStringLiteral(
     "Usage: orvelcal ics YEAR [--solar] [--kind feasts|firsts|minor|major|all]\n"
-    "                    [--lang en_US|fa_IR|ar] [--remind HH:MM] [-o FILE]\n"
+    "                    [--lang en_US|fa_IR|ar] [--remind HH:MM] [--family] [-o FILE]\n"
     "\n"
     "The occasions of a Gregorian year (1921-2121) or, with --solar, of a Solar Hijri year\n"
     "(1300-1500) as an iCalendar file (RFC 5545) to import into a calendar program: one\n"
@@ -22,6 +22,9 @@ const QString kIcsHelp = QStringLiteral(
     "                (default: the locale's language, see orvelcal --help)\n"
     "  --remind HH:MM  give each event an alarm at that time on the day before, announcing the\n"
     "                occasion in the language (calendar programs show it as a reminder)\n"
+    "  --family      add the year's family anniversaries (orvelcal dates), each with an\n"
+    "                identifier made of the date's ID and the day, the same in every language\n"
+    "                and in the file of either calendar's year\n"
     "  -o FILE       write the file there instead of standard output: a file is replaced\n"
     "                whole once written, keeping its permissions and owner; a device, a pipe\n"
     "                or /dev/stdout is written through as it is\n");
@@ -49,8 +52,10 @@ int runIcs(const ParsedArgs& parsed, Context& context)
         }
     }
 
-    const QByteArray file = IcalWriter::write(
-        YearCalendarExport::build(year, solar, kinds, code, remindAt), context.now);
+    IcalCalendar calendar = YearCalendarExport::build(year, solar, kinds, code, remindAt);
+    if (parsed.flags.contains(QStringLiteral("--family")))
+        YearCalendarExport::addFamily(calendar, familyDates(context), year, solar, code, remindAt);
+    const QByteArray file = IcalWriter::write(calendar, context.now);
     if (path && *path != u"-") {
         if (context.fileSink)
             context.fileSink->write(file);

@@ -18,8 +18,10 @@ const QString kMonthHelp = QStringLiteral(
     "  *  a feast                  !  a major Mbattal day\n"
     "  ~  a minor Mbattal day      +  the first day of an Orvel month\n"
     "(a day with several shows the first of these); a legend follows the sheet, then every\n"
-    "occasion of the month by day. Today is shown in reverse video when the output is a\n"
-    "terminal, unless NO_COLOR is set (to anything but an empty value) or TERM is dumb.\n"
+    "occasion of the month by day. A day with family anniversaries (orvelcal dates) and no\n"
+    "occasion is marked @; its anniversaries follow its occasions in the list. Today is shown\n"
+    "in reverse video when the output is a terminal, unless NO_COLOR is set (to anything but\n"
+    "an empty value) or TERM is dumb.\n"
     "\n"
     "  YYYY-MM       the month around day 1 of this Gregorian month (default: today)\n"
     "  YYYY-MM-DD    the month around this Gregorian date, from 0622-03-22 to 3799-03-19\n"
@@ -77,7 +79,8 @@ int runMonth(const ParsedArgs& parsed, Context& context)
             QStringLiteral("%1 has no %2 date; it begins on %3")
                 .arg(selected.toString(Qt::ISODate), key, system.first().toString(Qt::ISODate))};
 
-    const MonthSheet sheet = MonthSheet::around(selected, calendar, calendars);
+    MonthSheet sheet = MonthSheet::around(selected, calendar, calendars);
+    sheet.addFamily(familyDates(context));
     if (parsed.flags.contains(QStringLiteral("--json"))) {
         context.out.write(
             QJsonDocument(MonthLayout::json(sheet, code)).toJson(QJsonDocument::Indented));

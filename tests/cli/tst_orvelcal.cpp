@@ -41,6 +41,9 @@ QProcessEnvironment environment(const QStringList& settings)
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "NO_COLOR", "TERM"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // No family dates: the user's own would show among a day's items.
+    static const QTemporaryDir noFamilyDates;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), noFamilyDates.path());
     for (const QString& setting : settings) {
         const qsizetype equals = setting.indexOf(u'=');
         env.insert(setting.left(equals), setting.mid(equals + 1));
@@ -1327,7 +1330,7 @@ private Q_SLOTS:
         QTest::newRow("--version")
             << args("--version") << QStringLiteral("orvelcal " ORVEL_VERSION "\n");
         for (const char* command : {"today", "date", "month", "occasions", "table", "ics",
-                                    "mulwasha", "next", "remind"}) {
+                                    "mulwasha", "next", "remind", "dates"}) {
             const QString name = QString::fromUtf8(command);
             const QString usage = name == u"today" ? QStringLiteral("Usage: orvelcal [today]")
                                                    : QStringLiteral("Usage: orvelcal ") + name;
@@ -1382,10 +1385,10 @@ private Q_SLOTS:
     {
         const QString text = orvelcal(args("--help")).text();
         for (const char* word :
-             {"today",  "date",        "month",        "occasions", "table",
-              "ics",    "mulwasha",    "next",         "remind",    "--lang",
-              "--json", "Exit status", "--lang=fa_IR", "LC_ALL",    "LC_MESSAGES",
-              "LANG",   "NO_COLOR",    "TERM=dumb",    "--version", ORVEL_VERSION})
+             {"today",       "date",         "month",      "occasions",   "table",  "ics",
+              "mulwasha",    "next",         "remind",     "dates",       "--lang", "--json",
+              "Exit status", "--lang=fa_IR", "LC_ALL",     "LC_MESSAGES", "LANG",   "NO_COLOR",
+              "TERM=dumb",   "--version",    ORVEL_VERSION})
             QVERIFY2(text.contains(QString::fromUtf8(word)), word);
     }
 };

@@ -150,6 +150,9 @@ for command in "${commands[@]}"; do
 done
 check_completion "month mulwasha" orvelcal m
 check_completion "orvel greg shamsi" orvelcal month --calendar ""
+check_completion "add list edit remove export import" orvelcal dates ""
+check_completion "birth death wedding other" orvelcal dates add X 2024-01-01 --kind ""
+check_completion "orvel greg shamsi" orvelcal dates add X 2024-01-01 --keep ""
 check_completion "feasts firsts minor major" orvelcal occasions 2024 --kind ""
 check_completion "feasts firsts minor major all" orvelcal ics 2024 --solar --kind ""
 check_completion "Hawa\\ Simet" orvelcal mulwasha --mother "Hawa S"

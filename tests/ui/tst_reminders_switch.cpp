@@ -4,6 +4,7 @@
 // removing the entry, refusals that leave everything off, and the drawer still holding every
 // entry at a low window.
 #include "dialogs/reminder_dialog.h"
+#include "family/family_texts.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/my_home_page.h"
@@ -135,6 +136,10 @@ private Q_SLOTS:
         typeInto(dialog->timeField(), time);
         dialog->kindBoxes().at(int(OccasionKind::Firsts))->setChecked(false);
         dialog->kindBoxes().at(int(OccasionKind::Minor))->setChecked(false);
+        // Family anniversaries: on by default, in the window's language, chosen like the rest.
+        QVERIFY(dialog->familyBox()->isChecked());
+        QCOMPARE(dialog->familyBox()->text(), FamilyTexts::title(lang));
+        dialog->familyBox()->setChecked(false);
         QTest::mouseClick(dialog->turnOnButton(), Qt::LeftButton);
         QTRY_VERIFY(!s.dialog());
         QVERIFY(s.entry()->isChecked());
@@ -143,6 +148,7 @@ private Q_SLOTS:
         QVERIFY(choice.on);
         QCOMPARE(choice.at, QTime(19, 30));
         QCOMPARE(choice.kinds, (QList<OccasionKind>{OccasionKind::Feasts, OccasionKind::Major}));
+        QVERIFY(!choice.family);
         const QString entryPath = ReminderAutostart::path();
         QVERIFY(entryPath.startsWith(m_settings.path() + QStringLiteral("/autostart/")));
         const QByteArray entry = contentOf(entryPath);

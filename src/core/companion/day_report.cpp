@@ -97,9 +97,11 @@ QString DayReport::text(const DayFacts& facts, QStringView code)
     QString text;
     for (qsizetype i = 0; i < labels.size(); ++i)
         text += labels.at(i).leftJustified(width + 2) + values.at(i) + u'\n';
-    if (!facts.items.isEmpty()) {
+    if (!facts.items.isEmpty() || !facts.family.isEmpty()) {
         text += u'\n';
         for (const Occasion& item : facts.items)
+            text += item.textIn(code) + u'\n';
+        for (const FamilyAnniversary& item : facts.family)
             text += item.textIn(code) + u'\n';
     }
     return text;
@@ -130,6 +132,8 @@ QJsonObject DayReport::json(const DayFacts& facts, QStringView code)
         {QStringLiteral("text"), gregorianText(facts, code)}};
     QJsonArray items;
     for (const Occasion& item : facts.items)
+        items.append(OccasionJson::of(item, code));
+    for (const FamilyAnniversary& item : facts.family)
         items.append(OccasionJson::of(item, code));
     QJsonObject report{{QStringLiteral("date"), facts.date.toString(Qt::ISODate)},
                        {QStringLiteral("lang"), code.toString()},

@@ -6,6 +6,7 @@
 #include "calendars/calendar_registry.h"
 #include "calendars/orvel_date.h"
 #include "calendars/solar_hijri.h"
+#include "family/family_day.h"
 #include "occasions/occasions.h"
 
 #include <QDate>
@@ -29,6 +30,7 @@ struct DayFacts
         LangText monthName;
     };
     QList<InCalendar> more;
+    QList<FamilyAnniversary> family = {}; // listed after the occasions; empty unless given
 
     // Precondition: JalaliDate::supports(date).
     static DayFacts of(QDate date,
@@ -41,8 +43,8 @@ class DayReport
 public:
     // Three labelled lines (Orvel, Shamsi, Gregorian with its weekday), one for each further
     // calendar with a date for the day (by its name), then, after an empty
-    // line, one line per occasion. Numbers in the digits of the language; every line ends with
-    // a line break.
+    // line, one line per occasion and then one per family anniversary. Numbers in the digits of the
+    // language; every line ends with a line break.
     static QString text(const DayFacts& facts, QStringView code);
 
     // The value parts of the three lines.

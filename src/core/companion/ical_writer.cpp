@@ -3,6 +3,7 @@
 
 #include "calendars/solar_hijri.h"
 #include "companion/calendar_names.h"
+#include "family/family_texts.h"
 #include "occasions/reminders.h"
 #include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
@@ -211,4 +212,31 @@ IcalCalendar YearCalendarExport::build(int year, bool solar, const QList<Occasio
         }
     }
     return calendar;
+}
+
+QString YearCalendarExport::uid(const FamilyAnniversary& item)
+{
+    return QStringLiteral("family-%1-%2@orvel-calendar")
+        .arg(item.family.id)
+        .arg(dateValue(item.anniversary.date));
+}
+
+void YearCalendarExport::addFamily(IcalCalendar& calendar, const QList<FamilyDate>& dates, int year,
+                                   bool solar, QStringView code, std::optional<QTime> remindAt)
+{
+    const QDate first = solar ? JalaliDate{year, 1, 1}.toGregorian() : QDate(year, 1, 1);
+    const QDate last = solar ? JalaliDate{year, 12, JalaliDate::monthLength(year, 12)}.toGregorian()
+                             : QDate(year, 12, 31);
+    const QString category = FamilyTexts::legend(code);
+    const QMap<QDate, QList<FamilyAnniversary>> days = FamilyDays::between(dates, first, last);
+    for (const QList<FamilyAnniversary>& day : days) {
+        for (const FamilyAnniversary& item : day) {
+            IcalEvent event{uid(item), item.anniversary.date, item.textIn(code),
+                            category,  std::nullopt,          std::nullopt};
+            if (remindAt)
+                event.alarm = IcalAlarm{Reminders::icalTrigger(*remindAt),
+                                        Reminders::announcement(item.textIn(code), false, code)};
+            calendar.events.append(event);
+        }
+    }
 }

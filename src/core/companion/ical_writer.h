@@ -3,6 +3,7 @@
 // that a year's feasts and special days can be imported into any calendar program.
 #pragma once
 
+#include "family/family_day.h"
 #include "occasions/occasion_kind.h"
 #include "occasions/occasions.h"
 
@@ -89,6 +90,16 @@ public:
     // Precondition: a year of the forms' range (FormRange) and LangCode::isKnown(code).
     static IcalCalendar build(int year, bool solar, const QList<OccasionKind>& kinds,
                               QStringView code, std::optional<QTime> remindAt = std::nullopt);
+
+    // Adds the anniversaries of `dates` in the same year (Gregorian, or Solar Hijri with
+    // `solar`) to `calendar`, in date order after its occasions: "NAME: 41st birthday" in the
+    // language, the family mark's name as category, and the same alarm as the occasions.
+    // Precondition: as build().
+    static void addFamily(IcalCalendar& calendar, const QList<FamilyDate>& dates, int year,
+                          bool solar, QStringView code, std::optional<QTime> remindAt);
+    // "family-ID-YYYYMMDD@orvel-calendar": the same for an anniversary in every language and in
+    // the file of any year that holds it.
+    static QString uid(const FamilyAnniversary& item);
 
     // Stable across languages and runs, so that importing the file again updates the events
     // instead of adding copies: the date, the kind and the English text, as

@@ -3,6 +3,7 @@
 
 #include "companion/calendar_names.h"
 #include "companion/occasion_json.h"
+#include "family/family_texts.h"
 #include "text/lang_text.h"
 #include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
@@ -127,6 +128,11 @@ MonthSheet MonthSheet::around(QDate selected, CalendarId calendar,
     return sheet;
 }
 
+void MonthSheet::addFamily(const QList<FamilyDate>& dates)
+{
+    family = FamilyDays::between(dates, first(), last());
+}
+
 QString MonthLayout::title(const MonthSheet& sheet, QStringView code)
 {
     using namespace CalendarNames;
@@ -218,6 +224,7 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
     lines.append(lineStart + heading.join(u' '));
 
     QSet<OccasionKind> usedMarks;
+    bool familyMarked = false;
     for (qsizetype week = 0; week + 7 <= cells.size(); week += 7) {
         QStringList row;
         for (qsizetype i : order) {
@@ -234,13 +241,16 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
             if (const auto kind = markedKind(sheet.occasions.value(cell.date))) {
                 mark = markOf(*kind);
                 usedMarks.insert(*kind);
+            } else if (sheet.family.contains(cell.date)) {
+                mark = kFamilyMark;
+                familyMarked = true;
             }
             row.append(number + mark);
         }
         lines.append(lineStart + row.join(u' '));
     }
 
-    if (!usedMarks.isEmpty()) {
+    if (!usedMarks.isEmpty() || familyMarked) {
         // The legend names the kinds as the holy-days drop-down does (its items 1 to 4).
         const QStringList names = OrvelEqu::orvelYearEvents(code).value_or(QStringList());
         lines.append(QString());
@@ -249,18 +259,29 @@ QString MonthLayout::text(const MonthSheet& sheet, QStringView code, std::option
                 lines.append(markOf(kind) + u' ' +
                              LogicalOrder::of(names.value(1 + int(kind)).trimmed()));
         }
+        if (familyMarked)
+            lines.append(kFamilyMark + u' ' + FamilyTexts::legend(code));
     }
 
-    if (!sheet.occasions.isEmpty()) {
+    QList<QDate> listed = sheet.occasions.keys() + sheet.family.keys();
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    if (!listed.isEmpty()) {
         lines.append(QString());
         qsizetype width = 0;
-        for (auto it = sheet.occasions.keyBegin(); it != sheet.occasions.keyEnd(); ++it)
-            width = std::max(width, dayName(sheet, *it, code).size());
-        // The day is named on its first line only.
-        for (auto it = sheet.occasions.cbegin(); it != sheet.occasions.cend(); ++it) {
-            QString day = dayName(sheet, it.key(), code);
-            for (const Occasion& occasion : it.value()) {
-                lines.append(day.leftJustified(width + 2) + occasion.textIn(code));
+        for (QDate date : std::as_const(listed))
+            width = std::max(width, dayName(sheet, date, code).size());
+        // The day is named on its first line only; its family anniversaries follow its
+        // occasions.
+        for (QDate date : std::as_const(listed)) {
+            QString day = dayName(sheet, date, code);
+            QStringList texts;
+            for (const Occasion& occasion : sheet.occasions.value(date))
+                texts.append(occasion.textIn(code));
+            for (const FamilyAnniversary& item : sheet.family.value(date))
+                texts.append(item.textIn(code));
+            for (const QString& text : std::as_const(texts)) {
+                lines.append(day.leftJustified(width + 2) + text);
                 day.clear();
             }
         }
@@ -314,6 +335,8 @@ QJsonObject MonthLayout::json(const MonthSheet& sheet, QStringView code)
             QJsonArray kinds;
             for (const Occasion& occasion : sheet.occasions.value(cell.date))
                 kinds.append(occasionKindName(occasion.kind));
+            if (sheet.family.contains(cell.date))
+                kinds.append(QStringLiteral("family"));
             object.insert(QStringLiteral("kinds"), kinds);
         }
         week.append(object);
@@ -324,12 +347,19 @@ QJsonObject MonthLayout::json(const MonthSheet& sheet, QStringView code)
     }
 
     QJsonArray occasions;
-    for (const QList<Occasion>& day : sheet.occasions) {
-        for (const Occasion& occasion : day) {
-            QJsonObject object = OccasionJson::of(occasion, code);
+    QList<QDate> listed = sheet.occasions.keys() + sheet.family.keys();
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    for (QDate date : std::as_const(listed)) {
+        QList<QJsonObject> objects;
+        for (const Occasion& occasion : sheet.occasions.value(date))
+            objects.append(OccasionJson::of(occasion, code));
+        for (const FamilyAnniversary& item : sheet.family.value(date))
+            objects.append(OccasionJson::of(item, code));
+        for (QJsonObject& object : objects) {
             // "day" is a number here as in the weeks; the list's name of the day beside it.
-            object.insert(QStringLiteral("day"), sheet.grid.value(occasion.date).dayText.toInt());
-            object.insert(QStringLiteral("dayText"), dayName(sheet, occasion.date, code));
+            object.insert(QStringLiteral("day"), sheet.grid.value(date).dayText.toInt());
+            object.insert(QStringLiteral("dayText"), dayName(sheet, date, code));
             occasions.append(object);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "calendars/calendar_month_date.h"
 #include "calendars/calendar_registry.h"
+#include "family/family_day.h"
 #include "occasions/occasions.h"
 
 #include <QDate>
@@ -21,6 +22,8 @@ struct MonthSheet
     Grid grid; // Sunday to Saturday, 28 to 42 cells
     std::variant<GregHeader, OrvelHeader, ShamsiHeader, CalendarHeader> header;
     QMap<QDate, QList<Occasion>> occasions; // of the month's days only, not of the fillers
+    // The family anniversaries of the month's days; empty unless given (addFamily).
+    QMap<QDate, QList<FamilyAnniversary>> family;
 
     QDate first() const;
     QDate last() const;
@@ -29,6 +32,8 @@ struct MonthSheet
     // Precondition: calendars.get(calendar).supports(selected).
     static MonthSheet around(QDate selected, CalendarId calendar,
                              const CalendarRegistry& calendars = CalendarRegistry::standard());
+    // Fills `family` with the anniversaries of `dates` on the month's days.
+    void addFamily(const QList<FamilyDate>& dates);
 };
 
 // Precondition for every function: LangCode::isKnown(code).
@@ -41,8 +46,10 @@ public:
 
     // The mark written after the day number of a day with occasions. One character per day:
     // a feast outranks a major Mbattal day, which outranks a minor one, which outranks a month
-    // start (the list under the sheet names them all).
+    // start (the list under the sheet names them all). A day with family anniversaries and no
+    // occasion is marked kFamilyMark.
     static QChar markOf(OccasionKind kind);
+    static constexpr QChar kFamilyMark = u'@';
     static std::optional<OccasionKind> markedKind(const QList<Occasion>& day);
 
     // The sheet. Weeks run from Sunday at the left in English and from Saturday at the left in
@@ -62,7 +69,9 @@ public:
 
     // The same facts for scripts: the calendar, title, first and last day, the weeks Sunday
     // first (each cell with its Gregorian date and, for the month's days, the day number and
-    // the kinds of its occasions), and the occasions (each as OccasionJson writes it, with the
-    // day number in the sheet's calendar as "day" and the list's name of the day as "dayText").
+    // the kinds of its occasions, "family" last when it has family anniversaries), and the
+    // occasions (each as OccasionJson writes it, with the day number in the sheet's calendar as
+    // "day" and the list's name of the day as "dayText"), each day's family anniversaries after
+    // its occasions.
     static QJsonObject json(const MonthSheet& sheet, QStringView code);
 };

@@ -49,13 +49,18 @@ QList<Occasion> Reminders::around(QDate today)
 
 QString Reminders::announcement(const Occasion& occasion, bool today, QStringView code)
 {
+    return announcement(occasion.textIn(code), today, code);
+}
+
+QString Reminders::announcement(const QString& text, bool today, QStringView code)
+{
     // Farsi and Arabic in logical order: the notification service lays the text out itself.
     const LangText pattern =
         today ? LangText{QStringLiteral("Today: %1"), QStringLiteral("امروز: %1"),
                          QStringLiteral("اليوم: %1")}
               : LangText{QStringLiteral("Tomorrow: %1"), QStringLiteral("فردا: %1"),
                          QStringLiteral("غدًا: %1")};
-    return pattern.lookup(code).value_or(QString()).arg(occasion.textIn(code).simplified());
+    return pattern.lookup(code).value_or(QString()).arg(text.simplified());
 }
 
 QString Reminders::title(QStringView code)

@@ -44,6 +44,8 @@ QList<Occasion> around(QDate today);
 // "Tomorrow: NAME" (or, when `today`, "Today: NAME") in the language of `code`, NAME being the
 // occasion's text without its outer blanks. Precondition: LangCode::isKnown(code).
 QString announcement(const Occasion& occasion, bool today, QStringView code);
+// The same for a text of the user's own (a family anniversary's line), taken as it is.
+QString announcement(const QString& text, bool today, QStringView code);
 // The title of a reminder notification: the application's name in the language.
 QString title(QStringView code);
 

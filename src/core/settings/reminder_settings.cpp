@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/reminder_settings.h"
 
+#include "family/family_store.h"
+#include "settings/family_reminders.h"
 #include "settings/user_set.h"
 
 #include <QHash>
@@ -56,12 +58,17 @@ ReminderChoice ReminderSetting::read(const QSettings& store)
     if (store.status() == QSettings::AccessError)
         return choice;
     // QSettings gives a bool it wrote back as the text "true" or "false".
-    const QVariant on = store.value(kOn);
-    if (on.typeId() == QMetaType::Bool)
-        choice.on = on.toBool();
-    else if (on.typeId() == QMetaType::QString &&
-             (on.toString() == u"true" || on.toString() == u"false"))
-        choice.on = on.toString() == u"true";
+    const auto flag = [&store](const QString& key, bool fallback) {
+        const QVariant value = store.value(key);
+        if (value.typeId() == QMetaType::Bool)
+            return value.toBool();
+        if (value.typeId() == QMetaType::QString &&
+            (value.toString() == u"true" || value.toString() == u"false"))
+            return value.toString() == u"true";
+        return fallback;
+    };
+    choice.on = flag(kOn, choice.on);
+    choice.family = flag(kFamily, choice.family);
 
     const QVariant at = store.value(kTime);
     if (at.typeId() == QMetaType::QString) {
@@ -119,6 +126,17 @@ bool ReminderSetting::setKinds(const QList<OccasionKind>& kinds, QSettings& stor
     return write(store, kKinds, names);
 }
 
+bool ReminderSetting::setFamily(bool family, QSettings& store)
+{
+    return write(store, kFamily, family ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool ReminderSetting::setFamily(bool family)
+{
+    const std::unique_ptr<QSettings> store = UserSetting::openStore();
+    return store && setFamily(family, *store);
+}
+
 bool ReminderSetting::setShown(const QSet<QString>& shown, QSettings& store)
 {
     QStringList ids(shown.begin(), shown.end());
@@ -145,7 +163,7 @@ bool ReminderSetting::setKinds(const QList<OccasionKind>& kinds)
 }
 
 int ReminderSetting::remindNow(const QDateTime& now, QSettings& store, QStringView code,
-                               const Notify& notify)
+                               const Notify& notify, const QString& familyStore)
 {
     // What another process wrote since this store object last read the file.
     store.sync();
@@ -166,13 +184,25 @@ int ReminderSetting::remindNow(const QDateTime& now, QSettings& store, QStringVi
     QSet<QString>& sentBefore = sentHere(store.fileName());
     const QList<DueReminder> due = Reminders::due(now, Reminders::around(now.date()), choice.kinds,
                                                   choice.at, choice.shown + sentBefore);
+    // (id, text) of each reminder due, the occasions first, then the family anniversaries.
+    QList<std::pair<QString, QString>> texts;
+    for (const DueReminder& reminder : due)
+        texts.append(
+            {reminder.id, Reminders::announcement(reminder.occasion, reminder.today, code)});
+    if (choice.family && FamilyCalendar::supports(now.date())) {
+        const FamilyStore family(familyStore.isEmpty() ? FamilyStore::defaultPath() : familyStore,
+                                 FamilyStore::Mode::ReadOnly);
+        for (const DueFamilyReminder& reminder :
+             FamilyReminders::due(now, family.all(), choice.at, choice.shown + sentBefore))
+            texts.append({reminder.id, Reminders::announcement(reminder.item.textIn(code),
+                                                               reminder.today, code)});
+    }
     int sent = 0;
-    for (const DueReminder& reminder : due) {
-        if (!notify(Reminders::title(code),
-                    Reminders::announcement(reminder.occasion, reminder.today, code)))
+    for (const auto& [id, text] : texts) {
+        if (!notify(Reminders::title(code), text))
             break;
-        choice.shown.insert(reminder.id);
-        sentBefore.insert(reminder.id);
+        choice.shown.insert(id);
+        sentBefore.insert(id);
         ++sent;
     }
     if (sent > 0) {

@@ -22,6 +22,7 @@ struct ReminderChoice
     QTime at = kDefaultRemindTime;
     QList<OccasionKind> kinds{kAllOccasionKinds.begin(), kAllOccasionKinds.end()};
     QSet<QString> shown; // Reminders::id of each occasion already announced
+    bool family = true;  // the family dates' anniversaries, a kind of its own
     friend bool operator==(const ReminderChoice&, const ReminderChoice&) = default;
 };
 
@@ -31,6 +32,9 @@ inline const QString kOn = QStringLiteral("reminders/on");
 inline const QString kTime = QStringLiteral("reminders/time");
 inline const QString kKinds = QStringLiteral("reminders/kinds");
 inline const QString kShown = QStringLiteral("reminders/shown");
+// Whether family anniversaries are announced: a key of its own, so that a kinds list written
+// by an older version stays valid and one written here stays readable to it.
+inline const QString kFamily = QStringLiteral("reminders/family");
 
 // What the store holds, each value on its own: a value that is missing, of another type or out of
 // its range ("25:00", an unknown kind, no kind at all) reads as its default, and the others are
@@ -47,9 +51,11 @@ bool setOn(bool on, QSettings& store);
 bool setTime(QTime at, QSettings& store);
 bool setKinds(const QList<OccasionKind>& kinds, QSettings& store);
 bool setShown(const QSet<QString>& shown, QSettings& store);
+bool setFamily(bool family, QSettings& store);
 bool setOn(bool on);
 bool setTime(QTime at);
 bool setKinds(const QList<OccasionKind>& kinds);
+bool setFamily(bool family);
 
 // Sends one notification (summary, body); true when the notification service took it.
 using Notify = std::function<bool(const QString& summary, const QString& body)>;
@@ -62,7 +68,10 @@ using Notify = std::function<bool(const QString& summary, const QString& body)>;
 // Runs of several processes at once (the window and `orvelcal remind`) take turns on a lock file
 // beside the store, so an occasion is not announced twice. Returns the number sent.
 // Precondition: LangCode::isKnown(code).
-int remindNow(const QDateTime& now, QSettings& store, QStringView code, const Notify& notify);
+// With `family` on, the family anniversaries of the store at `familyStore` (the user's when
+// empty) follow the occasions, under the same rule.
+int remindNow(const QDateTime& now, QSettings& store, QStringView code, const Notify& notify,
+              const QString& familyStore = QString());
 // The same on the application's store; 0 when it cannot be opened.
 int remindNow(const QDateTime& now, QStringView code, const Notify& notify);
 } // namespace ReminderSetting

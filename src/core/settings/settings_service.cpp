@@ -97,11 +97,11 @@ ReminderChoice SettingsService::reminders() const
 }
 
 std::optional<QString> SettingsService::turnRemindersOn(QTime at, const QList<OccasionKind>& kinds,
-                                                        const QString& program)
+                                                        const QString& program, bool family)
 {
     const std::unique_ptr<QSettings> store = open();
     if (!store || !ReminderSetting::setTime(at, *store) ||
-        !ReminderSetting::setKinds(kinds, *store))
+        !ReminderSetting::setKinds(kinds, *store) || !ReminderSetting::setFamily(family, *store))
         return path();
     // The entry first: reminders are never on without the way they come while the window is
     // closed.

@@ -62,9 +62,9 @@ public:
     // so reminders are never on without the entry. When a step fails the entry is removed again
     // and reminders stay off. No value on success, else the reason: the store's path or the
     // system's reason the entry could not be written. An empty `kinds` is refused like a store
-    // that cannot take it.
+    // that cannot take it. `family`: the family dates' anniversaries too.
     std::optional<QString> turnRemindersOn(QTime at, const QList<OccasionKind>& kinds,
-                                           const QString& program);
+                                           const QString& program, bool family = true);
     // Turns reminders off and removes the autostart entry (also when the store refuses the
     // switch: the entry never outlives the user's "off"). True when the store holds "off".
     bool turnRemindersOff();

@@ -2,6 +2,7 @@
 #include "dialogs/reminder_dialog.h"
 
 #include "companion/calendar_names.h"
+#include "family/family_texts.h"
 #include "occasions/reminders.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/layout_metrics.h"
@@ -24,7 +25,7 @@ QString text(const LangText& t, const QString& lang)
 ReminderDialog::ReminderDialog(const QString& lang, const ReminderChoice& choice,
                                const QString& program, QWidget* parent)
     : QDialog(parent), m_lang(lang), m_program(program), m_time(new QLineEdit),
-      m_message(new QLabel), m_turnOn(new QPushButton)
+      m_family(new QCheckBox), m_message(new QLabel), m_turnOn(new QPushButton)
 {
     setWindowTitle(text(ReminderTexts::title(), lang));
     setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
@@ -43,6 +44,9 @@ ReminderDialog::ReminderDialog(const QString& lang, const ReminderChoice& choice
         m_kinds.append(box);
         kindColumn->addWidget(box);
     }
+    m_family->setText(FamilyTexts::title(lang));
+    m_family->setChecked(choice.family);
+    kindColumn->addWidget(m_family);
 
     auto* form = new QFormLayout;
     form->addRow(text(SaveYearTexts::remind(), lang), m_time);
@@ -92,7 +96,7 @@ void ReminderDialog::tryTurnOn()
     }
 
     if (const std::optional<QString> reason =
-            SettingsService::app().turnRemindersOn(*at, kinds, m_program)) {
+            SettingsService::app().turnRemindersOn(*at, kinds, m_program, m_family->isChecked())) {
         refuse(text(ReminderTexts::notStored(), m_lang).arg(*reason));
         return;
     }

@@ -25,6 +25,8 @@ public:
 
     QLineEdit* timeField() const { return m_time; }
     QList<QCheckBox*> kindBoxes() const { return m_kinds; }
+    // The family dates' anniversaries, below the four kinds of occasion.
+    QCheckBox* familyBox() const { return m_family; }
     QLabel* messageLabel() const { return m_message; }
     QPushButton* turnOnButton() const { return m_turnOn; }
 
@@ -39,6 +41,7 @@ private:
     QString m_program;
     QLineEdit* m_time;
     QList<QCheckBox*> m_kinds;
+    QCheckBox* m_family;
     QLabel* m_message;
     QPushButton* m_turnOn;
 };
