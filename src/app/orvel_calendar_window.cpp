@@ -130,6 +130,14 @@ bool OrvelCalendarWindow::openScreen(DrawerItem item)
     connect(page, &SubScreenPage::backRequested, this, &OrvelCalendarWindow::openRoot);
     connect(page, &SubScreenPage::choiceNotRemembered, this,
             &OrvelCalendarWindow::sayNotRemembered);
+    // A day chosen on a screen (the year at a glance): a new month view with that day selected
+    // in every table, as the go-to-date dialog selects it.
+    connect(page, &SubScreenPage::dateRequested, this, [this](QDate date) {
+        MyHomePageState& home = openRoot()->home()->state();
+        const QList<CalendarId> display = home.display();
+        home.apply(
+            [&] { home.goToDate(date, display.isEmpty() ? CalendarId::Greg : display.first()); });
+    });
     pushPage(page);
     return true;
 }

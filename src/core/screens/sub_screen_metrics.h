@@ -81,3 +81,16 @@ struct HelpSize
 namespace ChooseCalendarSize {
 double titleSize(double width);
 } // namespace ChooseCalendarSize
+
+// The year at a glance: its title bar as the help screen's, and the year between its arrows.
+struct YearGlanceSize
+{
+    explicit YearGlanceSize(double width);
+
+    double titleBarHeight;
+    double backArrowSize;
+    double titleSize;
+    double yearSize;  // the year between the arrows
+    double arrowSize; // the two arrows
+    double maxWidth;  // the months' band: four months of about 44 px a day and their gaps
+};

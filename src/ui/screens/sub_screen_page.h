@@ -8,6 +8,7 @@
 
 #include "screens/sub_screen_title_bar.h"
 
+#include <QDate>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -27,6 +28,8 @@ Q_SIGNALS:
     void backRequested();
     // A choice made on the page holds for this run but could not be stored.
     void choiceNotRemembered();
+    // The month view is wanted with `date` selected in every table.
+    void dateRequested(QDate date);
 
 protected:
     // The body's column; subclasses fill it top to bottom.
