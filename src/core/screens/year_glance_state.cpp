@@ -51,9 +51,11 @@ QString titleOf(CalendarId calendar, PrintYears::Span span, QStringView lang)
     const QString& adamLabel = labels.yearLabels[en ? 0 : 1];
     const OrvelDateRecord first = OrvelDateBuilder::createOrvelDate(span.first);
     const OrvelDateRecord last = OrvelDateBuilder::createOrvelDate(span.last);
-    return yearLine(years(first.yahyaYear, last.yahyaYear), yahyaLabel, lang) +
-           QStringLiteral("  ·  ") +
-           yearLine(years(first.adamYear, last.adamYear), adamLabel, lang);
+    // The two eras as a list of the language (a middle dot would read as a Persian zero).
+    return HomeTexts::spokenList(
+        {yearLine(years(first.yahyaYear, last.yahyaYear), yahyaLabel, lang),
+         yearLine(years(first.adamYear, last.adamYear), adamLabel, lang)},
+        lang);
 }
 
 QString monthTitleOf(CalendarId calendar, const MonthGrids& grids, QStringView lang)
