@@ -9,6 +9,7 @@
 #include "screens/screen_pages.h"
 #include "settings/reminder_settings.h"
 #include "settings/settings_service.h"
+#include "widgets/dialog_look.h"
 #include "widgets/message_dialog.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ constexpr char kDrawerItemProperty[] = "orvelDrawerItem";
 OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_pages(new QStackedWidget(this))
 {
+    // One look whatever the desktop's theme: the pages' light palette, in the dialogs too.
+    DialogLook::install();
     setWindowTitle(kAppTitle);
     setCentralWidget(m_pages);
     resize(1100, 800);

@@ -88,3 +88,9 @@ YearGlanceSize::YearGlanceSize(double width)
     arrowSize = wide ? 40 : 30;
     maxWidth = 4 * 7 * 44 + 3 * 16 + 2 * 16;
 }
+
+DialogSize::DialogSize(double windowWidth)
+{
+    textSize = MyFontSize::s2216(windowWidth);
+    titleRoom = 8 * textSize;
+}
