@@ -45,6 +45,11 @@ SubScreenPage::SubScreenPage(const QString& lang, QWidget* parent)
     auto* back2 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
     back2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(back2, &QShortcut::activated, this, &SubScreenPage::backToMainPage);
+    // Escape leaves a screen as it closes a dialog or the drawer. An open drop-down list is a
+    // window of its own and takes its Escape first.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &SubScreenPage::backToMainPage);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -2,8 +2,8 @@
 // What the screens the drawer opens share: the title bar with its back arrow, a scrolling body
 // with a content column centred in a 700-wide band on wide windows, and the way back, which
 // pushes a new root screen and leaves this page below (a page never closes itself). Alt+Left
-// goes back too. Sizes follow the page's own width, measured at every resize. The page only
-// asks to go back (backRequested); the window decides what that opens.
+// and Escape go back too. Sizes follow the page's own width, measured at every resize. The page
+// only asks to go back (backRequested); the window decides what that opens.
 #pragma once
 
 #include "screens/sub_screen_title_bar.h"
@@ -21,7 +21,7 @@ public:
 
     const QString& lang() const { return m_lang; }
     SubScreenTitleBar* titleBar() const { return m_titleBar; }
-    // Asks for the way back: the back arrow, the back button, Alt+Left.
+    // Asks for the way back: the back arrow, the back button, Alt+Left, Escape.
     void backToMainPage() { Q_EMIT backRequested(); }
 
 Q_SIGNALS:
