@@ -44,8 +44,10 @@ QPalette DialogLook::palette()
         pal.setColor(group, QPalette::AlternateBase, QColor(0xF5, 0xF1, 0xF0));
         pal.setColor(group, QPalette::ToolTipBase, Qt::white);
         pal.setColor(group, QPalette::ToolTipText, Qt::black);
-        pal.setColor(group, QPalette::Highlight, QColor::fromRgba(MyColor::header));
-        pal.setColor(group, QPalette::HighlightedText, Qt::black);
+        // The focus rings and chosen items: a blue that stands out on white and on the browns
+        // (the first-of-month icon's).
+        pal.setColor(group, QPalette::Highlight, QColor(0x15, 0x65, 0xC0));
+        pal.setColor(group, QPalette::HighlightedText, Qt::white);
         pal.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
         pal.setColor(group, QPalette::Link, QColor(0x15, 0x65, 0xC0));
     }
