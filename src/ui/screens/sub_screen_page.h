@@ -48,6 +48,7 @@ protected:
     void scrollIntoView(QWidget* first, QWidget* last);
 
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_lang;
