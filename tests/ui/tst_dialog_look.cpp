@@ -37,7 +37,7 @@ QDialog* openDialog(SubScreen& s, const QString& which)
                                            {QStringLiteral("reminders"), DrawerItem::Reminders},
                                            {QStringLiteral("about"), DrawerItem::About}};
     h->drawer()->open();
-    QTest::mouseClick(h->drawer()->items().at(int(items.value(which))), Qt::LeftButton);
+    QTest::mouseClick(h->drawer()->entry(items.value(which)), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (QDialog* dialog : s.window->findChildren<QDialog*>()) {
         if (dialog->isVisible())
