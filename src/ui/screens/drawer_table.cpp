@@ -68,15 +68,6 @@ QList<DrawerAction> buildTable()
          },
          {},
          {}},
-        {DrawerItem::YearGlance,
-         [](QStringView lang) { return YearGlanceTexts::forLanguage(lang).title; },
-         QKeySequence(Qt::CTRL | Qt::Key_Y),
-         Kind::Screen,
-         [](AppState& state) -> SubScreenPage* {
-             return bundleOf(state) ? new YearGlancePage(state) : nullptr;
-         },
-         {},
-         {}},
         {DrawerItem::ChooseCalendar,
          catalogLabel(2),
          {},
@@ -93,6 +84,15 @@ QList<DrawerAction> buildTable()
          [](AppState& state) -> SubScreenPage* {
              return bundleOf(state) ? new HelpPage(state.lang.name.value_or(LangCode::enUS))
                                     : nullptr;
+         },
+         {},
+         {}},
+        {DrawerItem::YearGlance,
+         [](QStringView lang) { return YearGlanceTexts::forLanguage(lang).title; },
+         QKeySequence(Qt::CTRL | Qt::Key_Y),
+         Kind::Screen,
+         [](AppState& state) -> SubScreenPage* {
+             return bundleOf(state) ? new YearGlancePage(state) : nullptr;
          },
          {},
          {}},
