@@ -44,6 +44,9 @@ QString titleOf(CalendarId calendar, PrintYears::Span span, QStringView lang)
                         labels.yearLabels[3], lang);
     case CalendarId::Orvel:
         break;
+    default:
+        // The page shows the three calendars of the catalog only (YearGlancePage).
+        return yearLine(years(span.first.year(), span.last.year()), labels.yearLabels[2], lang);
     }
     // The catalog lists the eras Adam, Yahya in English and Yahya, Adam in Farsi and Arabic
     // (the year headers pair them the same way).
@@ -66,7 +69,7 @@ QString monthTitleOf(CalendarId calendar, const MonthGrids& grids, QStringView l
         return (en ? grids.orvel.header.monthEn : grids.orvel.header.monthFaAr).trimmed();
     case CalendarId::Shamsi:
         return (en ? grids.shamsi.header.monthEn : grids.shamsi.header.monthFaAr).trimmed();
-    case CalendarId::Greg:
+    default:
         break;
     }
     const int month = grids.greg.header.first.month();

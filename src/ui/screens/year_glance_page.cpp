@@ -8,9 +8,15 @@
 #include <QKeyEvent>
 
 namespace {
-QList<CalendarId> shown(const AppState& app)
+// The first shown of the three calendars whose years the catalog names (Orvel, Gregorian,
+// Shamsi); the Gregorian when none of them is shown.
+CalendarId shown(const AppState& app)
 {
-    return app.calenderKind.display.value_or(QList<CalendarId>{CalendarId::Greg});
+    for (CalendarId id : app.calenderKind.display.value_or(QList<CalendarId>{})) {
+        if (id == CalendarId::Orvel || id == CalendarId::Greg || id == CalendarId::Shamsi)
+            return id;
+    }
+    return CalendarId::Greg;
 }
 
 // The selected day, or the start-up date before any is selected, within the supported dates.
@@ -23,7 +29,7 @@ QDate selectedOf(const AppState& app)
 
 YearGlancePage::YearGlancePage(AppState& app, QWidget* parent)
     : SubScreenPage(app.lang.name.value_or(LangCode::enUS), parent),
-      m_state(shown(app).value(0, CalendarId::Greg), lang(), app.selectedDay, selectedOf(app)),
+      m_state(shown(app), lang(), app.selectedDay, selectedOf(app)),
       m_left(new GlyphButton(MaterialGlyph::chevronLeft, Qt::black)), m_year(new TextLabel),
       m_right(new GlyphButton(MaterialGlyph::chevronRight, Qt::black)),
       m_view(new YearGlanceView(m_state))
