@@ -9,6 +9,7 @@
 #include "screens/screen_pages.h"
 #include "settings/reminder_settings.h"
 #include "settings/settings_service.h"
+#include "widgets/dialog_look.h"
 #include "widgets/message_dialog.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ constexpr char kDrawerItemProperty[] = "orvelDrawerItem";
 OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_pages(new QStackedWidget(this))
 {
+    // One look whatever the desktop's theme: the pages' light palette, in the dialogs too.
+    DialogLook::install();
     setWindowTitle(kAppTitle);
     setCentralWidget(m_pages);
     resize(1100, 800);
@@ -130,6 +133,14 @@ bool OrvelCalendarWindow::openScreen(DrawerItem item)
     connect(page, &SubScreenPage::backRequested, this, &OrvelCalendarWindow::openRoot);
     connect(page, &SubScreenPage::choiceNotRemembered, this,
             &OrvelCalendarWindow::sayNotRemembered);
+    // A day chosen on a screen (the year at a glance): a new month view with that day selected
+    // in every table, as the go-to-date dialog selects it.
+    connect(page, &SubScreenPage::dateRequested, this, [this](QDate date) {
+        MyHomePageState& home = openRoot()->home()->state();
+        const QList<CalendarId> display = home.display();
+        home.apply(
+            [&] { home.goToDate(date, display.isEmpty() ? CalendarId::Greg : display.first()); });
+    });
     pushPage(page);
     return true;
 }

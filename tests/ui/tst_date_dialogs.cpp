@@ -9,8 +9,10 @@
 #include "home/month_table_widget.h"
 #include "home/my_home_page.h"
 #include "isolated_settings.h"
+#include "occasions/occasions.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
+#include "screens/date_dialog_texts.h"
 #include "settings/user_set.h"
 
 #include <QKeyEvent>
@@ -226,6 +228,85 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.home()->findChild<FindFeastDialog*>());
         QCOMPARE(s.selected(), expected);
         QVERIFY(s.home()->tables().first()->indexOfDate(expected) >= 0);
+    }
+
+    // Before anything is typed the dialog lists the next five occasions from the selected day,
+    // as the year's occasions hold them; Down and Enter take the first.
+    void findListsComingOccasions()
+    {
+        Screen s(LangCode::faIR, {CalendarId::Greg});
+        const QDate from = s.selected();
+        QTest::keyClick(s.home(), Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = s.home()->findChild<FindFeastDialog*>();
+        QVERIFY(dialog);
+        QList<QDate> expected;
+        const QMap<QDate, QList<Occasion>> days = Occasions::between(from, from.addDays(366));
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            for (const Occasion& o : it.value()) {
+                if (expected.size() < 5)
+                    expected.append(o.date);
+            }
+        }
+        QList<QDate> listed;
+        for (int row = 0; row < dialog->results()->count(); ++row) {
+            const QDate date = dialog->results()->item(row)->data(Qt::UserRole).toDate();
+            if (date.isValid())
+                listed.append(date);
+        }
+        QCOMPARE(listed, expected);
+        QTest::keyClick(dialog->nameField(), Qt::Key_Down);
+        QCOMPARE(dialog->results()->currentItem()->data(Qt::UserRole).toDate(), expected.first());
+        QTest::keyClick(dialog->results(), Qt::Key_Return);
+        QTRY_VERIFY(!s.home()->findChild<FindFeastDialog*>());
+        QCOMPARE(s.selected(), expected.first());
+    }
+
+    // The arrows step over the headings: every stop is a date, and the last date is the end.
+    void findHeadingsAreNoStops_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<bool>("noDateLeft");
+        QTest::newRow("several matches") << QStringLiteral("a") << QDate(2024, 6, 10) << false;
+        // Near the end of the supported dates most occasions have no date left; the line under
+        // their heading says why, and is no stop either.
+        QTest::newRow("at the end of the dates")
+            << QStringLiteral("a") << QDate(3799, 3, 10) << true;
+    }
+    void findHeadingsAreNoStops()
+    {
+        QFETCH(QString, query);
+        QFETCH(QDate, from);
+        QFETCH(bool, noDateLeft);
+        QWidget parent;
+        parent.resize(1100, 900);
+        FindFeastDialog dialog(LangCode::enUS, from, &parent);
+        dialog.show();
+        typeText(dialog.nameField(), query);
+        QListWidget* list = dialog.results();
+        int dates = 0;
+        bool explained = false;
+        for (int row = 0; row < list->count(); ++row) {
+            dates += list->item(row)->data(Qt::UserRole).toDate().isValid();
+            explained |=
+                list->item(row)->text() == DateDialogTexts::noDateLeft().lookup(LangCode::enUS);
+        }
+        QCOMPARE(explained, noDateLeft);
+        QVERIFY(dates >= 1);
+        QTest::keyClick(dialog.nameField(), Qt::Key_Down);
+        QList<int> stops{list->currentRow()};
+        for (int i = 0; i < dates + 2; ++i) {
+            QTest::keyClick(list, Qt::Key_Down);
+            if (list->currentRow() != stops.last())
+                stops.append(list->currentRow());
+        }
+        QCOMPARE(stops.size(), dates);
+        for (int row : stops)
+            QVERIFY(list->item(row)->data(Qt::UserRole).toDate().isValid());
+        // Up from the first date goes back to the field.
+        for (int i = 0; i <= dates; ++i)
+            QTest::keyClick(list, Qt::Key_Up);
+        QVERIFY(dialog.nameField()->hasFocus() || !dialog.isActiveWindow());
     }
 
     // The two drawer entries open the dialogs, in each language's words.

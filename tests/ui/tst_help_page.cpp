@@ -126,6 +126,40 @@ private Q_SLOTS:
         QVERIFY(!page);
     }
 
+    // The window's keys in the language, the key at the reading start of its row; Escape leaves
+    // the screen.
+    void keysAndEscape_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("yearGlance");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("Year at a glance");
+        QTest::newRow("fa") << QStringLiteral("fa_IR") << QStringLiteral("سال در یک نگاه");
+        QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("السنة في لمحة");
+    }
+    void keysAndEscape()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, yearGlance);
+        SubScreen s(lang, 1100);
+        auto* page = s.open<HelpPage>(DrawerItem::Help);
+        QVERIFY(page);
+        const QList<TextLabel*> labels = page->keyLabels();
+        QStringList keys;
+        for (int i = 0; i + 1 < labels.size(); i += 2) {
+            keys.append(labels.at(i)->text());
+            QVERIFY(!labels.at(i + 1)->text().isEmpty());
+            const bool keyFirst = labels.at(i)->x() < labels.at(i + 1)->x();
+            QCOMPARE(keyFirst, lang == QLatin1String("en_US"));
+        }
+        for (const char* key : {"Ctrl+G", "Ctrl+F", "Ctrl+P", "Ctrl+Y", "F1", "F5", "Ctrl+Q",
+                                "Page Up / Page Down", "Home", "Shift+F10", "Esc"})
+            QVERIFY2(keys.contains(QLatin1String(key)), key);
+        QCOMPARE(labels.at(2 * keys.indexOf(QStringLiteral("Ctrl+Y")) + 1)->text(), yearGlance);
+
+        QTest::keyClick(page, Qt::Key_Escape);
+        QVERIFY(qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget()));
+    }
+
     // Title and caption sizes: 18 and 20 up to 700 wide, 36 and 30 above.
     void sizesByWidth_data()
     {

@@ -9,6 +9,7 @@
 #include "calendars/calendar_registry.h"
 #include "occasions/occasion_kind.h"
 #include "screens/layout_metrics.h"
+#include "screens/year_span.h"
 
 #include <QDate>
 #include <QList>
@@ -105,30 +106,8 @@ struct PrintDocument
            const CalendarRegistry& registry = CalendarRegistry::standard());
 };
 
-// The years of the three calendars as a printed year takes them.
+// The years of the three calendars as a printed year takes them (the spans in year_span.h).
 namespace PrintYears {
-// A Gregorian year is 1 January to 31 December; a Shamsi year 1 Farvardin to the end of Esfand.
-// The Orvel year counted by the Gregorian year Y is the one whose first month (Qaina) begins in
-// Y, taken as its twelve month tables show it: from the five extra days (Panja) that the table
-// shows before Qaina to the last day of Shombolta, 365 days. (Neither era fits: the Yahya year
-// turns at Hatia and the Adam year at Daula.)
-struct Span
-{
-    QDate first;
-    QDate last;
-};
-// No value when the span leaves the dates the calendars support.
-// Any other registered calendar's year runs from day 1 of its month 1 to the end of its last month.
-std::optional<Span> span(CalendarId calendar, int year,
-                         const CalendarRegistry& calendars = CalendarRegistry::standard());
-// The first day of month 1..12 of the year: what the month view selects on paging to it (for
-// Orvel month 1, the first of the five extra days before it).
-std::optional<QDate> monthStart(CalendarId calendar, int year, int month,
-                                const CalendarRegistry& calendars = CalendarRegistry::standard());
-// The year of `calendar` that holds `date`, counted as span() counts it.
-// Precondition: JalaliDate::supports(date).
-int yearOf(CalendarId calendar, QDate date,
-           const CalendarRegistry& calendars = CalendarRegistry::standard());
 // The day of `date` in a calendar as the month lists name it: "16 July", "26 Tir", "1 Daula",
 // "3 Panja", in the language's digits.
 // Precondition: JalaliDate::supports(date).

@@ -60,6 +60,23 @@ inline LangText noMatch()
             QStringLiteral("هیچ مناسبتی چنین نامی ندارد."),
             QStringLiteral("لا توجد مناسبة بهذا الاسم.")};
 }
+// The find dialog's heading before anything is typed, over the next occasions from the
+// selected day.
+inline LangText coming()
+{
+    return {QStringLiteral("Coming occasions"), QStringLiteral("مناسبت‌های پیش رو"),
+            QStringLiteral("المناسبات القادمة")};
+}
+// Under a match that has no date left: the supported dates end on 19 March 3799.
+// clang-format breaks Persian texts with non-joiners at every word.
+// clang-format off
+inline LangText noDateLeft()
+{
+    return {QStringLiteral("No date left: the calendars end on 19 March 3799."),
+            QStringLiteral("تاریخی نمانده است: تقویم‌ها در ۱۹ مارس ۳۷۹۹ به پایان می‌رسند."),
+            QStringLiteral("لم يبق تاريخ: تنتهي التقاويم في ١٩ مارس ٣٧٩٩.")};
+}
+// clang-format on
 } // namespace DateDialogTexts
 
 // The save-a-year dialog.

@@ -76,3 +76,21 @@ double ChooseCalendarSize::titleSize(double width)
 {
     return 18 * MainSize(width).scale;
 }
+
+YearGlanceSize::YearGlanceSize(double width)
+{
+    const HelpSize help(width);
+    titleBarHeight = help.titleBarHeight;
+    backArrowSize = help.backArrowSize;
+    titleSize = help.titleSize;
+    const bool wide = isWide(width);
+    yearSize = wide ? 28 : 18;
+    arrowSize = wide ? 40 : 30;
+    maxWidth = 4 * 7 * 44 + 3 * 16 + 2 * 16;
+}
+
+DialogSize::DialogSize(double windowWidth)
+{
+    textSize = MyFontSize::s2216(windowWidth);
+    titleRoom = 8 * textSize;
+}

@@ -81,3 +81,27 @@ struct HelpSize
 namespace ChooseCalendarSize {
 double titleSize(double width);
 } // namespace ChooseCalendarSize
+
+// The year at a glance: its title bar as the help screen's, and the year between its arrows.
+struct YearGlanceSize
+{
+    explicit YearGlanceSize(double width);
+
+    double titleBarHeight;
+    double backArrowSize;
+    double titleSize;
+    double yearSize;  // the year between the arrows
+    double arrowSize; // the two arrows
+    double maxWidth;  // the months' band: four months of about 44 px a day and their gaps
+};
+
+// Every dialog over the window: one text size for its labels, fields and buttons, the window's
+// own at its width (the language switch's items and the About text: 22 wide, 16 narrow), and
+// the room its window title needs beside the title bar's buttons.
+struct DialogSize
+{
+    explicit DialogSize(double windowWidth);
+
+    double textSize;
+    double titleRoom; // added to the title's width: the frame's icon and three buttons
+};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/find_feast_dialog.h"
 
+#include "calendars/solar_hijri.h"
 #include "companion/day_report.h"
 #include "occasions/occasion_search.h"
 #include "screens/date_dialog_texts.h"
@@ -19,6 +20,24 @@ QString text(const LangText& t, const QString& lang)
 }
 // Dates listed for each match: enough to plan the coming years.
 constexpr int kDatesPerMatch = 3;
+// Occasions listed before anything is typed, from the selected day on.
+constexpr int kComing = 5;
+
+// A heading of the list: bold, and no stop for the keys (see moveTo).
+QListWidgetItem* headingItem(const QString& text)
+{
+    auto* heading = new QListWidgetItem(text);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setFlags(Qt::ItemIsEnabled);
+    return heading;
+}
+
+bool isDate(const QListWidgetItem* item)
+{
+    return item && item->data(Qt::UserRole).toDate().isValid();
+}
 } // namespace
 
 FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* parent)
@@ -53,7 +72,50 @@ FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* paren
     connect(m_results, &QListWidget::itemActivated, this, &FindFeastDialog::choose);
     // Down from the field goes into the list; Enter in the field picks the first date.
     m_name->installEventFilter(this);
+    m_results->installEventFilter(this);
     m_name->setFocus();
+    search();
+}
+
+QListWidgetItem* FindFeastDialog::dateItem(QDate date, const QString& first) const
+{
+    const DayFacts facts = DayFacts::of(date);
+    QStringList lines{DayReport::orvelText(facts, m_lang).simplified(),
+                      DayReport::shamsiText(facts, m_lang),
+                      DayReport::gregorianText(facts, m_lang)};
+    if (!first.isEmpty())
+        lines.prepend(first);
+    auto* item = new QListWidgetItem(lines.join(u'\n'));
+    item->setData(Qt::UserRole, date);
+    return item;
+}
+
+void FindFeastDialog::showComing()
+{
+    // The next occasions from the selected day, each with its date; a year ahead holds many.
+    const QDate last = qMin(m_from.addDays(366), JalaliDate::lastGregorian());
+    if (m_from > last)
+        return;
+    const QMap<QDate, QList<Occasion>> days = Occasions::between(m_from, last);
+    m_results->addItem(headingItem(text(DateDialogTexts::coming(), m_lang)));
+    int listed = 0;
+    for (auto it = days.cbegin(); it != days.cend() && listed < kComing; ++it) {
+        for (const Occasion& occasion : it.value()) {
+            if (listed++ == kComing)
+                break;
+            m_results->addItem(
+                dateItem(it.key(), occasion.text.lookup(m_lang).value_or(QString()).trimmed()));
+        }
+    }
+}
+
+int FindFeastDialog::nextDateRow(int from, int step) const
+{
+    for (int row = from; row >= 0 && row < m_results->count(); row += step) {
+        if (isDate(m_results->item(row)))
+            return row;
+    }
+    return -1;
 }
 
 void FindFeastDialog::search()
@@ -62,28 +124,21 @@ void FindFeastDialog::search()
     const QString query = m_name->text();
     if (OccasionSearch::fold(query).isEmpty()) {
         m_message->hide();
+        showComing();
         return;
     }
     const QList<OccasionMatch> matches = OccasionSearch::find(query, m_from, kDatesPerMatch);
     m_message->setVisible(matches.isEmpty());
     m_message->setText(text(DateDialogTexts::noMatch(), m_lang));
     for (const OccasionMatch& match : matches) {
-        auto* heading =
-            new QListWidgetItem(match.text.lookup(m_lang).value_or(QString()).trimmed());
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->setFlags(Qt::ItemIsEnabled);
-        m_results->addItem(heading);
-        for (const QDate date : match.dates) {
-            const DayFacts facts = DayFacts::of(date);
-            auto* item =
-                new QListWidgetItem(QStringLiteral("%1\n%2\n%3")
-                                        .arg(DayReport::orvelText(facts, m_lang).simplified(),
-                                             DayReport::shamsiText(facts, m_lang),
-                                             DayReport::gregorianText(facts, m_lang)));
-            item->setData(Qt::UserRole, date);
-            m_results->addItem(item);
+        m_results->addItem(headingItem(match.text.lookup(m_lang).value_or(QString()).trimmed()));
+        for (const QDate date : match.dates)
+            m_results->addItem(dateItem(date, QString()));
+        // Near the end of the supported dates an occasion may have no date left: say why.
+        if (match.dates.isEmpty()) {
+            auto* why = new QListWidgetItem(text(DateDialogTexts::noDateLeft(), m_lang));
+            why->setFlags(Qt::ItemIsEnabled);
+            m_results->addItem(why);
         }
     }
 }
@@ -101,17 +156,30 @@ void FindFeastDialog::choose(QListWidgetItem* item)
 
 bool FindFeastDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_name && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Down && m_results->count() > 1) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Only dates are stops: Down and Enter from the field take the first date, and the arrows
+    // in the list step over the headings and the lines that explain them.
+    if (watched == m_name) {
+        const int first = nextDateRow(0, 1);
+        if (key == Qt::Key_Down && first >= 0) {
             m_results->setFocus();
-            m_results->setCurrentRow(1);
+            m_results->setCurrentRow(first);
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose(m_results->count() > 1 ? m_results->item(1) : nullptr);
+            choose(first >= 0 ? m_results->item(first) : nullptr);
             return true;
         }
+    } else if (watched == m_results && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        const int row = nextDateRow(m_results->currentRow() + step, step);
+        if (row >= 0)
+            m_results->setCurrentRow(row);
+        else if (step < 0)
+            m_name->setFocus();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

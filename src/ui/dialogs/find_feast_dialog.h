@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find a feast (Ctrl+F, or the drawer): part of an occasion's name in any language; the matches
 // list their next dates from the selected day on, in the three calendars, and Enter or a
-// double click on one goes to its date through dateChosen().
+// double click on one goes to its date through dateChosen(). Before anything is typed it lists
+// the next occasions from the selected day. Only dates are stops for the keys.
 #pragma once
 
 #include <QDate>
@@ -28,6 +29,10 @@ protected:
 
 private:
     void search();
+    void showComing();
+    QListWidgetItem* dateItem(QDate date, const QString& first) const;
+    // The first row from `from` on, going by `step`, that holds a date; -1 when none does.
+    int nextDateRow(int from, int step) const;
     void choose(QListWidgetItem* item);
 
     QString m_lang;

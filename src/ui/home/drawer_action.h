@@ -20,6 +20,7 @@ enum class DrawerItem
 {
     Mulwasha,
     HolyDays,
+    YearGlance,
     ChooseCalendar,
     Help,
     About,

@@ -13,6 +13,7 @@
 #include "screens/mulwasha_page.h"
 #include "screens/print_texts.h"
 #include "screens/reminder_texts.h"
+#include "screens/year_glance_page.h"
 #include "settings/settings_service.h"
 #include "text/about_text.h"
 #include "text/orvel_equivalent.h"
@@ -83,6 +84,15 @@ QList<DrawerAction> buildTable()
          [](AppState& state) -> SubScreenPage* {
              return bundleOf(state) ? new HelpPage(state.lang.name.value_or(LangCode::enUS))
                                     : nullptr;
+         },
+         {},
+         {}},
+        {DrawerItem::YearGlance,
+         [](QStringView lang) { return YearGlanceTexts::forLanguage(lang).title; },
+         QKeySequence(Qt::CTRL | Qt::Key_Y),
+         Kind::Screen,
+         [](AppState& state) -> SubScreenPage* {
+             return bundleOf(state) ? new YearGlancePage(state) : nullptr;
          },
          {},
          {}},

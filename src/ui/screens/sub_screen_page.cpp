@@ -4,6 +4,7 @@
 #include "text/orvel_equivalent.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShortcut>
 
@@ -66,6 +67,20 @@ void SubScreenPage::layOutForWidth()
 {
     m_width = width();
     applyWidth(m_width);
+}
+
+void SubScreenPage::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves a screen as it closes a dialog or the drawer: a key no part of the page
+    // took. Not a shortcut: a shortcut would also fire while a dialog of the page is open but
+    // not yet the active window, and leave the page under it. An open drop-down list, a dialog
+    // and a field that uses Escape take theirs first.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        backToMainPage();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SubScreenPage::resizeEvent(QResizeEvent* event)

@@ -2,12 +2,13 @@
 // What the screens the drawer opens share: the title bar with its back arrow, a scrolling body
 // with a content column centred in a 700-wide band on wide windows, and the way back, which
 // pushes a new root screen and leaves this page below (a page never closes itself). Alt+Left
-// goes back too. Sizes follow the page's own width, measured at every resize. The page only
-// asks to go back (backRequested); the window decides what that opens.
+// and Escape go back too. Sizes follow the page's own width, measured at every resize. The page
+// only asks to go back (backRequested); the window decides what that opens.
 #pragma once
 
 #include "screens/sub_screen_title_bar.h"
 
+#include <QDate>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -20,13 +21,15 @@ public:
 
     const QString& lang() const { return m_lang; }
     SubScreenTitleBar* titleBar() const { return m_titleBar; }
-    // Asks for the way back: the back arrow, the back button, Alt+Left.
+    // Asks for the way back: the back arrow, the back button, Alt+Left, Escape.
     void backToMainPage() { Q_EMIT backRequested(); }
 
 Q_SIGNALS:
     void backRequested();
     // A choice made on the page holds for this run but could not be stored.
     void choiceNotRemembered();
+    // The month view is wanted with `date` selected in every table.
+    void dateRequested(QDate date);
 
 protected:
     // The body's column; subclasses fill it top to bottom.
@@ -45,6 +48,7 @@ protected:
     void scrollIntoView(QWidget* first, QWidget* last);
 
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_lang;
