@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -381,10 +382,23 @@ private:
                      m_texts.fitted(table.title, textFont(titleSize), box.width(), Flow::Catalog),
                      Qt::AlignHCenter, Flow::Catalog);
 
-        // Weekday names in the order of the week rows; full Farsi names shrink, never clip.
+        // Weekday names in the order of the week rows; full Farsi names shrink, never clip. On
+        // the cover's small tables a name that would fill its column (and touch the next one)
+        // gives way to the language's shorter form of all seven.
         const QFont dayName = textFont(dayNameSize, true);
+        const QStringList* names = &table.weekdays;
+        if (!icons) {
+            const auto roomy = [&](const QStringList& form) {
+                return std::all_of(form.begin(), form.end(), [&](const QString& name) {
+                    return m_texts.shared(name, dayName).width <= cellWidth * 0.8;
+                });
+            };
+            for (auto form = table.shorterWeekdays.begin();
+                 !roomy(*names) && form != table.shorterWeekdays.end(); ++form)
+                names = &*form;
+        }
         for (int i = 0; i < 7; ++i) {
-            const QString& name = table.weekdays.value(i);
+            const QString& name = names->value(i);
             const QRectF cell(box.left() + column(i) * cellWidth, titleBox.bottom(), cellWidth,
                               dayNameHeight);
             m_texts.drawShared(painter, cell.center(), name,
@@ -815,6 +829,143 @@ QString PrintLayout::documentTitle(const PrintDocument& document)
     return document.title + QStringLiteral(" – ") + what;
 }
 
+namespace {
+// Qt's PDF writer gives each glyph of an embedded font the character the font's own character
+// map names for it, so a shaped Farsi or Arabic letter copies out of the page as its
+// presentation form (U+FB50..U+FDFF, U+FE70..U+FEFF: «ﺗﻘﻮﯾﻢ» for «تقویم»), and a viewer's
+// search for what a reader types finds nothing. The ToUnicode maps it writes are plain
+// (uncompressed) streams of "<cid> <cid> [<utf16> ...]" ranges; each presentation form there is
+// replaced by its compatibility decomposition (NFKC: the letters typed, «لا» for the lam-alef
+// ligature), and the objects that follow move, so the cross-reference table is written again.
+// A file this does not recognise is returned as it is. (The non-joiner of «سه‌شنبه» is not
+// in any glyph and stays lost.)
+bool isPresentationForm(char16_t c)
+{
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// `<hex>` of UTF-16 code units with every presentation form decomposed.
+QByteArray typedLetters(QByteArrayView hex)
+{
+    if (hex.size() % 4 != 0)
+        return hex.toByteArray();
+    QString text;
+    for (qsizetype i = 0; i < hex.size(); i += 4) {
+        bool ok = false;
+        const uint unit = hex.mid(i, 4).toUInt(&ok, 16);
+        if (!ok)
+            return hex.toByteArray();
+        text += QChar(char16_t(unit));
+    }
+    QString typed;
+    for (const QChar c : text)
+        typed += isPresentationForm(c.unicode())
+                     ? QString(c).normalized(QString::NormalizationForm_KC)
+                     : QString(c);
+    if (typed == text)
+        return hex.toByteArray();
+    QByteArray out;
+    for (const QChar c : typed)
+        out += QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
+    return out;
+}
+
+// The destinations of a ToUnicode map's arrays ("[<FE97> <FED8>]"), decomposed; the source
+// codes before them are glyph numbers and stay.
+QByteArray typedCMap(const QByteArray& cmap)
+{
+    QByteArray out;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype open = cmap.indexOf('[', at);
+        const qsizetype close = open < 0 ? -1 : cmap.indexOf(']', open);
+        if (close < 0)
+            break;
+        out += cmap.mid(at, open - at);
+        const QByteArray array = cmap.mid(open, close - open);
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype lt = array.indexOf('<', from);
+            const qsizetype gt = lt < 0 ? -1 : array.indexOf('>', lt);
+            if (gt < 0)
+                break;
+            out += array.mid(from, lt + 1 - from);
+            out += typedLetters(QByteArrayView(array).mid(lt + 1, gt - lt - 1));
+            from = gt;
+        }
+        out += array.mid(from);
+        at = close;
+    }
+    return out + cmap.mid(at);
+}
+
+QByteArray withTypedLetters(const QByteArray& pdf)
+{
+    // The cross-reference table: "xref\n0 N\n" and N entries of 20 bytes, "offset gen n|f".
+    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    if (startxref < 0)
+        return pdf;
+    bool ok = false;
+    const qsizetype xref = pdf.mid(startxref + 9, pdf.indexOf("%%EOF", startxref) - startxref - 9)
+                               .trimmed()
+                               .toLongLong(&ok);
+    if (!ok || !pdf.mid(xref).startsWith("xref\n0 "))
+        return pdf;
+    const qsizetype countEnd = pdf.indexOf('\n', xref + 7);
+    const int count = pdf.mid(xref + 7, countEnd - xref - 7).trimmed().toInt(&ok);
+    const qsizetype entries = countEnd + 1;
+    const qsizetype trailer = entries + qsizetype(count) * 20;
+    if (!ok || count < 1 || !pdf.mid(trailer).startsWith("trailer"))
+        return pdf;
+    QList<std::pair<qsizetype, int>> objects; // offset, number; in use only
+    for (int i = 1; i < count; ++i) {
+        const QByteArray entry = pdf.mid(entries + qsizetype(i) * 20, 20);
+        if (entry.at(17) != 'n')
+            return pdf;
+        objects.append({entry.left(10).toLongLong(&ok), i});
+        if (!ok)
+            return pdf;
+    }
+    std::sort(objects.begin(), objects.end());
+    if (objects.isEmpty() || objects.first().first <= 0 || objects.last().first >= xref)
+        return pdf;
+
+    QByteArray out = pdf.left(objects.first().first);
+    QList<qsizetype> offsets(count, 0);
+    bool changed = false;
+    for (qsizetype k = 0; k < objects.size(); ++k) {
+        const qsizetype begin = objects.at(k).first;
+        const qsizetype end = k + 1 < objects.size() ? objects.at(k + 1).first : xref;
+        QByteArray object = pdf.mid(begin, end - begin);
+        // A ToUnicode map: "<< /Length N >>\nstream\n...\nendstream".
+        const qsizetype length = object.indexOf("/Length ");
+        const qsizetype stream = object.indexOf(">>\nstream\n");
+        const qsizetype endstream = object.lastIndexOf("\nendstream");
+        if (object.contains("begincmap") && length >= 0 && stream > length && endstream > stream) {
+            const QByteArray body = object.mid(stream + 10, endstream - stream - 10);
+            const QByteArray typed = typedCMap(body);
+            if (typed != body) {
+                object = object.left(length) + "/Length " + QByteArray::number(typed.size()) + " " +
+                         object.mid(stream, 10) + typed + object.mid(endstream);
+                changed = true;
+            }
+        }
+        offsets[objects.at(k).second] = out.size();
+        out += object;
+    }
+    if (!changed)
+        return pdf;
+    const qsizetype newXref = out.size();
+    out += "xref\n0 " + QByteArray::number(count) + "\n";
+    out += pdf.mid(entries, 20); // the free head of the list
+    for (int i = 1; i < count; ++i)
+        out += QByteArray::number(offsets.at(i)).rightJustified(10, '0') + " 00000 n \n";
+    out += pdf.mid(trailer, startxref - trailer);
+    out += "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";
+    return out;
+}
+} // namespace
+
 QByteArray PrintLayout::pdf(const PrintDocument& document, const QPageSize& size)
 {
     QBuffer buffer;
@@ -828,5 +979,5 @@ QByteArray PrintLayout::pdf(const PrintDocument& document, const QPageSize& size
         if (!paint(writer, document))
             return {};
     }
-    return buffer.data();
+    return withTypedLetters(buffer.data());
 }
