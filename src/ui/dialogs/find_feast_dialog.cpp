@@ -6,9 +6,11 @@
 #include "screens/date_dialog_texts.h"
 #include "screens/layout_metrics.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,6 +31,13 @@ FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* paren
     setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
     m_name->setPlaceholderText(text(DateDialogTexts::nameHint(), lang));
     m_name->setClearButtonEnabled(true);
+    // Screen readers read a placeholder as no name: the field, its clear button and the list
+    // are named.
+    m_name->setAccessibleName(text(DateDialogTexts::findFeast(), lang));
+    m_name->setAccessibleDescription(m_name->placeholderText());
+    for (QToolButton* clear : m_name->findChildren<QToolButton*>())
+        clear->setAccessibleName(text(DateDialogTexts::clear(), lang));
+    m_results->setAccessibleName(text(DateDialogTexts::matches(), lang));
     m_message->setWordWrap(true);
     m_message->hide();
     m_results->setMinimumHeight(200);
@@ -65,11 +74,19 @@ void FindFeastDialog::search()
         return;
     }
     const QList<OccasionMatch> matches = OccasionSearch::find(query, m_from, kDatesPerMatch);
+    const bool wasShown = m_message->isVisible();
     m_message->setVisible(matches.isEmpty());
     m_message->setText(text(DateDialogTexts::noMatch(), m_lang));
+    m_results->setAccessibleDescription(matches.isEmpty() ? m_message->text() : QString());
+    // Said once when the last letter typed leaves nothing, not again at each further letter.
+    if (matches.isEmpty() && !wasShown) {
+        QAccessibleEvent alert(m_message, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     for (const OccasionMatch& match : matches) {
-        auto* heading =
-            new QListWidgetItem(match.text.lookup(m_lang).value_or(QString()).trimmed());
+        // The dialog reads right to left in Farsi and Arabic: the name in logical order, as
+        // orvelcal next writes it (the catalog's display order put its brackets astray).
+        auto* heading = new QListWidgetItem(match.textIn(m_lang));
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
