@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The scrolling body. Its preferred size is its content's: QScrollArea's own bounds it by a
@@ -379,7 +380,8 @@ void MyHomePage::goTo(QDate date, CalendarId calendar)
     });
     if (table != shown.end()) {
         MonthTableWidget* focused = *table;
-        m_content->layout()->activate();
+        if (QLayout* layout = m_content->layout())
+            layout->activate();
         const int index = focused->indexOfDate(date);
         if (index >= 0) {
             const QRect cell = focused->cellRect(index);

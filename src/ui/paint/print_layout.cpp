@@ -837,24 +837,24 @@ namespace {
 // (uncompressed) streams of "<cid> <cid> [<utf16> ...]" ranges; each presentation form there is
 // replaced by its compatibility decomposition (NFKC: the letters typed, «لا» for the lam-alef
 // ligature), and the objects that follow move, so the cross-reference table is written again.
-// A file this does not recognise is returned as it is. (The non-joiner of «سه‌شنبه» is not
-// in any glyph and stays lost.)
+// A file this does not recognise is returned as it is. (The non-joiner of «سه‌شنبه» is
+// not in any glyph and stays lost.)
 bool isPresentationForm(char16_t c)
 {
     return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
 // `<hex>` of UTF-16 code units with every presentation form decomposed.
-QByteArray typedLetters(QByteArrayView hex)
+QByteArray typedLetters(const QByteArray& hex)
 {
     if (hex.size() % 4 != 0)
-        return hex.toByteArray();
+        return hex;
     QString text;
     for (qsizetype i = 0; i < hex.size(); i += 4) {
         bool ok = false;
         const uint unit = hex.mid(i, 4).toUInt(&ok, 16);
         if (!ok)
-            return hex.toByteArray();
+            return hex;
         text += QChar(char16_t(unit));
     }
     QString typed;
@@ -863,7 +863,7 @@ QByteArray typedLetters(QByteArrayView hex)
                      ? QString(c).normalized(QString::NormalizationForm_KC)
                      : QString(c);
     if (typed == text)
-        return hex.toByteArray();
+        return hex;
     QByteArray out;
     for (const QChar c : typed)
         out += QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
@@ -890,7 +890,7 @@ QByteArray typedCMap(const QByteArray& cmap)
             if (gt < 0)
                 break;
             out += array.mid(from, lt + 1 - from);
-            out += typedLetters(QByteArrayView(array).mid(lt + 1, gt - lt - 1));
+            out += typedLetters(array.mid(lt + 1, gt - lt - 1));
             from = gt;
         }
         out += array.mid(from);
