@@ -572,6 +572,8 @@ private Q_SLOTS:
     void drawerKeepsTheKeyboard()
     {
         Screen s(QDate(2024, 7, 16), LangCode::enUS, {CalendarId::Orvel, CalendarId::Greg});
+        QApplication::setActiveWindow(s.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         s.table(1)->setFocus();
         QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
         DrawerPanel* drawer = s.home()->drawer();
@@ -619,8 +621,10 @@ private Q_SLOTS:
         Screen s(QDate(2024, 7, 16), LangCode::enUS,
                  {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg}, 400);
         s.window->resize(400, 420);
-        QTRY_COMPARE(s.window->height(), 420);
+        QApplication::setActiveWindow(s.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
         s.table(2)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), s.table(2));
         QTest::keyClick(s.table(2), Qt::Key_G, Qt::ControlModifier);
         auto* dialog = s.home()->findChild<GoToDateDialog*>();
         QVERIFY(dialog);
@@ -633,8 +637,10 @@ private Q_SLOTS:
         QCOMPARE(s.selected(), QDate(2030, 12, 25));
         MonthTableWidget* table = s.table(2);
         const QRect cell = table->cellRect(table->indexOfDate(QDate(2030, 12, 25)));
-        const QRect seen(table->mapTo(s.window.get(), cell.topLeft()), cell.size());
-        QVERIFY2(s.window->rect().contains(seen),
+        auto* scroll = s.home()->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        const QRect seen(table->mapTo(scroll->viewport(), cell.topLeft()), cell.size());
+        QVERIFY2(scroll->viewport()->rect().contains(seen),
                  qPrintable(QStringLiteral("cell at %1,%2").arg(seen.x()).arg(seen.y())));
     }
 

@@ -208,13 +208,18 @@ private Q_SLOTS:
         parent.setLayoutDirection(translated ? Qt::RightToLeft : Qt::LeftToRight);
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
         QString cancel;
-        QTimer::singleShot(0, [&] {
+        // Looked for until it is up: exec() below returns once it is rejected.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
                 direction = chooser->layoutDirection();
                 cancel = chooser->labelText(QFileDialog::Reject);
                 chooser->reject();
             }
         });
+        poll.start();
         QCOMPARE(ToolkitDialogs::saveFileName(&parent, u"t"_s, u"/tmp/a.ics"_s, u"*.ics"_s),
                  QString());
         QCOMPARE(direction, parent.layoutDirection());
