@@ -264,6 +264,8 @@ private Q_SLOTS:
     // name that matches nothing is announced once (an alert from the message under the field).
     void findIsNamedAndSaysNoMatch()
     {
+        // Events reach the handler only while accessibility is on, as with a screen reader.
+        QAccessible::setActive(true);
         static QList<QAccessible::Event> events;
         static QList<QObject*> sources;
         events.clear();

@@ -150,12 +150,15 @@ private Q_SLOTS:
         target->setFocus();
         // A file chooser opened by mistake would block here; it is closed and counted.
         bool chooserOpened = false;
-        QTimer::singleShot(500, [&chooserOpened] {
+        QTimer watch; // ends with the test, so it cannot close a later test's chooser
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&chooserOpened] {
             if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 chooserOpened = true;
                 chooser->reject();
             }
         });
+        watch.start();
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(!chooserOpened);
         QCOMPARE(dialog.messageLabel()->text(), QStringLiteral("Saved."));
