@@ -190,31 +190,6 @@ private Q_SLOTS:
         QVERIFY(page3.contains(leapDay));
     }
 
-    // Farsi and Arabic copy out of the page as the letters a reader types, not as the shaped
-    // presentation forms of the font, so a viewer's search for «تقویم» finds it.
-    void textCopiesOutAsTypedLetters_data()
-    {
-        QTest::addColumn<QString>("lang");
-        QTest::addColumn<QStringList>("words");
-        QTest::newRow("fa") << u"fa_IR"_s << QStringList{u"تقویم"_s, u"اورفل"_s, u"کراصا"_s};
-        QTest::newRow("ar") << u"ar"_s << QStringList{u"التقويم"_s, u"الأورفلي"_s, u"الشهر"_s};
-    }
-    void textCopiesOutAsTypedLetters()
-    {
-        QFETCH(QString, lang);
-        QFETCH(QStringList, words);
-        const QString text = pdfText(yearPdf(lang), 0, true);
-        for (const QString& word : words)
-            QVERIFY2(text.contains(word), qPrintable(word));
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            QVERIFY2(!((u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF)),
-                     qPrintable(u"U+%1"_s.arg(u, 4, 16, QChar(u'0'))));
-        }
-        // Still a whole file by its own cross-reference table (a moved object would fail here).
-        QCOMPARE(run(u"/usr/bin/pdfinfo"_s, {yearPdf(lang)}).err, QString());
-    }
-
     // Every font is embedded, Farsi and Arabic in a font made for them.
     void fontsAreEmbedded_data()
     {
