@@ -125,6 +125,9 @@ void DrawerPanel::open()
 
 void DrawerPanel::close()
 {
+    // Closed already (a dialog's key closes the drawer first): the focus stays where it is.
+    if (!isVisible())
+        return;
     hide();
     if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->window() == window())
         m_focusBefore->setFocus(Qt::OtherFocusReason);
@@ -176,6 +179,10 @@ bool DrawerPanel::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_End:
             m_items.last()->setFocus(Qt::OtherFocusReason);
             return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true; // a button would pass the focus on to its neighbour
+
         default:
             break;
         }
