@@ -568,7 +568,7 @@ private Q_SLOTS:
 
     // The open drawer keeps the keyboard: Tab, Shift+Tab, Up and Down cycle its entries round
     // the ends, Home and End go to the ends, and no key reaches the month behind it. Closing it
-    // gives the focus back to the table that had it.
+    // gives the focus back to what had it.
     void drawerKeepsTheKeyboard()
     {
         Screen s(QDate(2024, 7, 16), LangCode::enUS, {CalendarId::Orvel, CalendarId::Greg});
@@ -611,7 +611,8 @@ private Q_SLOTS:
         QCOMPARE(s.window->pages()->count(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!drawer->isOpen());
-        QCOMPARE(QApplication::focusWidget(), s.table(1));
+        // Back where it was when the drawer opened: on the menu button that opened it.
+        QCOMPARE(QApplication::focusWidget(), s.home()->titleBar()->menuButton());
     }
 
     // Go to a date opens on the focused table's calendar, and the chosen day's cell is scrolled
