@@ -124,9 +124,6 @@ void expectOneOf(const ParsedArgs& parsed, const QStringList& flags);
 
 // "--lang" if given (exact match of en_US, fa_IR or ar), else the context's language.
 QString language(const ParsedArgs& parsed, const Context& context);
-// "--calendar" if given (exact match of orvel, greg or shamsi), else the Orvel calendar: the
-// option of month and pdf.
-CalendarId calendar(const ParsedArgs& parsed);
 // The language of the user's locale as POSIX ranks its variables: the first of LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty. fa_IR when its language part (before any
 // "_", "." or "@") is "fa", ar when it is "ar", en_US otherwise (none set, "C", "POSIX",

@@ -15,6 +15,11 @@
 namespace {
 using OccasionMap = QMap<QDate, QList<Occasion>>;
 
+QString inLanguage(const LangText& text, QStringView lang)
+{
+    return text.lookup(lang).value_or(QString()).trimmed();
+}
+
 // The first day of Qaina (Orvel month 1) in Gregorian year `year`. Qaina comes round every 365
 // days and a Gregorian year has 365 or 366, so there is one (two only when it falls on 1 January
 // of a leap year; the first is taken).

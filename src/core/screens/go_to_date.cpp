@@ -46,11 +46,17 @@ const LangText kOutside{
 
 // The refusal of a date outside the supported range, naming the first and last years of that
 // range in the calendar the date was typed in (the first and last of them are partly covered).
-QString outside(CalendarId calendar, QStringView code)
+QString outside(CalendarId calendar, QStringView code, const CalendarSystem* system = nullptr)
 {
     const QDate first = JalaliDate::firstGregorian();
     const QDate last = JalaliDate::lastGregorian();
     int from = first.year(), to = last.year();
+    if (system) {
+        if (const std::optional<CalendarDate> a = system->fromDate(first))
+            from = a->year;
+        if (const std::optional<CalendarDate> b = system->fromDate(last))
+            to = b->year;
+    }
     if (calendar == CalendarId::Shamsi) {
         from = JalaliDate::minYear;
         to = JalaliDate::maxYear;
@@ -125,16 +131,20 @@ std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView da
         const CalendarSystem& system = calendars.get(calendar);
         const CalendarDate typed{*year, *month, *day};
         if (*year < 1)
-            return message(kOutside, code);
+            return outside(calendar, code, &system);
         if (!system.isValid(typed))
             return message(kNoSuchDate, code);
         date = system.toDate(typed);
         if (!date)
-            return message(kOutside, code);
+            return outside(calendar, code, &system);
         break;
     }
     }
     if (!MonthGrids::supports(*date))
-        return outside(calendar, code);
+        return outside(calendar, code,
+                       calendar == CalendarId::Greg || calendar == CalendarId::Shamsi ||
+                               calendar == CalendarId::Orvel
+                           ? nullptr
+                           : &calendars.get(calendar));
     return *date;
 }
