@@ -81,11 +81,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVEL_HOMEPAGE})
 # The libraries come from dpkg-shlibdeps; the fonts and the platform plugins are loaded at run
 # time, so they are named here: Noto draws the Farsi and Arabic texts, DejaVu the Latin ones,
-# and the Qt platform plugins (libqt6gui6) must find the X11 or Wayland integration.
+# the Qt platform plugins (libqt6gui6) must find the X11 or Wayland integration, and Qt's own
+# translations let the system's file and print dialogs speak Farsi and Arabic.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The family dates' store opens SQLite through Qt's driver plugin, which no library links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-core, fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6-sqlite")
+    "fonts-noto-core, fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n, libqt6sql6-sqlite")
 # qt6-wayland: with it the window runs as a Wayland client on a Wayland session (without it,
 # through XWayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-wayland")

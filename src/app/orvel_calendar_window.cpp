@@ -78,7 +78,9 @@ void OrvelCalendarWindow::remind()
     const QString lang = m_state.lang.name.value_or(LangCode::enUS);
     ReminderSetting::remindNow(QDateTime::currentDateTime(), lang,
                                [this](const QString& summary, const QString& body) {
-                                   return m_notifier->notify(summary, body);
+                                   // The summary is the application's name in the
+                                   // language (Reminders::title): the app name says the same.
+                                   return m_notifier->notify(summary, body, summary);
                                });
 }
 

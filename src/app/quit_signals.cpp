@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quit_signals.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
@@ -32,6 +33,9 @@ void quitCleanlyOnSignals(QCoreApplication& app)
         char bytes[16];
         while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
         }
+        // The windows are closed first, as their close button would: the main window writes
+        // its size and place in its closeEvent, which leaving the loop alone never calls.
+        QApplication::closeAllWindows();
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};

@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 
 // From now on SIGTERM (a logout, `kill`), SIGINT (Ctrl+C in the terminal that started the
-// application) and SIGHUP (that terminal closed) make `app` leave its event loop as quitting
-// from the window does: aboutToQuit is emitted and the settings are written. A second signal
+// application) and SIGHUP (that terminal closed) close the windows and make `app` leave its
+// event loop as quitting from the window does: the window's size and place are kept,
+// aboutToQuit is emitted and the settings are written. A second signal
 // of the same kind ends the process at once, for a program that no longer answers.
 void quitCleanlyOnSignals(QCoreApplication& app);

@@ -2,8 +2,6 @@
 // orvelcal next: an occasion's next dates, found by part of its name.
 #include "cli.h"
 
-#include "text/logical_order.h"
-
 #include "calendars/solar_hijri.h"
 #include "companion/day_report.h"
 #include "occasions/occasion_search.h"
@@ -76,12 +74,10 @@ int runNext(const ParsedArgs& parsed, Context& context)
                 day.remove(QStringLiteral("items"));
                 dates.append(day);
             }
-            list.append(QJsonObject{
-                {QStringLiteral("kind"), occasionKindName(match.kind)},
-                {QStringLiteral("text"),
-                 LogicalOrder::of(match.text.lookup(code).value_or(QString()).trimmed())},
-                {QStringLiteral("key"), match.key()},
-                {QStringLiteral("dates"), dates}});
+            list.append(QJsonObject{{QStringLiteral("kind"), occasionKindName(match.kind)},
+                                    {QStringLiteral("text"), match.textIn(code)},
+                                    {QStringLiteral("key"), match.key()},
+                                    {QStringLiteral("dates"), dates}});
         }
         const QJsonObject document{{QStringLiteral("query"), name},
                                    {QStringLiteral("from"), from.toString(Qt::ISODate)},
@@ -95,7 +91,7 @@ int runNext(const ParsedArgs& parsed, Context& context)
     for (const OccasionMatch& match : matches) {
         if (!text.isEmpty())
             text += u'\n';
-        text += LogicalOrder::of(match.text.lookup(code).value_or(QString()).trimmed()) + u'\n';
+        text += match.textIn(code) + u'\n';
         if (match.dates.isEmpty())
             text += QStringLiteral("  no dates remain before the end of the supported dates, %1\n")
                         .arg(JalaliDate::lastGregorian().toString(Qt::ISODate));

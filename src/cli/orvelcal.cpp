@@ -32,7 +32,9 @@ int main(int argc, char** argv)
         // Only remind calls it, so the session bus is opened for that command alone.
         [](const QString& summary, const QString& body) {
             static const DesktopNotifier notifier;
-            return notifier.notify(summary, body);
+            // The summary is the application's name in the language (Reminders::title); the
+            // app name that some services show beside it says the same.
+            return notifier.notify(summary, body, summary);
         }};
     // The window's settings file, so that every output shows the lunar days the window shows.
     UserSetting::useApplicationNames();

@@ -41,7 +41,8 @@ bool DesktopNotifier::connected() const
     return QDBusConnection(m_connection).isConnected();
 }
 
-bool DesktopNotifier::notify(const QString& summary, const QString& body) const
+bool DesktopNotifier::notify(const QString& summary, const QString& body,
+                             const QString& appName) const
 {
     QDBusConnection bus(m_connection);
     if (!bus.isConnected())
@@ -52,8 +53,8 @@ bool DesktopNotifier::notify(const QString& summary, const QString& body) const
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     // app_name, replaces_id (0: a new notification), app_icon, summary, body, actions (none),
     // hints (none), expire_timeout (-1: as the service decides).
-    call << NotifyNames::kApplicationName << quint32(0) << kAppIcon << summary << body
-         << QStringList() << QVariantMap() << qint32(-1);
+    call << (appName.isEmpty() ? NotifyNames::kApplicationName : appName) << quint32(0) << kAppIcon
+         << summary << body << QStringList() << QVariantMap() << qint32(-1);
     const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
     return reply.isValid();
 }

@@ -20,11 +20,13 @@ public:
     bool connected() const;
     // Shows `summary` and `body` as a notification of this application; true when the service
     // answered with an id, false without a bus, without a service (none registered or
-    // activatable) or after an error or no answer within a few seconds.
-    bool notify(const QString& summary, const QString& body) const;
+    // activatable) or after an error or no answer within a few seconds. `appName`, which some
+    // services show beside the summary, is the application's name in the reader's language;
+    // empty stands for NotifyNames::kApplicationName (application_name.h).
+    bool notify(const QString& summary, const QString& body,
+                const QString& appName = QString()) const;
 
-    // The notification's icon (app_icon): the installed application icon's name. Its app_name
-    // is NotifyNames::kApplicationName (application_name.h).
+    // The notification's icon (app_icon): the installed application icon's name.
     static inline const QString kAppIcon = QStringLiteral("org.orvel.Calendar");
 
 private:

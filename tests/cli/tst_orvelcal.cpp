@@ -1007,8 +1007,18 @@ private Q_SLOTS:
 
     // Only a regular file is replaced, whole, and it keeps its mode and owner (as root a 444
     // file became 644 and root's). A link to a file stays a link; the file it names is replaced.
+    // Each mode in every run, as root too: a private 0600 file must not gain read bits.
+    void icsReplacesAFileKeepingModeAndOwner_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("private 0600") << 0600u;
+        QTest::newRow("group-readable 0640") << 0640u;
+        // Root may write a read-only file, as the shell's ">" lets it; others are refused.
+        QTest::newRow("read-only 0444") << 0444u;
+    }
     void icsReplacesAFileKeepingModeAndOwner()
     {
+        QFETCH(uint, mode);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("year.ics"));
         const QByteArray native = QFile::encodeName(path);
@@ -1018,14 +1028,20 @@ private Q_SLOTS:
             file.write("old\n");
         }
         const bool root = ::geteuid() == 0;
-        // Root may write a read-only file, as the shell's ">" lets it; others may not.
-        const mode_t mode = root ? 0444 : 0640;
-        QCOMPARE(::chmod(native.constData(), mode), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
         if (root)
             QCOMPARE(::chown(native.constData(), 65534, 65534), 0); // nobody
         struct stat before;
         QCOMPARE(::stat(native.constData(), &before), 0);
 
+        if (!root && !(mode & 0200)) {
+            const Result r = orvelcal(
+                {QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("-o"), path});
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains(QStringLiteral("Permission denied")), qPrintable(r.err));
+            QCOMPARE(readAll(path), QByteArray("old\n"));
+            return;
+        }
         const QString link = dir.filePath(QStringLiteral("link.ics"));
         QVERIFY(QFile::link(path, link));
         for (const QString& target : {path, link}) {
@@ -1035,7 +1051,7 @@ private Q_SLOTS:
             QCOMPARE(r.status, 0);
             struct stat after;
             QCOMPARE(::stat(native.constData(), &after), 0);
-            QCOMPARE(after.st_mode & 07777, mode);
+            QCOMPARE(uint(after.st_mode & 07777), mode);
             QCOMPARE(after.st_uid, before.st_uid);
             QCOMPARE(after.st_gid, before.st_gid);
             QVERIFY(readAll(path).startsWith("BEGIN:VCALENDAR"));
@@ -1043,13 +1059,6 @@ private Q_SLOTS:
         }
         // Nothing else is left in the folder.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
-        if (!root) {
-            QCOMPARE(::chmod(native.constData(), 0444), 0);
-            const Result r = orvelcal(
-                {QStringLiteral("ics"), QStringLiteral("2024"), QStringLiteral("-o"), path});
-            QCOMPARE(r.status, 1);
-            QVERIFY2(r.err.contains(QStringLiteral("Permission denied")), qPrintable(r.err));
-        }
     }
 
     // A file name is bytes: one that is not UTF-8 is used as given. It was written to a file

@@ -76,13 +76,27 @@ private Q_SLOTS:
         row("Hijri first day", CalendarId::Hijri, "1", "1", "1", en, QDate(622, 7, 19), {});
         row("Hijri year 0", CalendarId::Hijri, "1", "1", "0", en, QDate(), outside);
         row("Hijri beyond the range", CalendarId::Hijri, "1", "1", "3300", en, QDate(), outside);
+        // The refusal names the years of the calendar the date was typed in.
+        row("Gregorian years named", CalendarId::Greg, "1", "1", "3800", en, QDate(),
+            QStringLiteral("This date is outside the years the calendar can show (622 to 3799)."));
+        row("Shamsi years named", CalendarId::Shamsi, "1", "1", "3178", LangCode::faIR, QDate(),
+            QStringLiteral(
+                "این تاریخ بیرون از سال‌هایی است که تقویم "
+                "نشان "
+                "می‌دهد "
+                "(۱ "
+                "تا "
+                "۳۱۷۷)."));
+        row("Orvel years named", CalendarId::Orvel, "1", "1", "9999", LangCode::ar, QDate(),
+            QStringLiteral("هذا التاريخ خارج السنوات "
+                           "التي يعرضها التقويم (٦٢٣ إلى ٣٨٠٣)."));
         row("letters", CalendarId::Greg, "x", "1", "2024", en, QDate(),
-            QStringLiteral("Write the day"));
+            QStringLiteral("Enter the day"));
         row("empty", CalendarId::Orvel, "", "1", "2027", LangCode::faIR, QDate(),
             QStringLiteral("روز، ماه و سال"));
-        row("sign", CalendarId::Greg, "-1", "1", "2024", en, QDate(), QStringLiteral("Write"));
+        row("sign", CalendarId::Greg, "-1", "1", "2024", en, QDate(), QStringLiteral("Enter"));
         row("too many digits", CalendarId::Greg, "1", "1", "20245", en, QDate(),
-            QStringLiteral("Write"));
+            QStringLiteral("Enter"));
     }
     void parse()
     {

@@ -118,8 +118,6 @@ private Q_SLOTS:
         QCOMPARE(shamsi.monthFaAr, QStringLiteral("اسفند"));
         QCOMPARE(shamsi.selectedDay, (SelectedDayRef{d(2024, 3, 15), 25, CellKind::s}));
 
-        QCOMPARE(grids.firstMin, d(2024, 2, 20));
-        QCOMPARE(grids.lastMax, d(2024, 4, 16));
         QCOMPARE(OrvelGregShamsiInfo::getFirstMin(state.data), d(2024, 2, 20));
         QCOMPARE(OrvelGregShamsiInfo::getLastMax(state.data), d(2024, 4, 16));
 

@@ -16,6 +16,7 @@
 #include "calendars/solar_hijri.h"
 
 #include <QTest>
+#include <cstddef>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,6 +30,32 @@ QString text(const JalaliDate& j)
 QString text(const std::optional<JalaliDate>& j)
 {
     return j ? text(*j) : u"no value"_s;
+}
+
+// An independent reading of the published rule, sharing neither code nor data with the
+// calendar: K. M. Borkowski, "The Persian calendar for 3000 years", Earth, Moon and Planets 74
+// (1996) 223-230. Between two break years the leap years follow 33-year cycles counted from the
+// first break (years 0, 4, 8, ... 28 of each cycle); the last five years before a break are
+// counted from the end of the span rounded to whole cycles instead, which moves the span's
+// last leap year to where the next span's pattern wants it. The break years, transcribed from
+// the paper's table (valid from -61 to 3177 AP):
+constexpr int kPublishedBreaks[] = {-61,  9,    38,   199,  426,  686,  756,  818,  1111, 1181,
+                                    1210, 1635, 2060, 2097, 2192, 2262, 2324, 2394, 2456, 3178};
+
+bool leapByPublishedRule(int year)
+{
+    int start = kPublishedBreaks[0];
+    int end = kPublishedBreaks[1];
+    for (std::size_t i = 1; year >= end; ++i) {
+        start = kPublishedBreaks[i];
+        end = kPublishedBreaks[i + 1];
+    }
+    const int span = end - start;
+    int inCycle = year - start;
+    if (span - inCycle < 6)
+        inCycle += 33 * ((span + 4) / 33) - span;
+    inCycle %= 33;
+    return inCycle % 4 == 0 && inCycle < 32;
 }
 
 } // namespace
@@ -174,6 +201,33 @@ private Q_SLOTS:
                 previousLeap = year;
             }
         }
+    }
+
+    // Each year's start over the whole range, chained from 1 Farvardin 1403 (20 March 2024,
+    // the official calendar) by the published rule above: a break year moved by a few years
+    // keeps every year's shape and every round trip, and only a start like this sees it.
+    void everyYearStartByThePublishedRule()
+    {
+        QDate start(2024, 3, 20);
+        for (int year = 1403; year > JalaliDate::minYear; --year)
+            start = start.addDays(-(leapByPublishedRule(year - 1) ? 366 : 365));
+        QCOMPARE(start, QDate(622, 3, 22)); // 1 Farvardin 1 AP, the epoch of the calendar
+        int leapYears = 0;
+        for (int year = JalaliDate::minYear; year <= JalaliDate::maxYear; ++year) {
+            const bool leap = leapByPublishedRule(year);
+            leapYears += leap;
+            if ((JalaliDate{year, 1, 1}).toGregorian() != start ||
+                JalaliDate::isLeapYear(year) != leap)
+                QFAIL(qPrintable(
+                    u"year %1: begins on %2 (%3), expected %4 (%5)"_s.arg(year)
+                        .arg((JalaliDate{year, 1, 1}).toGregorian().toString(Qt::ISODate))
+                        .arg(JalaliDate::isLeapYear(year) ? u"leap"_s : u"common"_s)
+                        .arg(start.toString(Qt::ISODate))
+                        .arg(leap ? u"leap"_s : u"common"_s)));
+            start = start.addDays(leap ? 366 : 365);
+        }
+        QCOMPARE(start, QDate(3799, 3, 20)); // the day after the last supported day
+        QCOMPARE(leapYears, 769);            // 1,160,374 days: 3177 years of 365 and the leap days
     }
 
     // Every day of the supported range converts to the day after the previous one and back.

@@ -206,7 +206,8 @@ else
   fi
   grep -qE 'tst_|bench_|help_pictures' <<<"$listing" && fail "package has test programs"
   depends=$(dpkg-deb --field "$deb" Depends)
-  for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-noto-core fonts-dejavu-core; do
+  for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-noto-core fonts-dejavu-core \
+    qt6-translations-l10n; do
     grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
   done
   [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "package version"

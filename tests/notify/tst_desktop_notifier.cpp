@@ -196,7 +196,7 @@ private Q_SLOTS:
         const QList<Received> received = m_fake->take();
         QCOMPARE(received.size(), 2);
         for (const Received& call : received)
-            QCOMPARE(call.summary, QStringLiteral("التقويم الاورفل"));
+            QCOMPARE(call.summary, QStringLiteral("التقويم الأورفلي"));
         QCOMPARE(received.at(0).body, QStringLiteral("غدًا: رأس الشهر"));
         QCOMPARE(received.at(1).body, QStringLiteral("غدًا: دهوا اد دیما (میلاد نبی یحیی)"));
 
@@ -230,6 +230,8 @@ private Q_SLOTS:
         QList<Received> received = m_fake->take();
         QCOMPARE(received.size(), 2);
         QCOMPARE(received.at(0).summary, QStringLiteral("تقویم اورفل"));
+        // Named in the reader's language where a service shows the application's name.
+        QCOMPARE(received.at(0).appName, QStringLiteral("تقویم اورفل"));
         QCOMPARE(received.at(0).body, QStringLiteral("فردا: اول ماه اورفل"));
         QCOMPARE(received.at(0).appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(runRemind(home, m_address, {QStringLiteral("--lang"), QStringLiteral("en_US")}),

@@ -15,10 +15,12 @@
 #include "screens/date_dialog_texts.h"
 #include "settings/user_set.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QToolButton>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(CalendarId)
@@ -138,9 +140,9 @@ private Q_SLOTS:
         QTest::newRow("ar beyond the range")
             << ar << CalendarId::Greg << "1" << 1 << "3800" << QDate()
             << QStringLiteral("هذا التاريخ خارج السنوات التي "
-                              "يعرضها التقويم.");
+                              "يعرضها التقويم (٦٢٢ إلى ٣٧٩٩).");
         QTest::newRow("en letters") << en << CalendarId::Greg << "x" << 1 << "2024" << QDate()
-                                    << QStringLiteral("Write the day, the month and the year in "
+                                    << QStringLiteral("Enter the day, the month and the year in "
                                                       "numbers.");
     }
     void goToDate()
@@ -307,6 +309,59 @@ private Q_SLOTS:
         for (int i = 0; i <= dates; ++i)
             QTest::keyClick(list, Qt::Key_Up);
         QVERIFY(dialog.nameField()->hasFocus() || !dialog.isActiveWindow());
+    }
+
+    // Names the catalog stores in display order for the window's left-to-right rows are listed
+    // as a reader reads them: the dialog lays its list out right to left (it showed
+    // "(عید کوچک ) دهوا حنینا").
+    void findListsNamesInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("fa brackets after the name")
+            << LangCode::faIR << QStringLiteral("حنینا") << QStringLiteral("دهوا حنینا (عید کوچک)");
+        QTest::newRow("ar brackets after the name") << LangCode::ar << QStringLiteral("حنینا")
+                                                    << QStringLiteral("دهوا حنینا (العید الصغیر)");
+        QTest::newRow("fa an unclosed bracket closed")
+            << LangCode::faIR << QStringLiteral("ابوالهریس")
+            << QStringLiteral("عاشوریه (ابوالهریس)");
+    }
+    void findListsNamesInReadingOrder()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, query);
+        QFETCH(QString, heading);
+        Screen s(lang, {CalendarId::Greg});
+        QTest::keyClick(s.home(), Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = s.home()->findChild<FindFeastDialog*>();
+        QVERIFY(dialog);
+        typeText(dialog->nameField(), query);
+        QVERIFY(dialog->results()->count() >= 2);
+        QCOMPARE(dialog->results()->item(0)->text(), heading);
+    }
+
+    // Screen readers: the find dialog's field, its clear button and its list have names, and a
+    // name that matches nothing is said to them too (the list's description).
+    void findIsNamedAndSaysNoMatch()
+    {
+        Screen s(LangCode::faIR, {CalendarId::Greg});
+        QTest::keyClick(s.home(), Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = s.home()->findChild<FindFeastDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("جستجوی مناسبت"));
+        QCOMPARE(dialog->nameField()->accessibleName(), QStringLiteral("جستجوی مناسبت"));
+        QCOMPARE(dialog->results()->accessibleName(),
+                 QStringLiteral("مناسبت‌های پیداشده"));
+        const QList<QToolButton*> clear = dialog->nameField()->findChildren<QToolButton*>();
+        QVERIFY(!clear.isEmpty());
+        for (QToolButton* button : clear)
+            QCOMPARE(button->accessibleName(), QStringLiteral("پاک کردن"));
+        typeText(dialog->nameField(), QStringLiteral("نوروز"));
+        QVERIFY(dialog->messageLabel()->isVisible());
+        QCOMPARE(dialog->results()->accessibleDescription(), dialog->messageLabel()->text());
+        typeInto(dialog->nameField(), QStringLiteral("dehva"));
+        QCOMPARE(dialog->results()->accessibleDescription(), QString());
     }
 
     // The two drawer entries open the dialogs, in each language's words.

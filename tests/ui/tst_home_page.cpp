@@ -2,7 +2,9 @@
 // The home screen driven as a user drives it: arrows, swipes, taps, long presses, keys, the
 // language switch, what is painted and what a screen reader is told.
 #include "dialogs/feast_dialog.h"
+#include "dialogs/go_to_date_dialog.h"
 #include "home/day_events_list.h"
+#include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/equivalent_box.h"
 #include "home/event_line.h"
@@ -708,6 +710,85 @@ private Q_SLOTS:
         }
     }
 
+    // The open drawer keeps the keyboard: Tab, Shift+Tab, Up and Down cycle its entries round
+    // the ends, Home and End go to the ends, and no key reaches the month behind it. Closing it
+    // gives the focus back to what had it.
+    void drawerKeepsTheKeyboard()
+    {
+        Screen s(QDate(2024, 7, 16), LangCode::enUS, {CalendarId::Orvel, CalendarId::Greg});
+        QApplication::setActiveWindow(s.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.table(1)->setFocus();
+        QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
+        DrawerPanel* drawer = s.home()->drawer();
+        QVERIFY(drawer->isOpen());
+        const QList<DrawerEntry*> entries = drawer->items();
+        const auto focused = [] { return qobject_cast<DrawerEntry*>(QApplication::focusWidget()); };
+        QCOMPARE(focused(), entries.first());
+        const QDate before = s.selected();
+        const struct
+        {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int expected; // the entry focused after the key
+        } steps[] = {
+            {Qt::Key_Backtab, Qt::ShiftModifier, int(entries.size()) - 1}, // round the start
+            {Qt::Key_Tab, Qt::NoModifier, 0},                              // round the end
+            {Qt::Key_Down, Qt::NoModifier, 1},
+            {Qt::Key_Tab, Qt::NoModifier, 2},
+            {Qt::Key_Up, Qt::NoModifier, 1},
+            {Qt::Key_End, Qt::NoModifier, int(entries.size()) - 1},
+            {Qt::Key_Down, Qt::NoModifier, 0},
+            {Qt::Key_Home, Qt::NoModifier, 0},
+            // Keys the month view takes: nothing happens behind the drawer.
+            {Qt::Key_Right, Qt::NoModifier, 0},
+            {Qt::Key_PageDown, Qt::NoModifier, 0},
+            {Qt::Key_F5, Qt::NoModifier, 0},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QVERIFY2(focused() == entries.at(step.expected),
+                     qPrintable(QKeySequence(step.key).toString()));
+            QVERIFY(drawer->isOpen());
+        }
+        QCOMPARE(s.selected(), before);
+        QCOMPARE(s.window->pages()->count(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!drawer->isOpen());
+        // Back where it was when the drawer opened: on the menu button that opened it.
+        QCOMPARE(QApplication::focusWidget(), s.home()->titleBar()->menuButton());
+    }
+
+    // Go to a date opens on the focused table's calendar, and the chosen day's cell is scrolled
+    // into view on a window too short for the three tables.
+    void goToOpensOnTheFocusedTableAndShowsTheDay()
+    {
+        Screen s(QDate(2024, 7, 16), LangCode::enUS,
+                 {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg}, 400);
+        s.window->resize(400, 420);
+        QApplication::setActiveWindow(s.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        s.table(2)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), s.table(2));
+        QTest::keyClick(s.table(2), Qt::Key_G, Qt::ControlModifier);
+        auto* dialog = s.home()->findChild<GoToDateDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(CalendarId(dialog->calendarBox()->currentData().toInt()), CalendarId::Greg);
+        dialog->dayField()->setText(QStringLiteral("25"));
+        dialog->monthBox()->setCurrentIndex(11);
+        dialog->yearField()->setText(QStringLiteral("2030"));
+        QTest::keyClick(dialog->yearField(), Qt::Key_Return);
+        QTRY_VERIFY(!s.home()->findChild<GoToDateDialog*>());
+        QCOMPARE(s.selected(), QDate(2030, 12, 25));
+        MonthTableWidget* table = s.table(2);
+        const QRect cell = table->cellRect(table->indexOfDate(QDate(2030, 12, 25)));
+        auto* scroll = s.home()->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        const QRect seen(table->mapTo(scroll->viewport(), cell.topLeft()), cell.size());
+        QVERIFY2(scroll->viewport()->rect().contains(seen),
+                 qPrintable(QStringLiteral("cell at %1,%2").arg(seen.x()).arg(seen.y())));
+    }
+
     // A clock outside the supported dates: the month view opens on the nearest end and says so
     // in the language in use (the reason was only written to standard error).
     void clockOutsideTheRangeIsSaid_data()
@@ -733,6 +814,10 @@ private Q_SLOTS:
         if (!outside)
             return;
         QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::enUS));
+        // Readable: a line as tall as the day list's text (it was drawn 2-3 px tall, a spacing
+        // value taken for a font size).
+        QVERIFY2(s.home()->notice()->sizeHint().height() >= 16,
+                 qPrintable(QString::number(s.home()->notice()->sizeHint().height())));
         s.home()->titleBar()->languageMenu()->actions().at(2)->trigger();
         QCOMPARE(s.home()->notice()->text(), HomeTexts::clockOutside(clock, LangCode::ar));
         // Written before the next test's window sets its own language.

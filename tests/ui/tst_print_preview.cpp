@@ -113,6 +113,10 @@ private Q_SLOTS:
         QVERIFY(preview->isVisible());
         QVERIFY(preview->exportButton()->isDefault());
         QCOMPARE(preview->exportButton()->text(), exportPdf);
+        // Laid out in the reading direction (mirrored in Farsi and Arabic), and the page is
+        // named for screen readers.
+        QCOMPARE(preview->layoutDirection(), lang == u"en_US" ? Qt::LeftToRight : Qt::RightToLeft);
+        QVERIFY(!preview->previewWidget()->accessibleName().isEmpty());
         // The month view's page: the shown month in the shown calendars and language.
         QCOMPARE(preview->scope(), PrintPreview::Scope::Month);
         QCOMPARE(preview->document()->lang, lang);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the application with a signal (the SIGTERM of a logout, Ctrl+C, a closed terminal)
 // quits it as closing the window does: the language picked a moment before is written. The
-// process used to die at once, and the choice, written 300 ms after the new frame, was lost.
+// process used to die at once, and the choice, written 300 ms after the new frame, was lost;
+// then the window's size and place were lost, as only closing the window wrote them.
 #include "home/my_home_page.h"
 #include "home/title_bar.h"
 #include "isolated_settings.h"
@@ -59,6 +60,10 @@ private Q_SLOTS:
         QCOMPARE(pick->text(), names.at(actions.indexOf(pick)));
         pick->trigger();
         QCOMPARE(state.lang.name, language);
+        // A size of the user's own, unlike the one the window opens with.
+        const QSize size(480 + 40 * signal, 620);
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
 
         ::raise(signal);
         // The signal only wrote to the self-pipe; the event loop does the quitting. A loop
@@ -66,6 +71,11 @@ private Q_SLOTS:
         QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(QSettings().value(u"language"_qs).toString(), language);
+        const std::optional<QByteArray> geometry = UserSetting::windowGeometry();
+        QVERIFY(geometry);
+        QWidget restored;
+        QVERIFY(restored.restoreGeometry(*geometry));
+        QCOMPARE(restored.size(), size);
     }
 
     // The program itself leaves with status 0 on SIGTERM instead of being killed by it.

@@ -5,9 +5,16 @@
 #include "dialogs/save_year_dialog.h"
 #include "text/lang_text.h"
 
+#include "widgets/toolkit_dialogs.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QByteArray withoutStamps(QByteArray file)
@@ -40,17 +47,23 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        SaveYearDialog dialog(LangCode::faIR, 2024, nullptr);
+        SaveYearDialog dialog(LangCode::faIR, QDate(2024, 7, 16), nullptr);
         dialog.show();
-        dialog.yearField()->setText(QStringLiteral("۱۴۰۳"));
+        // Ticking the Shamsi box turns the proposed year into the day's Shamsi year.
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("۲۰۲۴"));
         dialog.solarBox()->setChecked(true);
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("۱۴۰۳"));
         dialog.kindBoxes().at(int(OccasionKind::Firsts))->setChecked(false);
         dialog.kindBoxes().at(int(OccasionKind::Minor))->setChecked(false);
         dialog.languageBox()->setCurrentIndex(dialog.languageBox()->findData(LangCode::ar));
         dialog.remindField()->setText(QStringLiteral("۱۹:۳۰"));
         dialog.fileField()->setText(path);
         QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // Said under the fields; the dialog stays for another file, its last button now closes.
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.messageLabel()->isVisible());
+        QCOMPARE(dialog.messageLabel()->text(), QStringLiteral("ذخیره شد."));
+        QCOMPARE(dialog.closeButton()->text(), QStringLiteral("بستن"));
         const QByteArray expected = IcalWriter::write(
             YearCalendarExport::build(1403, true, {OccasionKind::Feasts, OccasionKind::Major},
                                       LangCode::ar, QTime(19, 30)),
@@ -70,16 +83,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("year outside the range") << "1920" << false << ""
                                                 << "a.ics"
-                                                << "Write a year from 1921 to 2121.";
+                                                << "Enter a year from 1921 to 2121.";
         QTest::newRow("year with letters") << "20x4" << false << ""
                                            << "a.ics"
-                                           << "Write a year from 1921 to 2121.";
+                                           << "Enter a year from 1921 to 2121.";
         QTest::newRow("no kind") << "2024" << true << ""
                                  << "a.ics"
                                  << "Choose at least one kind of occasion.";
         QTest::newRow("bad time") << "2024" << false << "25:00"
                                   << "a.ics"
-                                  << "Write the time as HH:MM";
+                                  << "Enter the time as HH:MM";
         QTest::newRow("no file") << "2024" << false << ""
                                  << "-"
                                  << "Choose the file to save to.";
@@ -95,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        SaveYearDialog dialog(LangCode::enUS, 2024, nullptr);
+        SaveYearDialog dialog(LangCode::enUS, QDate(2024, 7, 16), nullptr);
         dialog.show();
         dialog.yearField()->setText(year);
         if (noKind) {
@@ -111,6 +124,111 @@ private Q_SLOTS:
                  qPrintable(dialog.messageLabel()->text()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // Enter in the year or the file field saves (it opened the file chooser: the default button
+    // was set before the dialog owned it, and Choose… took its place).
+    void enterSaves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("year") << "year";
+        QTest::newRow("file") << "file";
+        QTest::newRow("time") << "time";
+    }
+    void enterSaves()
+    {
+        QFETCH(QString, field);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2024.ics"));
+        SaveYearDialog dialog(LangCode::enUS, QDate(2024, 7, 16), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.fileField()->setText(path);
+        QLineEdit* target = field == u"year"   ? dialog.yearField()
+                            : field == u"file" ? dialog.fileField()
+                                               : dialog.remindField();
+        target->setFocus();
+        // A file chooser opened by mistake would block here; it is closed and counted.
+        bool chooserOpened = false;
+        QTimer watch; // ends with the test, so it cannot close a later test's chooser
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&chooserOpened] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                chooserOpened = true;
+                chooser->reject();
+            }
+        });
+        watch.start();
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(!chooserOpened);
+        QCOMPARE(dialog.messageLabel()->text(), QStringLiteral("Saved."));
+        QVERIFY(readAll(path).startsWith("BEGIN:VCALENDAR"));
+    }
+
+    // The refusal that asks for a file goes once a file is named; the time field says it may
+    // stay empty; the fields have names for screen readers.
+    void fieldsAnswerTheUser()
+    {
+        SaveYearDialog dialog(LangCode::ar, QDate(2024, 7, 16), nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+        QCOMPARE(dialog.messageLabel()->text(), QStringLiteral("اختر الملف الذي يُحفظ فيه."));
+        QVERIFY(dialog.messageLabel()->isVisible());
+        dialog.fileField()->setText(QStringLiteral("/tmp/x.ics"));
+        QVERIFY(!dialog.messageLabel()->isVisible());
+        QCOMPARE(dialog.remindField()->placeholderText(), QStringLiteral("اختياري، مثلًا ١٨:٠٠"));
+        QCOMPARE(dialog.yearField()->accessibleName(), QStringLiteral("السنة"));
+        QCOMPARE(dialog.fileField()->accessibleName(), QStringLiteral("الملف"));
+        QVERIFY(!dialog.remindField()->accessibleName().isEmpty());
+        // A year typed by hand stays when the box is ticked; the proposed one follows the box
+        // both ways.
+        QCOMPARE(dialog.solarBox()->text(), QStringLiteral("الهجري الشمسي"));
+        dialog.solarBox()->setChecked(true);
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("١٤٠٣"));
+        dialog.solarBox()->setChecked(false);
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("٢٠٢٤"));
+        dialog.yearField()->setText(QStringLiteral("٢٠٣٠"));
+        dialog.solarBox()->setChecked(true);
+        QCOMPARE(dialog.yearField()->text(), QStringLiteral("٢٠٣٠"));
+    }
+
+    // The toolkit's file chooser speaks the window's language and lays out in its direction,
+    // and speaks English again once the window does.
+    void fileChooserFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("fa") << LangCode::faIR << true;
+        QTest::newRow("ar") << LangCode::ar << true;
+        QTest::newRow("en after them") << LangCode::enUS << false;
+    }
+    void fileChooserFollowsTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, translated);
+        ToolkitDialogs::followLanguage(lang);
+        QWidget parent;
+        parent.setLayoutDirection(translated ? Qt::RightToLeft : Qt::LeftToRight);
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+        QString cancel;
+        // Looked for until it is up: exec() below returns once it is rejected.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                direction = chooser->layoutDirection();
+                cancel = chooser->labelText(QFileDialog::Reject);
+                chooser->reject();
+            }
+        });
+        poll.start();
+        QCOMPARE(ToolkitDialogs::saveFileName(&parent, u"t"_s, u"/tmp/a.ics"_s, u"*.ics"_s),
+                 QString());
+        QCOMPARE(direction, parent.layoutDirection());
+        QVERIFY(!cancel.isEmpty());
+        QCOMPARE(cancel != QStringLiteral("Cancel") && cancel != QStringLiteral("&Cancel"),
+                 translated);
     }
 };
 

@@ -88,8 +88,3 @@ QString OrvelDateBuilder::monthNameFa(int month)
     const auto names = OrvelBaseDate::matchOrvelMonthName(month);
     return names ? names->at(1) : QString();
 }
-
-std::optional<JalaliDate> OrvelDateBuilder::jalaliDayForSelectedDay(QDate date)
-{
-    return JalaliDate::fromGregorian(date);
-}

@@ -7,8 +7,6 @@
 #include <QString>
 #include <optional>
 
-struct JalaliDate;
-
 // The Orvel date record: day, month, Yahya-era year and Adam-era year.
 struct OrvelDateRecord
 {
@@ -54,6 +52,4 @@ public:
     static OrvelDayMonth formateOrvelDay(int position);
     static QString monthNameEn(int month);
     static QString monthNameFa(int month);
-    // The Solar Hijri date of the same day; no value outside JalaliDate's supported range.
-    static std::optional<JalaliDate> jalaliDayForSelectedDay(QDate date);
 };

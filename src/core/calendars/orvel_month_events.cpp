@@ -58,9 +58,5 @@ std::optional<MonthGrids> MonthGrids::build(QDate selected, const CalendarRegist
     blankOutsideTheRange(grids.orvel.grid);
     blankOutsideTheRange(grids.greg.grid);
     blankOutsideTheRange(grids.shamsi.grid);
-    grids.firstMin =
-        std::min({grids.greg.header.first, grids.orvel.header.first, grids.shamsi.header.first});
-    grids.lastMax =
-        std::max({grids.greg.header.last, grids.orvel.header.last, grids.shamsi.header.last});
     return grids;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three month grids around a selected date, built together so that the selected date lies
-// inside the month of every grid, and the range of dates they cover.
+// inside the month of every grid (OrvelGregShamsiInfo::getFirstMin and getLastMax give the range
+// of dates they cover).
 #pragma once
 
 #include "calendars/calendar_month_date.h"

@@ -81,3 +81,21 @@ QString CalendarNames::number(qint64 value, QStringView code)
 {
     return digits(QString::number(value), code);
 }
+
+QString CalendarNames::calendarName(CalendarId calendar, QStringView code)
+{
+    static const LangText names[] = {
+        {QStringLiteral("Orvel"), QStringLiteral("اورفل"), QStringLiteral("الأورفلي")},
+        {QStringLiteral("Shamsi"), QStringLiteral("شمسی"), QStringLiteral("الهجري الشمسي")},
+        {QStringLiteral("Gregorian"), QStringLiteral("میلادی"), QStringLiteral("الميلادي")},
+    };
+    const int index = calendar == CalendarId::Orvel ? 0 : calendar == CalendarId::Shamsi ? 1 : 2;
+    return names[index].lookup(code).value_or(QString());
+}
+
+QString CalendarNames::gregorianMonthAlone(int month, QStringView code)
+{
+    if (code == LangCode::faIR)
+        return localeOf(code).standaloneMonthName(month, QLocale::LongFormat);
+    return gregorianMonth(month, code);
+}

@@ -3,6 +3,8 @@
 // start page and the month tables choose them, for the texts of the command-line companion.
 #pragma once
 
+#include "calendars/calendar_id.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,6 +28,14 @@ QString gregorianLabel(QStringView code);
 QString shamsiLabel(QStringView code);
 QString adamLabel(QStringView code);
 QString yahyaLabel(QStringView code);
+// The name of a calendar in our own texts (the dialogs, the printed pages), one form everywhere:
+// "Orvel", "Shamsi", "Gregorian"; the Farsi names of the calendar-order screen; and in Arabic
+// the nisba adjectives «الأورفلي», «الهجري الشمسي», «الميلادي» (the catalog's «المیلادی» and
+// «الشمسية» are kept for the window's own rows).
+QString calendarName(CalendarId calendar, QStringView code);
+// Gregorian month 1..12 standing alone, where no day or year follows (a list of months): the
+// Farsi nominative «مه», «ژوئیه» rather than the «مهٔ», «ژوئیهٔ» of a date.
+QString gregorianMonthAlone(int month, QStringView code);
 // ASCII digits to the digits of the language.
 QString digits(const QString& text, QStringView code);
 QString number(qint64 value, QStringView code);

@@ -8,7 +8,7 @@
 #include "occasions/occasions.h"
 #include "occasions/orvel_top_icon_holy_days.h"
 #include "screens/home_texts.h"
-#include "text/orvel_equivalent.h"
+#include "text/locale_names.h"
 
 #include <algorithm>
 
@@ -35,6 +35,7 @@ PrintedTable tableOf(CalendarId calendar, const MonthGrids& grids, const Occasio
     table.calendar = calendar;
     table.title = HomeTexts::tableTitle(calendar, grids, lang);
     table.weekdays = HomeTexts::weekdayNames(lang);
+    table.shorterWeekdays = HomeTexts::weekdayNameForms(lang).mid(1);
     for (const CellRecord& record : grids.grid(calendar)) {
         PrintedCell cell;
         cell.date = record.date;
@@ -138,10 +139,10 @@ QList<PrintedYearLine> coverLines(CalendarId calendar, PrintYears::Span span, QS
     const JalaliDate shamsiLast = *JalaliDate::fromGregorian(span.last);
     const OrvelDateRecord orvelFirst = OrvelDateBuilder::createOrvelDate(span.first);
     const OrvelDateRecord orvelLast = OrvelDateBuilder::createOrvelDate(span.last);
-    const PrintedYearLine greg{CalendarNames::gregorianLabel(lang),
+    const PrintedYearLine greg{CalendarNames::calendarName(CalendarId::Greg, lang),
                                yearsText(span.first.year(), span.last.year(), lang),
                                calendar == CalendarId::Greg};
-    const PrintedYearLine shamsi{CalendarNames::shamsiLabel(lang),
+    const PrintedYearLine shamsi{CalendarNames::calendarName(CalendarId::Shamsi, lang),
                                  yearsText(shamsiFirst.year, shamsiLast.year, lang),
                                  calendar == CalendarId::Shamsi};
     const PrintedYearLine yahya{CalendarNames::yahyaLabel(lang),
@@ -176,13 +177,19 @@ PrintDocument frame(const QList<CalendarId>& calendars, QStringView lang,
     PrintDocument document;
     document.lang = lang.toString();
     document.calendars = calendars;
-    document.title = inLanguage(OrvelEqu::calendarTitle(), lang);
+    document.title = LocaleNames::applicationName(lang);
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     for (std::size_t i = 0; i < 4; ++i)
         document.legend[i] = labels.legend[i].trimmed();
-    // The calendars as the calendar-order screen names them.
-    for (const CalendarSystem* calendar : registry.all())
-        document.dateHeadings[std::size_t(calendar->id())] = inLanguage(calendar->name(), lang);
+    for (const CalendarSystem* calendar : registry.all()) {
+        const CalendarId id = calendar->id();
+        // Our own name of each of the three first calendars (one form everywhere); the others
+        // as the calendar interface names them.
+        document.dateHeadings[std::size_t(id)] =
+            id == CalendarId::Orvel || id == CalendarId::Greg || id == CalendarId::Shamsi
+                ? CalendarNames::calendarName(id, lang)
+                : inLanguage(calendar->name(), lang);
+    }
     return document;
 }
 } // namespace
@@ -228,9 +235,8 @@ std::optional<PrintDocument> PrintDocument::ofYear(int year, const QList<Calenda
 
     PrintedYear printed;
     printed.cover = coverLines(calendar, *span, lang, registry);
-    const QStringList titles = OrvelEqu::orvelYearEvents(lang).value_or(QStringList());
     for (OccasionKind kind : kAllOccasionKinds)
-        printed.listTitles[std::size_t(kind)] = titles.value(int(kind) + 1).trimmed();
+        printed.listTitles[std::size_t(kind)] = occasionKindLabel(kind, lang);
     for (const PrintedOccasion& line :
          occasionLines(occasions, *span, calendars, lang, true, registry))
         printed.lists[std::size_t(line.kind)].append(line);

@@ -40,8 +40,11 @@ struct PrintedCell
 struct PrintedTable
 {
     CalendarId calendar = CalendarId::Greg;
-    QString title;            // the table's title row, in the language's digits
-    QStringList weekdays;     // the seven weekday names, Sunday first
+    QString title;        // the table's title row, in the language's digits
+    QStringList weekdays; // the seven weekday names, Sunday first
+    // The same names in each shorter form the language has (HomeTexts::weekdayNameForms, after
+    // `weekdays`): a small table takes the first that leaves room between its columns.
+    QList<QStringList> shorterWeekdays;
     QList<PrintedCell> cells; // Sunday to Saturday, 28, 35 or 42 cells
 };
 

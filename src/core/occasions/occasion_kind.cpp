@@ -18,3 +18,12 @@ OccasionKind kindOf(const LangText& record)
         return OccasionKind::Firsts;
     return OccasionKind::Feasts;
 }
+
+QString occasionKindLabel(OccasionKind kind, QStringView code)
+{
+    QString label =
+        OrvelEqu::orvelYearEvents(code).value_or(QStringList()).value(1 + int(kind)).trimmed();
+    if (code == LangCode::faIR)
+        label.replace(QStringLiteral("مناسبت های"), QStringLiteral("مناسبت\u200Cهای"));
+    return label;
+}

@@ -36,6 +36,11 @@ inline QString occasionKindName(OccasionKind kind)
     return {};
 }
 
+// The kind's heading in our own texts (the dialogs' boxes, the printed year's lists): the
+// holy-days drop-down's item without its padding, and in Farsi «مناسبت‌ها» with the
+// non-joiner Persian spacing wants (the catalog keeps its own spelling for the window's drop-down).
+QString occasionKindLabel(OccasionKind kind, QStringView code);
+
 // The kind of a name as occasionKindName writes it (exact match); no value for any other text.
 inline std::optional<OccasionKind> occasionKindFromName(QStringView name)
 {

@@ -2,9 +2,15 @@
 #include "occasions/occasion_search.h"
 
 #include "calendars/solar_hijri.h"
+#include "text/logical_order.h"
 
 #include <QHash>
 #include <algorithm>
+
+QString OccasionMatch::textIn(QStringView code) const
+{
+    return LogicalOrder::textIn(text, code);
+}
 
 QString OccasionSearch::fold(QStringView text)
 {

@@ -16,6 +16,8 @@ struct OccasionMatch
     QList<QDate> dates; // the next dates, from the search's first day on, ascending
 
     QString key() const { return text.enUS.trimmed(); }
+    // The name in `code` as a reader reads it (LogicalOrder::textIn), for lists and dialogs.
+    QString textIn(QStringView code) const;
     friend bool operator==(const OccasionMatch&, const OccasionMatch&) = default;
 };
 

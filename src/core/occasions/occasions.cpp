@@ -20,7 +20,7 @@ void appendEntry(QList<Occasion>& list, QDate date, const DayEntry& entry)
 
 QString Occasion::textIn(QStringView code) const
 {
-    return LogicalOrder::of(text.lookup(code).value_or(QString()).trimmed());
+    return LogicalOrder::textIn(text, code);
 }
 
 QMap<QDate, QList<Occasion>> Occasions::between(QDate first, QDate last)

@@ -2,7 +2,8 @@
 #include "occasions/reminders.h"
 
 #include "calendars/solar_hijri.h"
-#include "text/digit_input.h"
+#include "text/local_number.h"
+#include "text/locale_names.h"
 #include "text/orvel_equivalent.h"
 
 #include <QRegularExpression>
@@ -65,8 +66,7 @@ QString Reminders::announcement(const QString& text, bool today, QStringView cod
 
 QString Reminders::title(QStringView code)
 {
-    // The catalog's title keeps blanks laid out for the title bar.
-    return OrvelEqu::calendarTitle().lookup(code).value_or(QString()).simplified();
+    return LocaleNames::applicationName(code);
 }
 
 QString Reminders::icalTrigger(QTime at)
@@ -85,7 +85,8 @@ QString Reminders::icalTrigger(QTime at)
 std::optional<QTime> Reminders::parseTime(QStringView text)
 {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{2})$"));
-    const QRegularExpressionMatch match = form.match(asciiDigits(text.trimmed()));
+    const QRegularExpressionMatch match =
+        form.match(LocalNum::typedToAscii(text.trimmed().toString()));
     if (!match.hasMatch())
         return std::nullopt;
     const int hour = match.captured(1).toInt();

@@ -13,16 +13,13 @@ inline LangText goToDate()
 }
 inline LangText findFeast()
 {
-    return {QStringLiteral("Find a feast"), QStringLiteral("جستجوی عید"),
-            QStringLiteral("البحث عن عيد")};
+    // An occasion: it finds the first days of the months and the Mbattal days too.
+    return {QStringLiteral("Find an occasion"), QStringLiteral("جستجوی مناسبت"),
+            QStringLiteral("البحث عن مناسبة")};
 }
 inline LangText calendar()
 {
     return {QStringLiteral("Calendar"), QStringLiteral("تقویم"), QStringLiteral("التقويم")};
-}
-inline LangText orvel()
-{
-    return {QStringLiteral("Orvel"), QStringLiteral("اورفل"), QStringLiteral("الاورفل")};
 }
 inline LangText day()
 {
@@ -53,6 +50,17 @@ inline LangText nameHint()
 {
     return {QStringLiteral("Part of a name, in any language"),
             QStringLiteral("بخشی از نام، به هر زبان"), QStringLiteral("جزء من الاسم، بأي لغة")};
+}
+// Screen-reader names of the find dialog's field's clear button and of its list.
+inline LangText clear()
+{
+    return {QStringLiteral("Clear"), QStringLiteral("پاک کردن"), QStringLiteral("مسح")};
+}
+inline LangText matches()
+{
+    return {QStringLiteral("Occasions found"),
+            QStringLiteral("مناسبت‌های پیداشده"),
+            QStringLiteral("المناسبات التي وُجدت")};
 }
 inline LangText noMatch()
 {
@@ -105,13 +113,22 @@ inline LangText remind()
             QStringLiteral("یادآوری در شب قبل، ساعت"),
             QStringLiteral("التذكير مساء اليوم السابق، الساعة")};
 }
+// The time field's placeholder: %1 is an example time in the language's digits.
+inline LangText optionalTime()
+{
+    return {QStringLiteral("Optional, e.g. %1"), QStringLiteral("اختیاری، مثلاً %1"),
+            QStringLiteral("اختياري، مثلًا %1")};
+}
 inline LangText file()
 {
     return {QStringLiteral("File"), QStringLiteral("پرونده"), QStringLiteral("الملف")};
 }
 inline LangText choose()
 {
-    return {QStringLiteral("Choose…"), QStringLiteral("انتخاب…"), QStringLiteral("اختيار…")};
+    // The right-to-left mark keeps the ellipsis at the reading end in a left-to-right paragraph
+    // too, as the print labels do.
+    return {QStringLiteral("Choose…"), QStringLiteral("انتخاب…\u200F"),
+            QStringLiteral("اختيار…\u200F")};
 }
 inline LangText save()
 {
@@ -119,7 +136,7 @@ inline LangText save()
 }
 inline LangText badYear()
 {
-    return {QStringLiteral("Write a year from %1 to %2."),
+    return {QStringLiteral("Enter a year from %1 to %2."),
             QStringLiteral("سالی از %1 تا %2 بنویسید."), QStringLiteral("اكتب سنة من %1 إلى %2.")};
 }
 inline LangText noKind()
@@ -130,7 +147,7 @@ inline LangText noKind()
 }
 inline LangText badTime()
 {
-    return {QStringLiteral("Write the time as HH:MM, from 00:00 to 23:59, or leave it empty."),
+    return {QStringLiteral("Enter the time as HH:MM, from 00:00 to 23:59, or leave it empty."),
             QStringLiteral("ساعت را به شکل ۱۸:۰۰ بنویسید، یا خالی بگذارید."),
             QStringLiteral("اكتب الوقت بالشكل ١٨:٠٠، أو اتركه فارغًا.")};
 }
@@ -145,6 +162,10 @@ inline LangText cannotWrite()
     return {QStringLiteral("The file could not be written (%1). Nothing was changed."),
             QStringLiteral("پرونده نوشته نشد (%1). چیزی تغییر نکرد."),
             QStringLiteral("تعذّرت كتابة الملف (%1). لم يتغير شيء.")};
+}
+inline LangText close()
+{
+    return {QStringLiteral("Close"), QStringLiteral("بستن"), QStringLiteral("إغلاق")};
 }
 inline LangText saved()
 {

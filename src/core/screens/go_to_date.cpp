@@ -5,13 +5,13 @@
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_month_events.h"
 #include "calendars/solar_hijri.h"
-#include "text/digit_input.h"
 #include "text/lang_text.h"
+#include "text/local_number.h"
 
 namespace {
 std::optional<int> wholeNumber(QStringView text, int maxDigits)
 {
-    const QString ascii = asciiDigits(text.trimmed());
+    const QString ascii = LocalNum::typedToAscii(text.trimmed().toString());
     if (ascii.isEmpty() || ascii.size() > maxDigits)
         return std::nullopt;
     int value = 0;
@@ -28,18 +28,46 @@ QString message(const LangText& text, QStringView code)
     return text.lookup(code).value_or(QString());
 }
 
-const LangText kNotNumbers{QStringLiteral("Write the day, the month and the year in numbers."),
+const LangText kNotNumbers{QStringLiteral("Enter the day, the month and the year in numbers."),
                            QStringLiteral("روز، ماه و سال را با عدد بنویسید."),
                            QStringLiteral("اكتب اليوم والشهر والسنة بالأرقام.")};
 const LangText kNoSuchDate{QStringLiteral("There is no such date."),
                            QStringLiteral("چنین تاریخی وجود ندارد."),
                            QStringLiteral("لا يوجد مثل هذا التاريخ.")};
 const LangText kOutside{
-    QStringLiteral("This date is outside the years the calendar can show."),
-    QStringLiteral(
-        "این تاریخ بیرون از سال‌هایی است که تقویم نشان "
-        "می‌دهد."),
-    QStringLiteral("هذا التاريخ خارج السنوات التي يعرضها التقويم.")};
+    QStringLiteral("This date is outside the years the calendar can show (%1 to %2)."),
+    QStringLiteral("این تاریخ بیرون از "
+                   "سال‌هایی است که "
+                   "تقویم نشان می‌دهد "
+                   "(%1 تا %2)."),
+    QStringLiteral("هذا التاريخ خارج السنوات "
+                   "التي يعرضها التقويم "
+                   "(%1 إلى %2).")};
+
+// The refusal of a date outside the supported range, naming the first and last years of that
+// range in the calendar the date was typed in (the first and last of them are partly covered).
+QString outside(CalendarId calendar, QStringView code, const CalendarSystem* system = nullptr)
+{
+    const QDate first = JalaliDate::firstGregorian();
+    const QDate last = JalaliDate::lastGregorian();
+    int from = first.year(), to = last.year();
+    if (system) {
+        if (const std::optional<CalendarDate> a = system->fromDate(first))
+            from = a->year;
+        if (const std::optional<CalendarDate> b = system->fromDate(last))
+            to = b->year;
+    }
+    if (calendar == CalendarId::Shamsi) {
+        from = JalaliDate::minYear;
+        to = JalaliDate::maxYear;
+    } else if (calendar == CalendarId::Orvel) {
+        from = OrvelDateBuilder::createOrvelDate(first).yahyaYear;
+        to = OrvelDateBuilder::createOrvelDate(last).yahyaYear;
+    }
+    return message(kOutside, code)
+        .arg(LocalNum::convertEntoFaAr(QString::number(from), code),
+             LocalNum::convertEntoFaAr(QString::number(to), code));
+}
 } // namespace
 
 std::optional<QDate> GoToDate::fromOrvel(int day, int month, int yahyaYear)
@@ -85,7 +113,7 @@ std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView da
         if (*month < 1 || *month > 12 || *day < 1 || *day > 31)
             return message(kNoSuchDate, code);
         if (*year < JalaliDate::minYear || *year > JalaliDate::maxYear)
-            return message(kOutside, code);
+            return outside(calendar, code);
         if (!JalaliDate::isValid(*year, *month, *day))
             return message(kNoSuchDate, code);
         date = JalaliDate{*year, *month, *day}.toGregorian();
@@ -95,7 +123,7 @@ std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView da
             return message(kNoSuchDate, code);
         date = fromOrvel(*day, *month, *year);
         if (!date)
-            return message(kOutside, code);
+            return outside(calendar, code);
         break;
     default: {
         // Any other registered calendar answers through its interface: a month or day its
@@ -103,16 +131,20 @@ std::variant<QDate, QString> GoToDate::parse(CalendarId calendar, QStringView da
         const CalendarSystem& system = calendars.get(calendar);
         const CalendarDate typed{*year, *month, *day};
         if (*year < 1)
-            return message(kOutside, code);
+            return outside(calendar, code, &system);
         if (!system.isValid(typed))
             return message(kNoSuchDate, code);
         date = system.toDate(typed);
         if (!date)
-            return message(kOutside, code);
+            return outside(calendar, code, &system);
         break;
     }
     }
     if (!MonthGrids::supports(*date))
-        return message(kOutside, code);
+        return outside(calendar, code,
+                       calendar == CalendarId::Greg || calendar == CalendarId::Shamsi ||
+                               calendar == CalendarId::Orvel
+                           ? nullptr
+                           : &calendars.get(calendar));
     return *date;
 }

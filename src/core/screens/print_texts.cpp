@@ -49,7 +49,7 @@ PrintLabels arabic()
             QStringLiteral("معاينة الطباعة"),
             QStringLiteral("هذا الشهر"),
             QStringLiteral("السنة كاملة"),
-            QStringLiteral("الورق"),
+            QStringLiteral("حجم الورق"),
             QStringLiteral("إغلاق"),
             QStringLiteral("تعذرت كتابة الملف"),
             QStringLiteral("تتجاوز هذه السنة التواريخ التي يعرفها التقويم")};

@@ -16,20 +16,21 @@ inline LangText explanation()
 {
     return {QStringLiteral("A notification on the evening before each occasion of the kinds "
                            "chosen, also while the window is closed."),
-            QStringLiteral("اعلانی در شب قبل از هر مناسبت "
-                           "از نوع‌های انتخاب‌شده، "
-                           "حتی وقتی پنجره بسته است."),
+            QStringLiteral(
+                "شب قبل از هر مناسبت از نوع‌های انتخاب‌شده "
+                "اعلانی نشان داده می‌شود، "
+                "حتی وقتی پنجره بسته است."),
             QStringLiteral("إشعار في مساء اليوم السابق "
                            "لكل مناسبة من الأنواع المختارة، "
                            "حتى والنافذة مغلقة.")};
 }
 inline LangText turnOn()
 {
-    return {QStringLiteral("Turn on"), QStringLiteral("روشن کن"), QStringLiteral("تشغيل")};
+    return {QStringLiteral("Turn on"), QStringLiteral("روشن کردن"), QStringLiteral("تشغيل")};
 }
 inline LangText badTime()
 {
-    return {QStringLiteral("Write the time as HH:MM, from 00:00 to 23:59."),
+    return {QStringLiteral("Enter the time as HH:MM, from 00:00 to 23:59."),
             QStringLiteral("ساعت را به شکل ۱۸:۰۰ بنویسید، از ۰۰:۰۰ تا ۲۳:۵۹."),
             QStringLiteral("اكتب الوقت بالشكل ١٨:٠٠، من ٠٠:٠٠ إلى ٢٣:٥٩.")};
 }

@@ -48,9 +48,12 @@ QByteArray ReminderAutostart::entry(const QString& program)
                              "Type=Application\n"
                              "Name=Orvel Calendar reminders\n"
                              "Name[fa]=یادآوری‌های تقویم اورفل\n"
-                             "Name[ar]=تذكيرات التقويم الاورفل\n"
+                             "Name[ar]=تذكيرات التقويم الأورفلي\n"
                              "Comment=Reminds of the Orvel feasts and Mbattal days the evening "
                              "before\n"
+                             "Comment[fa]=یادآوری اعیاد اورفل و روزهای أمبطل در شب قبل\n"
+                             "Comment[ar]=تذكير بالأعياد الأورفلية وأيام المبطل في المساء "
+                             "السابق\n"
                              "TryExec=") +
            program.toUtf8() +
            // A session skips the entry once orvelcal is gone (the package removed), instead of

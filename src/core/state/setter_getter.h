@@ -81,7 +81,7 @@ class AppState
 {
 public:
     explicit AppState(QDateTime now = QDateTime::currentDateTime())
-        : todayNow(now), today(now.date()), selectedDay(today)
+        : today(now.date()), selectedDay(today)
     {
     }
     AppState(const AppState&) = delete;
@@ -99,7 +99,6 @@ public:
     Data data{lang,         divec,      event,     calenderKind, selected,
               std::nullopt, orvelMonth, gregMonth, shamsiMonth,  calendars};
 
-    const QDateTime todayNow;
     const QDate today;
     const QDate selectedDay;
     // The real date now, for what follows the clock rather than the start-up date (the ticker's

@@ -17,6 +17,17 @@ inline bool isKnown(QStringView code)
 {
     return code == enUS || code == faIR || code == ar;
 }
+
+// Each language as it names itself, so anyone can find their own: the title bar's language
+// switch and the save-a-year dialog's file language list them in this order.
+struct Named
+{
+    QString name;
+    QString code;
+};
+inline const Named named[] = {{QStringLiteral("English"), enUS},
+                              {QStringLiteral("فارسی"), faIR},
+                              {QStringLiteral("العربية"), ar}};
 } // namespace LangCode
 
 // A value per language. A lookup of any code other than the three gives no value: the

@@ -19,3 +19,10 @@ QString LocaleNames::arabicGregorianMonth(int month)
     const QString english = localeOf(LangCode::enUS).monthName(month);
     return OrvelEqu::changeMonthFormate(english).value_or(english);
 }
+
+QString LocaleNames::applicationName(QStringView code)
+{
+    static const LangText name{QStringLiteral("Orvel Calendar"), QStringLiteral("تقویم اورفل"),
+                               QStringLiteral("التقويم الأورفلي")};
+    return name.lookup(code).value_or(QString());
+}

@@ -13,4 +13,7 @@ QLocale localeOf(QStringView code);
 // The catalog's Arabic name of Gregorian month `month`, as stored (blanks included).
 // Precondition: 1 <= month <= 12.
 QString arabicGregorianMonth(int month);
+// The application's name in our own texts (notifications, printed pages, the desktop entries):
+// "Orvel Calendar", «تقویم اورفل», «التقويم الأورفلي». The title bar keeps the catalog's.
+QString applicationName(QStringView code);
 } // namespace LocaleNames

@@ -49,3 +49,8 @@ QString LogicalOrder::of(QString text)
     }
     return text;
 }
+
+QString LogicalOrder::textIn(const LangText& text, QStringView code)
+{
+    return of(text.lookup(code).value_or(QString()).trimmed());
+}

@@ -5,9 +5,11 @@
 // a few of them in the order that shows right there: a bracket or a colon that a reader meets
 // last is stored first. Outside the window (a calendar program, a terminal, a script) the same
 // text sits in a right-to-left paragraph or none, and those characters land on the wrong side.
-// What orvelcal prints and exports goes through `LogicalOrder::of`; the window keeps the
-// catalog's texts as they are.
+// What orvelcal prints and exports, and what the window's dialogs, lists and notifications
+// show, goes through `LogicalOrder::textIn`; the window's own rows keep the catalog's texts.
 #pragma once
+
+#include "text/lang_text.h"
 
 #include <QList>
 #include <QString>
@@ -27,4 +29,9 @@ const QList<Reordering>& table();
 // `text` with each catalog text of the table in it replaced by its logical form; everything
 // else (padding, dates, other texts of a composed line) is kept as it is.
 QString of(QString text);
+
+// The one way a catalog text leaves for anything but the window's own left-to-right rows (a
+// dialog, a notification, a list, a file, a terminal): its text in `code`, without its outer
+// blanks, in logical order. Empty for a code the text does not have.
+QString textIn(const LangText& text, QStringView code);
 } // namespace LogicalOrder

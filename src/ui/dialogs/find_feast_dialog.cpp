@@ -6,10 +6,13 @@
 #include "occasions/occasion_search.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/layout_metrics.h"
+#include "text/logical_order.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,6 +51,13 @@ FindFeastDialog::FindFeastDialog(const QString& lang, QDate from, QWidget* paren
     setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
     m_name->setPlaceholderText(text(DateDialogTexts::nameHint(), lang));
     m_name->setClearButtonEnabled(true);
+    // Screen readers read a placeholder as no name: the field, its clear button and the list
+    // are named.
+    m_name->setAccessibleName(text(DateDialogTexts::findFeast(), lang));
+    m_name->setAccessibleDescription(m_name->placeholderText());
+    for (QToolButton* clear : m_name->findChildren<QToolButton*>())
+        clear->setAccessibleName(text(DateDialogTexts::clear(), lang));
+    m_results->setAccessibleName(text(DateDialogTexts::matches(), lang));
     m_message->setWordWrap(true);
     m_message->hide();
     m_results->setMinimumHeight(200);
@@ -104,7 +114,7 @@ void FindFeastDialog::showComing()
             if (listed++ == kComing)
                 break;
             m_results->addItem(
-                dateItem(it.key(), occasion.text.lookup(m_lang).value_or(QString()).trimmed()));
+                dateItem(it.key(), LogicalOrder::textIn(occasion.text, m_lang).trimmed()));
         }
     }
 }
@@ -128,10 +138,19 @@ void FindFeastDialog::search()
         return;
     }
     const QList<OccasionMatch> matches = OccasionSearch::find(query, m_from, kDatesPerMatch);
+    const bool wasShown = m_message->isVisible();
     m_message->setVisible(matches.isEmpty());
     m_message->setText(text(DateDialogTexts::noMatch(), m_lang));
+    m_results->setAccessibleDescription(matches.isEmpty() ? m_message->text() : QString());
+    // Said once when the last letter typed leaves nothing, not again at each further letter.
+    if (matches.isEmpty() && !wasShown) {
+        QAccessibleEvent alert(m_message, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     for (const OccasionMatch& match : matches) {
-        m_results->addItem(headingItem(match.text.lookup(m_lang).value_or(QString()).trimmed()));
+        // The dialog reads right to left in Farsi and Arabic: the name in logical order, as
+        // orvelcal next writes it (the catalog's display order put its brackets astray).
+        m_results->addItem(headingItem(match.textIn(m_lang).trimmed()));
         for (const QDate date : match.dates)
             m_results->addItem(dateItem(date, QString()));
         // Near the end of the supported dates an occasion may have no date left: say why.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Find a feast (Ctrl+F, or the drawer): part of an occasion's name in any language; the matches
-// list their next dates from the selected day on, in the three calendars, and Enter or a
+// Find an occasion (Ctrl+F, or the drawer): part of an occasion's name in any language; the
+// matches list their next dates from the selected day on, in the three calendars, and Enter or a
 // double click on one goes to its date through dateChosen(). Before anything is typed it lists
-// the next occasions from the selected day. Only dates are stops for the keys.
+// the next occasions from the selected day; only dates are stops for the keys. A name that
+// matches nothing is said under the field and announced to screen readers.
 #pragma once
 
 #include <QDate>

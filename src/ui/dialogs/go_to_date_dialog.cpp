@@ -29,9 +29,8 @@ GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate s
     // A dialog of its own, laid out by the toolkit: mirrored for the right-to-left languages.
     setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
 
-    m_calendar->addItem(text(DateDialogTexts::orvel(), lang), int(CalendarId::Orvel));
-    m_calendar->addItem(CalendarNames::shamsiLabel(lang), int(CalendarId::Shamsi));
-    m_calendar->addItem(CalendarNames::gregorianLabel(lang), int(CalendarId::Greg));
+    for (CalendarId id : {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg})
+        m_calendar->addItem(CalendarNames::calendarName(id, lang), int(id));
     for (const CalendarSystem* other : calendars.all()) {
         if (!CalendarRegistry::hasOwnLayout(other->id()))
             m_calendar->addItem(text(other->name(), lang), int(other->id()));
@@ -39,6 +38,11 @@ GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate s
     m_calendar->setCurrentIndex(m_calendar->findData(int(calendar)));
     m_day->setMaxLength(2);
     m_year->setMaxLength(4);
+    // Named for screen readers as the labels beside them name them (the year's label follows
+    // the calendar: fillMonths).
+    m_calendar->setAccessibleName(text(DateDialogTexts::calendar(), lang));
+    m_day->setAccessibleName(text(DateDialogTexts::day(), lang));
+    m_month->setAccessibleName(text(DateDialogTexts::month(), lang));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b00020"));
     m_error->hide();
@@ -51,7 +55,6 @@ GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate s
 
     auto* buttons = new QDialogButtonBox;
     m_go->setText(text(DateDialogTexts::go(), lang));
-    m_go->setDefault(true);
     buttons->addButton(m_go, QDialogButtonBox::AcceptRole);
     buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
     connect(m_go, &QPushButton::clicked, this, &GoToDateDialog::tryGo);
@@ -61,6 +64,8 @@ GoToDateDialog::GoToDateDialog(const QString& lang, CalendarId calendar, QDate s
     column->addLayout(form);
     column->addWidget(m_error);
     column->addWidget(buttons);
+    // Default only once the button is the dialog's (set before, the dialog never learnt it).
+    m_go->setDefault(true);
 
     connect(m_calendar, &QComboBox::currentIndexChanged, this, [this, selected] {
         fillMonths();
@@ -91,12 +96,13 @@ void GoToDateDialog::fillMonths()
                              : calendar == CalendarId::Orvel ? CalendarNames::orvelMonth(m, m_lang)
                              : calendar == CalendarId::Shamsi
                                  ? CalendarNames::shamsiMonth(m, m_lang)
-                                 : CalendarNames::gregorianMonth(m, m_lang);
+                                 : CalendarNames::gregorianMonthAlone(m, m_lang);
         m_month->addItem(CalendarNames::number(m, m_lang) + QStringLiteral("  ") + name.trimmed());
     }
     m_yearLabel->setText(
         text(calendar == CalendarId::Orvel ? DateDialogTexts::yahyaYear() : DateDialogTexts::year(),
              m_lang));
+    m_year->setAccessibleName(m_yearLabel->text());
 }
 
 void GoToDateDialog::showDate(QDate date)

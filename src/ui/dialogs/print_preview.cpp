@@ -2,12 +2,13 @@
 #include "dialogs/print_preview.h"
 
 #include "paint/print_layout.h"
+#include "screens/layout_metrics.h"
 #include "screens/print_texts.h"
 #include "widgets/message_dialog.h"
+#include "widgets/toolkit_dialogs.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPrintDialog>
@@ -23,7 +24,7 @@ PrintPreview::FileChooser& fileChooser()
 {
     static PrintPreview::FileChooser chooser = [](QWidget* parent, const QString& title,
                                                   const QString& proposed) {
-        return QFileDialog::getSaveFileName(parent, title, proposed, QStringLiteral("PDF (*.pdf)"));
+        return ToolkitDialogs::saveFileName(parent, title, proposed, QStringLiteral("PDF (*.pdf)"));
     };
     return chooser;
 }
@@ -51,6 +52,9 @@ PrintPreview::PrintPreview(QDate date, const QList<CalendarId>& calendars, const
 {
     const PrintLabels labels = PrintLabels::forLanguage(lang);
     setWindowTitle(labels.preview);
+    // A dialog of its own, laid out by the toolkit: mirrored for the right-to-left languages,
+    // as the pages it shows read from the right.
+    setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
     m_printer.setFullPage(true);
     m_printer.setPageOrientation(QPageLayout::Portrait);
 
@@ -66,6 +70,8 @@ PrintPreview::PrintPreview(QDate date, const QList<CalendarId>& calendars, const
     m_paper->addItem(QStringLiteral("A4"));
     m_paper->addItem(QStringLiteral("US Letter"));
     m_paper->setAccessibleName(labels.paper);
+    // The page itself, which a screen reader otherwise meets as an unnamed picture.
+    m_preview->setAccessibleName(labels.preview);
     m_paper->setToolTip(labels.paper);
     m_print->setText(labels.print);
     m_export->setText(labels.exportPdf);
@@ -143,6 +149,7 @@ void PrintPreview::print()
     if (!document())
         return;
     QPrintDialog dialog(&m_printer, this);
+    dialog.setLayoutDirection(layoutDirection());
     if (dialog.exec() == QDialog::Accepted)
         PrintLayout::paint(m_printer, *document());
     m_preview->updatePreview();

@@ -35,11 +35,9 @@ ReminderDialog::ReminderDialog(const QString& lang, const ReminderChoice& choice
 
     m_time->setMaxLength(5);
     m_time->setText(CalendarNames::digits(choice.at.toString(u"HH:mm"), lang));
-    // The holy-days drop-down's items name the kinds: 1 feasts .. 4 major.
-    const QStringList kindNames = OrvelEqu::orvelYearEvents(lang).value_or(QStringList());
     auto* kindColumn = new QVBoxLayout;
     for (OccasionKind kind : kAllOccasionKinds) {
-        auto* box = new QCheckBox(kindNames.value(1 + int(kind)).trimmed());
+        auto* box = new QCheckBox(occasionKindLabel(kind, lang));
         box->setChecked(choice.kinds.contains(kind));
         m_kinds.append(box);
         kindColumn->addWidget(box);

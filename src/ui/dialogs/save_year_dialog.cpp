@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/save_year_dialog.h"
 
+#include "calendars/solar_hijri.h"
 #include "companion/calendar_names.h"
 #include "companion/year_file.h"
 #include "occasions/form_ranges.h"
 #include "occasions/reminders.h"
 #include "screens/date_dialog_texts.h"
 #include "screens/layout_metrics.h"
-#include "text/digit_input.h"
+#include "text/local_number.h"
 #include "text/orvel_equivalent.h"
+#include "widgets/toolkit_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QString text(const LangText& t, const QString& lang)
@@ -24,8 +27,8 @@ QString text(const LangText& t, const QString& lang)
 }
 } // namespace
 
-SaveYearDialog::SaveYearDialog(const QString& lang, int gregorianYear, QWidget* parent)
-    : QDialog(parent), m_lang(lang), m_year(new QLineEdit), m_solar(new QCheckBox),
+SaveYearDialog::SaveYearDialog(const QString& lang, QDate date, QWidget* parent)
+    : QDialog(parent), m_lang(lang), m_date(date), m_year(new QLineEdit), m_solar(new QCheckBox),
       m_language(new QComboBox), m_remind(new QLineEdit), m_file(new QLineEdit),
       m_message(new QLabel), m_save(new QPushButton)
 {
@@ -33,31 +36,42 @@ SaveYearDialog::SaveYearDialog(const QString& lang, int gregorianYear, QWidget* 
     setLayoutDirection(MyAlignment::readsRightToLeft(lang) ? Qt::RightToLeft : Qt::LeftToRight);
 
     m_year->setMaxLength(4);
-    m_year->setText(CalendarNames::number(gregorianYear, lang));
-    m_solar->setText(CalendarNames::shamsiLabel(lang));
+    m_year->setText(CalendarNames::number(date.year(), lang));
+    m_year->setAccessibleName(text(SaveYearTexts::year(), lang));
+    m_solar->setText(CalendarNames::calendarName(CalendarId::Shamsi, lang));
+    connect(m_solar, &QCheckBox::toggled, this, &SaveYearDialog::switchYear);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(m_year, 1);
     yearRow->addWidget(m_solar);
 
-    // The holy-days drop-down's items name the kinds: 1 feasts .. 4 major.
-    const QStringList kindNames = OrvelEqu::orvelYearEvents(lang).value_or(QStringList());
     auto* kindColumn = new QVBoxLayout;
     for (OccasionKind kind : kAllOccasionKinds) {
-        auto* box = new QCheckBox(kindNames.value(1 + int(kind)).trimmed());
+        auto* box = new QCheckBox(occasionKindLabel(kind, lang));
         box->setChecked(true);
         m_kinds.append(box);
         kindColumn->addWidget(box);
     }
 
-    m_language->addItem(QStringLiteral("English"), LangCode::enUS);
-    m_language->addItem(QStringLiteral("فارسی"), LangCode::faIR);
-    m_language->addItem(QStringLiteral("العربية"), LangCode::ar);
+    for (const LangCode::Named& language : LangCode::named)
+        m_language->addItem(language.name, language.code);
     m_language->setCurrentIndex(m_language->findData(lang));
 
     m_remind->setMaxLength(5);
-    m_remind->setPlaceholderText(CalendarNames::digits(QStringLiteral("18:00"), lang));
+    // Empty writes no alarm: the field says so before anything is typed.
+    m_remind->setPlaceholderText(
+        text(SaveYearTexts::optionalTime(), lang).arg(CalendarNames::digits(u"18:00"_s, lang)));
+    m_remind->setAccessibleName(text(SaveYearTexts::remind(), lang));
+    m_remind->setAccessibleDescription(m_remind->placeholderText());
+    m_file->setAccessibleName(text(SaveYearTexts::file(), lang));
+    // A file named again answers the refusal that asked for one.
+    connect(m_file, &QLineEdit::textChanged, this, [this](const QString& path) {
+        if (!path.trimmed().isEmpty() && m_message->text() == text(SaveYearTexts::noFile(), m_lang))
+            m_message->hide();
+    });
     auto* fileRow = new QHBoxLayout;
     auto* choose = new QPushButton(text(SaveYearTexts::choose(), lang));
+    // Enter in a field saves; only a click (or Space on it) chooses a file.
+    choose->setAutoDefault(false);
     fileRow->addWidget(m_file, 1);
     fileRow->addWidget(choose);
     connect(choose, &QPushButton::clicked, this, &SaveYearDialog::chooseFile);
@@ -70,14 +84,14 @@ SaveYearDialog::SaveYearDialog(const QString& lang, int gregorianYear, QWidget* 
     form->addRow(text(SaveYearTexts::file(), lang), fileRow);
 
     m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: #b00020"));
     m_message->hide();
 
     auto* buttons = new QDialogButtonBox;
     m_save->setText(text(SaveYearTexts::save(), lang));
-    m_save->setDefault(true);
     buttons->addButton(m_save, QDialogButtonBox::AcceptRole);
-    buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
+    m_close =
+        buttons->addButton(text(DateDialogTexts::cancel(), lang), QDialogButtonBox::RejectRole);
+    m_close->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &SaveYearDialog::trySave);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -85,15 +99,32 @@ SaveYearDialog::SaveYearDialog(const QString& lang, int gregorianYear, QWidget* 
     column->addLayout(form);
     column->addWidget(m_message);
     column->addWidget(buttons);
+    // Only now that the button is the dialog's does the dialog take it as its default: set
+    // before, Enter in a field pressed the first button of the form (Choose…).
+    m_save->setDefault(true);
+}
+
+void SaveYearDialog::switchYear(bool solar)
+{
+    // The year in the field follows the box while it is the one the dialog proposed or the box
+    // set: the day's Shamsi year, or its Gregorian year again. A year typed by hand stays.
+    const std::optional<JalaliDate> shamsi = JalaliDate::fromGregorian(m_date);
+    if (!shamsi)
+        return;
+    const QString gregorian = CalendarNames::number(m_date.year(), m_lang);
+    const QString solarYear = CalendarNames::number(shamsi->year, m_lang);
+    if (m_year->text().trimmed() == (solar ? gregorian : solarYear))
+        m_year->setText(solar ? solarYear : gregorian);
 }
 
 void SaveYearDialog::chooseFile()
 {
     const QString start =
         m_file->text().isEmpty()
-            ? QDir::home().filePath(QStringLiteral("orvel-%1.ics").arg(asciiDigits(m_year->text())))
+            ? QDir::home().filePath(
+                  QStringLiteral("orvel-%1.ics").arg(LocalNum::typedToAscii(m_year->text())))
             : m_file->text();
-    const QString path = QFileDialog::getSaveFileName(this, windowTitle(), start,
+    const QString path = ToolkitDialogs::saveFileName(this, windowTitle(), start,
                                                       QStringLiteral("iCalendar (*.ics)"));
     if (!path.isEmpty())
         m_file->setText(path);
@@ -101,6 +132,7 @@ void SaveYearDialog::chooseFile()
 
 void SaveYearDialog::refuse(const QString& message)
 {
+    m_message->setStyleSheet(QStringLiteral("color: #b00020"));
     m_message->setText(message);
     m_message->show();
 }
@@ -111,7 +143,7 @@ void SaveYearDialog::trySave()
     request.solar = m_solar->isChecked();
     const int minYear = request.solar ? FormRange::minSolarYear : FormRange::minGregorianYear;
     const int maxYear = request.solar ? FormRange::maxSolarYear : FormRange::maxGregorianYear;
-    const QString yearText = asciiDigits(m_year->text().trimmed());
+    const QString yearText = LocalNum::typedToAscii(m_year->text().trimmed());
     bool ok = yearText.size() == 4;
     for (const QChar c : yearText)
         ok = ok && c >= u'0' && c <= u'9';
@@ -148,6 +180,11 @@ void SaveYearDialog::trySave()
         refuse(text(SaveYearTexts::cannotWrite(), m_lang).arg(*error));
         return;
     }
-    m_message->hide();
-    accept();
+    // The dialog stays for another year or language; it says the file is there, and its
+    // last button now closes rather than cancels.
+    m_message->setStyleSheet(QString());
+    m_message->setText(text(SaveYearTexts::saved(), m_lang));
+    m_message->show();
+    m_close->setText(text(SaveYearTexts::close(), m_lang));
+    Q_EMIT saved(path);
 }

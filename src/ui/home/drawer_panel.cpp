@@ -3,6 +3,7 @@
 
 #include "screens/layout_metrics.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -29,6 +30,7 @@ DrawerPanel::DrawerPanel(const QList<DrawerAction>& rows, QWidget* parent)
             item->setCheckable(true);
             item->setChecked(row.isOn && row.isOn());
         }
+        item->installEventFilter(this);
         m_items.append(item);
     }
     hide();
@@ -113,6 +115,8 @@ void DrawerPanel::open()
         setGeometry(p->rect());
     if (!m_itemsPlaced)
         placeItems();
+    if (!isVisible())
+        m_focusBefore = QApplication::focusWidget();
     show();
     raise();
     if (!m_items.isEmpty())
@@ -121,8 +125,13 @@ void DrawerPanel::open()
 
 void DrawerPanel::close()
 {
+    // Closed already (a dialog's key closes the drawer first): the focus stays where it is.
+    if (!isVisible())
+        return;
     hide();
-    if (QWidget* p = parentWidget())
+    if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->window() == window())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* p = parentWidget())
         p->setFocus();
 }
 
@@ -141,11 +150,62 @@ void DrawerPanel::mousePressEvent(QMouseEvent* event)
 
 void DrawerPanel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape)
         close();
-        return;
+    // Every other key stops here: an arrow or Page Down would move the month behind the panel.
+    event->accept();
+}
+
+bool DrawerPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The entries' keys are seen before QWidget::event turns Tab into a focus chain step and
+    // before a button takes the arrows.
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return QWidget::eventFilter(watched, event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Down:
+            moveFocus(1);
+            return true;
+        case Qt::Key_Backtab:
+        case Qt::Key_Up:
+            moveFocus(-1);
+            return true;
+        case Qt::Key_Home:
+            m_items.first()->setFocus(Qt::OtherFocusReason);
+            return true;
+        case Qt::Key_End:
+            m_items.last()->setFocus(Qt::OtherFocusReason);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true; // a button would pass the focus on to its neighbour
+
+        default:
+            break;
+        }
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool DrawerPanel::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    moveFocus(next ? 1 : -1);
+    return true;
+}
+
+void DrawerPanel::moveFocus(int step)
+{
+    const qsizetype count = m_items.size();
+    qsizetype at = m_items.indexOf(qobject_cast<DrawerEntry*>(QApplication::focusWidget()));
+    if (at < 0)
+        at = step > 0 ? count - 1 : 0;
+    const qsizetype next = ((at + step) % count + count) % count;
+    m_items.at(next)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void DrawerPanel::resizeEvent(QResizeEvent*)

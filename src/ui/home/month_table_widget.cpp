@@ -73,7 +73,7 @@ MonthTableWidget::MonthTableWidget(MyHomePageState& state, QWidget* parent)
     m_longPress.setSingleShot(true);
     m_longPress.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
     connect(&m_longPress, &QTimer::timeout, this, [this] {
-        if (m_pressIndex < 0 || m_dragging)
+        if (m_pressIndex < 0 || m_swipe.dragged())
             return;
         m_longPressed = true;
         Q_EMIT dayLongPressed(m_cells.at(m_pressIndex).date);
@@ -452,10 +452,9 @@ void MonthTableWidget::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    m_pressPos = event->position().toPoint();
-    m_pressClock.start();
-    m_pressIndex = cellIndexAt(m_pressPos);
-    m_dragging = false;
+    const QPoint at = event->position().toPoint();
+    m_swipe.press(at);
+    m_pressIndex = cellIndexAt(at);
     m_longPressed = false;
     if (m_pressIndex >= 0)
         m_longPress.start();
@@ -463,11 +462,8 @@ void MonthTableWidget::mousePressEvent(QMouseEvent* event)
 
 void MonthTableWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint delta = event->position().toPoint() - m_pressPos;
-    if (!m_dragging && delta.manhattanLength() > QApplication::startDragDistance()) {
-        m_dragging = true;
+    if (m_swipe.move(event->position().toPoint()))
         m_longPress.stop();
-    }
 }
 
 void MonthTableWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -475,13 +471,11 @@ void MonthTableWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_longPress.stop();
-    const QPoint delta = event->position().toPoint() - m_pressPos;
-    if (m_dragging) {
-        // A drag ends in a swipe when it is mostly horizontal; its speed in pixels a second.
-        if (std::abs(delta.x()) > std::abs(delta.y())) {
-            const double seconds = qMax<qint64>(1, m_pressClock.elapsed()) / 1000.0;
-            Q_EMIT swiped(delta.x() / seconds);
-        }
+    const bool dragged = m_swipe.dragged();
+    if (const std::optional<double> velocity = m_swipe.release(event->position().toPoint())) {
+        Q_EMIT swiped(*velocity);
+    } else if (dragged) {
+        // A drag that is no swipe (mostly vertical) taps nothing.
     } else if (!m_longPressed && m_pressIndex >= 0 &&
                cellIndexAt(event->position().toPoint()) == m_pressIndex) {
         Q_EMIT dayTapped(m_cells.at(m_pressIndex));

@@ -8,7 +8,8 @@
 #include "screens/home_state.h"
 #include "screens/layout_metrics.h"
 
-#include <QElapsedTimer>
+#include "widgets/swipe_detector.h"
+
 #include <QHash>
 #include <QStaticText>
 #include <QTimer>
@@ -116,9 +117,7 @@ private:
 
     // Tap, long press and swipe from one mouse press.
     QTimer m_longPress;
-    QElapsedTimer m_pressClock;
-    QPoint m_pressPos;
+    SwipeDetector m_swipe;
     int m_pressIndex = -1;
-    bool m_dragging = false;
     bool m_longPressed = false;
 };

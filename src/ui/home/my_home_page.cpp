@@ -18,6 +18,7 @@
 #include "settings/reminder_autostart.h"
 #include "settings/settings_service.h"
 #include "widgets/text_label.h"
+#include "widgets/toolkit_dialogs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The scrolling body. Its preferred size is its content's: QScrollArea's own bounds it by a
@@ -269,6 +271,8 @@ void MyHomePage::render()
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
+    // The file and print choosers opened from here on speak the same language.
+    ToolkitDialogs::followLanguage(lang);
     m_drawer->topIconDrawer(width, lang);
 
     // One table for each of the first three calendars chosen. A table that is not wanted does
@@ -311,7 +315,8 @@ void MyHomePage::render()
     m_noticeBand->setVisible(outside.has_value());
     if (outside) {
         m_notice->setText(HomeTexts::clockOutside(*outside, lang));
-        m_notice->setPixelSize(MyFontSize::s21(width));
+        // The size of the day list's texts: s21 is a spacing factor (1 or 2), not a size.
+        m_notice->setPixelSize(MyFontSize::s2216(width));
         m_notice->setAlignment(m_state.readsRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     }
     m_events->eventList(m_state.selectedEvents(), mainSize, lang);
@@ -368,6 +373,12 @@ void MyHomePage::resizeEvent(QResizeEvent* event)
     }
 }
 
+CalendarId MyHomePage::focusedCalendar() const
+{
+    const MonthTableWidget* table = focusedTable();
+    return table ? table->calendar() : CalendarId::Greg;
+}
+
 MonthTableWidget* MyHomePage::focusedTable() const
 {
     QWidget* focus = QApplication::focusWidget();
@@ -414,28 +425,44 @@ void MyHomePage::chooseDrawerItem(DrawerItem item)
         row->run(*this);
 }
 
-void MyHomePage::goTo(QDate date)
+void MyHomePage::goTo(QDate date, CalendarId calendar)
 {
-    const QList<CalendarId> display = m_state.display();
-    const CalendarId calendar = display.isEmpty() ? CalendarId::Greg : display.first();
     m_state.apply([&] { m_state.goToDate(date, calendar); });
+    // The day chosen is seen: the body scrolls to its cell in that calendar's table (on a short
+    // window the second and third tables lie below the fold).
+    const QList<MonthTableWidget*> shown = tables();
+    const auto table = std::find_if(shown.begin(), shown.end(), [calendar](MonthTableWidget* t) {
+        return t->calendar() == calendar;
+    });
+    if (table != shown.end()) {
+        MonthTableWidget* focused = *table;
+        if (QLayout* layout = m_content->layout())
+            layout->activate();
+        const int index = focused->indexOfDate(date);
+        if (index >= 0) {
+            const QRect cell = focused->cellRect(index);
+            const QPoint centre = focused->mapTo(m_content, cell.center());
+            m_scroll->ensureVisible(centre.x(), centre.y(), cell.width(), cell.height());
+        }
+    }
 }
 
 GoToDateDialog* MyHomePage::openGoToDate()
 {
-    const QList<CalendarId> display = m_state.display();
-    auto* dialog =
-        new GoToDateDialog(m_state.lang(), display.isEmpty() ? CalendarId::Greg : display.first(),
-                           m_state.selectedDate(), this, m_state.data().calendars);
+    // In the calendar of the table the user was in (the first one otherwise).
+    const CalendarId calendar = focusedCalendar();
+    auto* dialog = new GoToDateDialog(m_state.lang(), calendar, m_state.selectedDate(), this,
+                                      m_state.data().calendars);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &GoToDateDialog::dateChosen, this, &MyHomePage::goTo);
+    connect(dialog, &GoToDateDialog::dateChosen, this,
+            [this, calendar](QDate date) { goTo(date, calendar); });
     dialog->open();
     return dialog;
 }
 
 SaveYearDialog* MyHomePage::openSaveYear()
 {
-    auto* dialog = new SaveYearDialog(m_state.lang(), m_state.selectedDate().year(), this);
+    auto* dialog = new SaveYearDialog(m_state.lang(), m_state.selectedDate(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     return dialog;
@@ -469,7 +496,8 @@ FindFeastDialog* MyHomePage::openFindFeast()
 {
     auto* dialog = new FindFeastDialog(m_state.lang(), m_state.selectedDate(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &FindFeastDialog::dateChosen, this, &MyHomePage::goTo);
+    connect(dialog, &FindFeastDialog::dateChosen, this,
+            [this, calendar = focusedCalendar()](QDate date) { goTo(date, calendar); });
     dialog->open();
     return dialog;
 }
@@ -486,20 +514,14 @@ bool MyHomePage::eventFilter(QObject* watched, QEvent* event)
 {
     // A horizontal swipe anywhere on the body steps by Gregorian months.
     if (watched == m_content) {
+        const auto at = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };
         if (event->type() == QEvent::MouseButtonPress) {
-            m_pressPos = static_cast<QMouseEvent*>(event)->position().toPoint();
-            m_pressClock.start();
-            m_pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
-            m_pressed = false;
-            const QPoint delta =
-                static_cast<QMouseEvent*>(event)->position().toPoint() - m_pressPos;
-            if (delta.manhattanLength() > QApplication::startDragDistance() &&
-                std::abs(delta.x()) > std::abs(delta.y())) {
-                const double seconds = qMax<qint64>(1, m_pressClock.elapsed()) / 1000.0;
-                const double velocity = delta.x() / seconds;
-                m_state.apply([&] { m_state.swipe(velocity); });
-            }
+            m_swipe.press(at());
+        } else if (event->type() == QEvent::MouseMove) {
+            m_swipe.move(at());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (const std::optional<double> velocity = m_swipe.release(at()))
+                m_state.apply([&] { m_state.swipe(*velocity); });
         }
     }
     return QWidget::eventFilter(watched, event);

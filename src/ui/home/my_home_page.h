@@ -8,8 +8,8 @@
 #include "home/drawer_action.h"
 #include "home/drawer_panel.h"
 #include "screens/home_state.h"
+#include "widgets/swipe_detector.h"
 
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -94,8 +94,11 @@ private:
     void start();
 
     void longPress(QDate date);
-    void goTo(QDate date);
+    // Selects `date` as a tap in `calendar`'s table would, and scrolls its cell into view.
+    void goTo(QDate date, CalendarId calendar);
+    // The table with the keyboard focus (its arrows count), else the first one.
     MonthTableWidget* focusedTable() const;
+    CalendarId focusedCalendar() const;
     MonthTableWidget* makeTable(int position);
     void setTabOrders(const QString& lang);
 
@@ -119,7 +122,5 @@ private:
     DrawerPanel* m_drawer;
 
     // A horizontal drag on the body outside the tables.
-    QPoint m_pressPos;
-    QElapsedTimer m_pressClock;
-    bool m_pressed = false;
+    SwipeDetector m_swipe;
 };

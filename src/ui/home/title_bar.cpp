@@ -7,18 +7,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
-namespace {
-// The switch names each language in itself, so anyone can find their own.
-struct LanguageItem
-{
-    QString label;
-    QString code;
-};
-const LanguageItem kLanguages[] = {{QStringLiteral("English"), LangCode::enUS},
-                                   {QStringLiteral("فارسی"), LangCode::faIR},
-                                   {QStringLiteral("العربية"), LangCode::ar}};
-} // namespace
-
 TitleBar::TitleBar(QWidget* parent)
     : QWidget(parent), m_menu(new QToolButton(this)), m_title(new TextLabel(this)),
       m_language(new QToolButton(this)), m_languages(new QMenu(this)),
@@ -41,8 +29,8 @@ TitleBar::TitleBar(QWidget* parent)
     connect(m_language, &QToolButton::clicked, this, [this] {
         m_languages->popup(m_language->mapToGlobal(QPoint(0, m_language->height())));
     });
-    for (const LanguageItem& item : kLanguages) {
-        QAction* action = m_languages->addAction(item.label);
+    for (const LangCode::Named& item : LangCode::named) {
+        QAction* action = m_languages->addAction(item.name);
         const QString code = item.code;
         connect(action, &QAction::triggered, this, [this, code] { Q_EMIT languageChosen(code); });
     }

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -381,10 +382,23 @@ private:
                      m_texts.fitted(table.title, textFont(titleSize), box.width(), Flow::Catalog),
                      Qt::AlignHCenter, Flow::Catalog);
 
-        // Weekday names in the order of the week rows; full Farsi names shrink, never clip.
+        // Weekday names in the order of the week rows; full Farsi names shrink, never clip. On
+        // the cover's small tables a name that would fill its column (and touch the next one)
+        // gives way to the language's shorter form of all seven.
         const QFont dayName = textFont(dayNameSize, true);
+        const QStringList* names = &table.weekdays;
+        if (!icons) {
+            const auto roomy = [&](const QStringList& form) {
+                return std::all_of(form.begin(), form.end(), [&](const QString& name) {
+                    return m_texts.shared(name, dayName).width <= cellWidth * 0.8;
+                });
+            };
+            for (auto form = table.shorterWeekdays.begin();
+                 !roomy(*names) && form != table.shorterWeekdays.end(); ++form)
+                names = &*form;
+        }
         for (int i = 0; i < 7; ++i) {
-            const QString& name = table.weekdays.value(i);
+            const QString& name = names->value(i);
             const QRectF cell(box.left() + column(i) * cellWidth, titleBox.bottom(), cellWidth,
                               dayNameHeight);
             m_texts.drawShared(painter, cell.center(), name,

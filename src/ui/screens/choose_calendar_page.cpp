@@ -91,7 +91,6 @@ void ChooseCalendarPage::layOut()
                                    placed == Qt::AlignRight ? 20 : 0, 0);
         indent->addWidget(m_drops[std::size_t(slot)]);
         col->addLayout(indent);
-        m_indents[std::size_t(slot)] = indent;
     }
     gap(20);
     col->addWidget(m_adjustLabel);

@@ -50,5 +50,4 @@ private:
     DropDown* m_adjust = nullptr;
     QHBoxLayout* m_adjustIndent = nullptr;
     RaisedButton* m_ok;
-    QSpacerItem* m_gapBeforeOk;
 };
