@@ -165,9 +165,13 @@ private Q_SLOTS:
     // method).
     void notifyCallCarriesEveryArgument()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        QVERIFY(notifier.connected());
-        QVERIFY(notifier.notify(QStringLiteral("Summary"), QStringLiteral("Body text")));
+        DesktopNotifier notifier(QStringLiteral("client"));
+        Reminders::Notice notice;
+        notice.day = QDate(2027, 5, 17);
+        notice.summary = QStringLiteral("Summary");
+        notice.body = QStringLiteral("Body text");
+        notice.openLabel = QStringLiteral("Open the day");
+        QVERIFY(notifier.sendAndWait(notice));
         const QList<Received> received = m_fake->take();
         QCOMPARE(received.size(), 1);
         const Received& call = received.first();
@@ -178,8 +182,10 @@ private Q_SLOTS:
         QCOMPARE(call.appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(call.summary, QStringLiteral("Summary"));
         QCOMPARE(call.body, QStringLiteral("Body text"));
-        QVERIFY(call.actions.isEmpty());
-        QVERIFY(call.hints.isEmpty());
+        // A click (the `default` action) and the hints that tie it to the desktop entry.
+        QCOMPARE(call.actions, (QStringList{u"default"_qs, u"Open the day"_qs}));
+        QCOMPARE(call.hints.value(u"desktop-entry"_qs), QVariant(u"org.orvel.Calendar"_qs));
+        QCOMPARE(call.hints.value(u"category"_qs), QVariant(u"x-orvel.calendar.reminder"_qs));
         QCOMPARE(call.timeout, -1);
     }
 
@@ -187,21 +193,19 @@ private Q_SLOTS:
     // Arabic; then nothing again, in Arabic or English.
     void runDeliversOnceThroughTheBus()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        const auto send = [&notifier](const QString& summary, const QString& body) {
-            return notifier.notify(summary, body);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        const auto send = [&notifier](const Reminders::Notice& notice) {
+            return notifier.sendAndWait(notice);
         };
         QSettings store(newStore(), QSettings::IniFormat);
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"ar", send), 2);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"ar", send).sent, 1);
         const QList<Received> received = m_fake->take();
-        QCOMPARE(received.size(), 2);
-        for (const Received& call : received)
-            QCOMPARE(call.summary, QStringLiteral("التقويم الاورفل"));
-        QCOMPARE(received.at(0).body, QStringLiteral("غدًا: رأس الشهر"));
-        QCOMPARE(received.at(1).body, QStringLiteral("غدًا: دهوا اد دیما (میلاد نبی یحیی)"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("غدًا، ١٧ أيار"));
+        QCOMPARE(received.at(0).body, QStringLiteral("رأس الشهر\nدهوا اد دیما (میلاد نبی یحیی)"));
 
-        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(60), store, u"ar", send), 0);
-        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(120), store, u"en_US", send), 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(60), store, u"ar", send).sent, 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(120), store, u"en_US", send).sent, 0);
         QVERIFY(m_fake->take().isEmpty());
     }
 
@@ -209,17 +213,18 @@ private Q_SLOTS:
     // same reminders come.
     void noServiceRemembersNothing()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        const auto send = [&notifier](const QString& summary, const QString& body) {
-            return notifier.notify(summary, body);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        const auto send = [&notifier](const Reminders::Notice& notice) {
+            return notifier.sendAndWait(notice);
         };
         QSettings store(newStore(), QSettings::IniFormat);
         setService(false);
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send), 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
+                 RemindStatus::NotDelivered);
         setService(true);
         QVERIFY(ReminderSetting::read(store).shown.isEmpty());
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send), 2);
-        QCOMPARE(m_fake->take().size(), 2);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).sent, 1);
+        QCOMPARE(m_fake->take().size(), 1);
     }
 
     // orvelcal remind in the window's language (Farsi in its store), once; --lang overrides it.
@@ -228,9 +233,10 @@ private Q_SLOTS:
         const QString home = newConfigHome("[General]\nlanguage=fa_IR\n[reminders]\non=true\n");
         QCOMPARE(runRemind(home, m_address), 0);
         QList<Received> received = m_fake->take();
-        QCOMPARE(received.size(), 2);
-        QCOMPARE(received.at(0).summary, QStringLiteral("تقویم اورفل"));
-        QCOMPARE(received.at(0).body, QStringLiteral("فردا: اول ماه اورفل"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("فردا، ۱۷ مه"));
+        QCOMPARE(received.at(0).body,
+                 QStringLiteral("اول ماه اورفل\nدهوا اد دیما (میلاد حضرت یحیی)"));
         QCOMPARE(received.at(0).appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(runRemind(home, m_address, {QStringLiteral("--lang"), QStringLiteral("en_US")}),
                  0);
@@ -241,8 +247,9 @@ private Q_SLOTS:
                  0);
         received = m_fake->take();
         QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("Tomorrow, 17 May"));
         QCOMPARE(received.at(0).body,
-                 QStringLiteral("Tomorrow: Dehva ed Daima feast (Birth of John the Baptist)"));
+                 QStringLiteral("Dehva ed Daima feast (Birth of John the Baptist)"));
     }
 
     // Off, no service, no bus at all: exit 0, nothing sent, the store left as it was.

@@ -3,6 +3,9 @@
 
 #include "calendars/solar_hijri.h"
 #include "text/digit_input.h"
+#include "text/local_number.h"
+#include "text/locale_names.h"
+#include "text/logical_order.h"
 #include "text/orvel_equivalent.h"
 
 #include <QRegularExpression>
@@ -47,6 +50,46 @@ QList<Occasion> Reminders::around(QDate today)
     return list;
 }
 
+QString Reminders::dayTitle(QDate day, bool today, QStringView code)
+{
+    // Farsi's Gregorian month in its stand-alone form (no year follows); Arabic's as the catalog
+    // names it everywhere else (the Levantine names).
+    const QString month = code == LangCode::ar
+                              ? LocaleNames::arabicGregorianMonth(day.month()).trimmed()
+                              : LocaleNames::localeOf(code).standaloneMonthName(day.month());
+    const LangText pattern =
+        today ? LangText{QStringLiteral("Today, %1 %2"), QStringLiteral("امروز، %1 %2"),
+                         QStringLiteral("اليوم، %1 %2")}
+              : LangText{QStringLiteral("Tomorrow, %1 %2"), QStringLiteral("فردا، %1 %2"),
+                         QStringLiteral("غدًا، %1 %2")};
+    return pattern.lookup(code).value_or(QString()).arg(
+        LocalNum::convertEntoFaAr(QString::number(day.day()), code), month);
+}
+
+QList<Reminders::Notice> Reminders::notices(const QList<DueReminder>& due, QStringView code)
+{
+    QMap<QDate, Notice> byDay;
+    for (const DueReminder& reminder : due) {
+        Notice& notice = byDay[reminder.occasion.date];
+        if (notice.ids.isEmpty()) {
+            notice.day = reminder.occasion.date;
+            notice.today = reminder.today;
+            notice.summary = dayTitle(notice.day, notice.today, code);
+            notice.openLabel = LangText{QStringLiteral("Open the day"),
+                                        QStringLiteral("باز کردن روز"), QStringLiteral("فتح اليوم")}
+                                   .lookup(code)
+                                   .value_or(QString());
+        } else {
+            notice.body += u'\n';
+        }
+        // The service lays the text out itself: the catalog's display-order texts in the order
+        // a reader meets them.
+        notice.body += LogicalOrder::of(reminder.occasion.textIn(code).simplified());
+        notice.ids.append(reminder.id);
+    }
+    return byDay.values();
+}
+
 QString Reminders::announcement(const Occasion& occasion, bool today, QStringView code)
 {
     // Farsi and Arabic in logical order: the notification service lays the text out itself.
@@ -55,7 +98,8 @@ QString Reminders::announcement(const Occasion& occasion, bool today, QStringVie
                          QStringLiteral("اليوم: %1")}
               : LangText{QStringLiteral("Tomorrow: %1"), QStringLiteral("فردا: %1"),
                          QStringLiteral("غدًا: %1")};
-    return pattern.lookup(code).value_or(QString()).arg(occasion.textIn(code).simplified());
+    return pattern.lookup(code).value_or(QString()).arg(
+        LogicalOrder::of(occasion.textIn(code).simplified()));
 }
 
 QString Reminders::title(QStringView code)

@@ -41,6 +41,25 @@ QList<DueReminder> due(const QDateTime& now, const QList<Occasion>& occasions,
 // The occasions due() may need at `now`: those of today and tomorrow, across any year's end.
 QList<Occasion> around(QDate today);
 
+// One notification: the reminders of one day together, so that an evening with three occasions
+// brings one pop-up rather than three in the same minute.
+struct Notice
+{
+    QDate day;
+    bool today = false;
+    QString summary;   // "Tomorrow, 15 July" (or "Today, 15 July") in the language
+    QString body;      // each occasion on a line, in `due`'s order
+    QStringList ids;   // what is remembered once the notification is shown
+    QString openLabel; // the label of its click, which opens the day
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+// `due` grouped by day, the days in ascending order (today's late reminders before tomorrow's).
+// Precondition: LangCode::isKnown(code).
+QList<Notice> notices(const QList<DueReminder>& due, QStringView code);
+// "Tomorrow, 15 July" or "Today, 15 July": the Gregorian day and month in the language, with its
+// digits. Precondition: LangCode::isKnown(code).
+QString dayTitle(QDate day, bool today, QStringView code);
+
 // "Tomorrow: NAME" (or, when `today`, "Today: NAME") in the language of `code`, NAME being the
 // occasion's text without its outer blanks. Precondition: LangCode::isKnown(code).
 QString announcement(const Occasion& occasion, bool today, QStringView code);

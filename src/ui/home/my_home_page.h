@@ -71,6 +71,10 @@ public:
     // (screenRequested); a dialog or a switch closes the drawer and runs over this page.
     void chooseDrawerItem(DrawerItem item);
 
+    // Selects `date` in every table, on the first shown calendar's month, as go-to-date does
+    // (also for a click on a reminder's notification).
+    void goTo(QDate date);
+
 Q_SIGNALS:
     // The refresh button or F5: a new root screen is wanted on top of this one.
     void refreshRequested();
@@ -94,7 +98,6 @@ private:
     void start();
 
     void longPress(QDate date);
-    void goTo(QDate date);
     MonthTableWidget* focusedTable() const;
     MonthTableWidget* makeTable(int position);
     void setTabOrders(const QString& lang);
