@@ -92,8 +92,7 @@ void OrvelCalendarWindow::remind()
     if (!pending->store)
         return;
     const QString lang = m_state.lang.name.value_or(LangCode::enUS);
-    pending->run =
-        std::make_unique<ReminderRun>(QDateTime::currentDateTime(), *pending->store, lang);
+    pending->run = std::make_unique<ReminderRun>(m_clock(), *pending->store, lang);
     ReminderRun& run = *pending->run;
     if (run.status() == RemindStatus::NotRemembered) {
         sayRemindersPaused(run.problem(), run.problemPath());

@@ -13,8 +13,10 @@
 #include "settings/reminder_settings.h"
 #include "state/setter_getter.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStackedWidget>
+#include <functional>
 #include <memory>
 
 class DesktopNotifier;
@@ -65,6 +67,8 @@ public:
     void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
     // The minute check, now.
     void remindNow() { remind(); }
+    // The clock the minute check reads (the tests' fixed evening); the system's by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
 private:
     AppState& m_state;
@@ -77,4 +81,5 @@ private:
     // answer, and the next check leaves it be.
     struct PendingRun;
     std::unique_ptr<PendingRun> m_run;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
