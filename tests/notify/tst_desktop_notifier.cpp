@@ -115,7 +115,7 @@ private Q_SLOTS:
     void notifyCallCarriesEveryArgument()
     {
         DesktopNotifier notifier(QStringLiteral("client"));
-        Reminders::Notice notice;
+        DesktopNotifier::Notice notice;
         notice.day = QDate(2027, 5, 17);
         notice.summary = QStringLiteral("Summary");
         notice.body = QStringLiteral("Body text");
@@ -144,7 +144,8 @@ private Q_SLOTS:
     {
         DesktopNotifier notifier(QStringLiteral("client"));
         const auto send = [&notifier](const Reminders::Notice& notice) {
-            return notifier.sendAndWait(notice);
+            return notifier.sendAndWait(
+                {notice.day, notice.summary, notice.body, notice.openLabel});
         };
         QSettings store(newStore(), QSettings::IniFormat);
         QCOMPARE(ReminderSetting::remindNow(kEve, store, u"ar", send).sent, 1);
@@ -164,7 +165,8 @@ private Q_SLOTS:
     {
         DesktopNotifier notifier(QStringLiteral("client"));
         const auto send = [&notifier](const Reminders::Notice& notice) {
-            return notifier.sendAndWait(notice);
+            return notifier.sendAndWait(
+                {notice.day, notice.summary, notice.body, notice.openLabel});
         };
         QSettings store(newStore(), QSettings::IniFormat);
         setService(false);
@@ -293,7 +295,7 @@ private Q_SLOTS:
         m_fake->setReplyDelay(-1);
         DesktopNotifier notifier(QStringLiteral("client"));
         notifier.setReplyTimeout(800);
-        Reminders::Notice notice;
+        DesktopNotifier::Notice notice;
         notice.day = QDate(2027, 5, 17);
         std::optional<bool> answer;
         QElapsedTimer clock;
@@ -310,7 +312,7 @@ private Q_SLOTS:
 
         QSettings store(newStore(), QSettings::IniFormat);
         const auto send = [&notifier](const Reminders::Notice& n) {
-            return notifier.sendAndWait(n);
+            return notifier.sendAndWait({n.day, n.summary, n.body, n.openLabel});
         };
         QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
                  RemindStatus::NotDelivered);
@@ -329,7 +331,7 @@ private Q_SLOTS:
         notifier.setReplyTimeout(5000);
         QSettings store(newStore(), QSettings::IniFormat);
         const auto send = [&notifier](const Reminders::Notice& n) {
-            return notifier.sendAndWait(n);
+            return notifier.sendAndWait({n.day, n.summary, n.body, n.openLabel});
         };
         QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
                  RemindStatus::Sent);
@@ -344,7 +346,7 @@ private Q_SLOTS:
     {
         DesktopNotifier notifier(QStringLiteral("client"));
         QSignalSpy asked(&notifier, &DesktopNotifier::dayRequested);
-        Reminders::Notice notice;
+        DesktopNotifier::Notice notice;
         notice.day = QDate(2027, 5, 17);
         QVERIFY(notifier.sendAndWait(notice));
         const uint ours = m_fake->lastId();
