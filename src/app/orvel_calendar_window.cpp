@@ -6,9 +6,11 @@
 #include "orvel_calendar.h"
 #include "screens/home_texts.h"
 #include "screens/layout_metrics.h"
+#include "screens/reminder_texts.h"
 #include "screens/screen_pages.h"
 #include "settings/reminder_settings.h"
 #include "settings/settings_service.h"
+#include "settings/user_set.h"
 #include "widgets/dialog_look.h"
 #include "widgets/message_dialog.h"
 
@@ -69,19 +71,91 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
 
 OrvelCalendarWindow::~OrvelCalendarWindow() = default;
 
+struct OrvelCalendarWindow::PendingRun
+{
+    std::unique_ptr<QSettings> store;
+    std::unique_ptr<ReminderRun> run;
+    int unanswered = 0;
+};
+
+void OrvelCalendarWindow::setNotifier(std::unique_ptr<DesktopNotifier> notifier)
+{
+    m_notifier = std::move(notifier);
+    connect(m_notifier.get(), &DesktopNotifier::dayRequested, this, &OrvelCalendarWindow::showDay);
+}
+
 void OrvelCalendarWindow::remind()
 {
-    if (!SettingsService::app().reminders().on)
+    // The last check's notifications are still out (their answers may take a while): this
+    // check would find them due again.
+    if (m_run)
+        return;
+    auto pending = std::make_unique<PendingRun>();
+    pending->store = UserSetting::openStore(SettingsService::app().path());
+    if (!pending->store)
+        return;
+    const QString lang = m_state.lang.name.value_or(LangCode::enUS);
+    pending->run = std::make_unique<ReminderRun>(m_clock(), *pending->store, lang);
+    ReminderRun& run = *pending->run;
+    if (run.status() == RemindStatus::NotRemembered) {
+        sayRemindersPaused(run.problem(), run.problemPath());
+        return;
+    }
+    if (run.status() != RemindStatus::Ready)
         return;
     if (!m_notifier)
-        m_notifier = std::make_unique<DesktopNotifier>();
+        setNotifier(std::make_unique<DesktopNotifier>());
+    pending->unanswered = int(run.notices().size());
+    m_run = std::move(pending);
+    for (const Reminders::Notice& notice : run.notices()) {
+        m_notifier->send(
+            {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName},
+            [this, notice](bool shown) {
+                if (!m_run)
+                    return;
+                if (shown)
+                    m_run->run->shown(notice);
+                else
+                    m_run->run->refused(notice);
+                if (--m_run->unanswered > 0)
+                    return;
+                const RemindStatus status = m_run->run->finish();
+                const StoreProblem problem = m_run->run->problem();
+                const QString path = m_run->run->problemPath();
+                m_run.reset();
+                if (status == RemindStatus::NotRemembered)
+                    sayRemindersPaused(problem, path);
+            });
+    }
+}
+
+void OrvelCalendarWindow::sayRemindersPaused(StoreProblem problem, const QString& path)
+{
+    if (m_saidPaused)
+        return;
+    m_saidPaused = true;
     const QString lang = m_state.lang.name.value_or(LangCode::enUS);
-    ReminderSetting::remindNow(QDateTime::currentDateTime(), lang,
-                               [this](const QString& summary, const QString& body) {
-                                   // The summary is the application's name in the
-                                   // language (Reminders::title): the app name says the same.
-                                   return m_notifier->notify(summary, body, summary);
-                               });
+    const auto text = [&lang](const LangText& t) { return t.lookup(lang).value_or(QString()); };
+    const QString message =
+        text(ReminderTexts::paused())
+            .arg(QChar(0x2066) + path + QChar(0x2069), text(ReminderTexts::storeReason(problem)));
+    MessageDialog::showMyDialog(m_pages->currentWidget(), lang, text(ReminderTexts::title()),
+                                message, MainSize(m_pages->width()).textSize);
+}
+
+void OrvelCalendarWindow::showDay(QDate day)
+{
+    // Back to the month view when another screen is on top, then the day as go-to-date selects
+    // it; and the window comes to the front, as a click on a notification expects.
+    auto* root = qobject_cast<OrvelCalendar*>(m_pages->currentWidget());
+    if (!root)
+        root = openRoot();
+    root->home()->goTo(day);
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 void OrvelCalendarWindow::closeEvent(QCloseEvent* event)

@@ -10,10 +10,13 @@
 #pragma once
 
 #include "home/drawer_action.h"
+#include "settings/reminder_settings.h"
 #include "state/setter_getter.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStackedWidget>
+#include <functional>
 #include <memory>
 
 class DesktopNotifier;
@@ -48,12 +51,35 @@ private:
     // language in use.
     void sayNotRemembered();
     // The reminders due now, when they are on, in the language in use; run once the first
-    // screen is up and then each minute, as `orvelcal remind` runs outside the window.
+    // screen is up and then each minute, as `orvelcal remind` runs outside the window. It never
+    // waits: not on the lock, the bus or the notification service, whose answers come later.
     void remind();
+    // What was sent cannot be remembered: said once a run, as the choices are.
+    void sayRemindersPaused(StoreProblem problem, const QString& path);
+    // A click on one of the window's notifications: its day, selected as go-to-date does.
+    void showDay(QDate day);
 
+public:
+    // The reminder run whose answers are awaited, if any (for the tests).
+    bool remindersPending() const { return m_run != nullptr; }
+    DesktopNotifier* notifier() const { return m_notifier.get(); }
+    // A notifier of the caller's (the tests' private bus) in place of the session bus's.
+    void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
+    // The minute check, now.
+    void remindNow() { remind(); }
+    // The clock the minute check reads (the tests' fixed evening); the system's by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
     AppState& m_state;
     QStackedWidget* m_pages;
     bool m_saidNotRemembered = false;
+    bool m_saidPaused = false;
     // Made at the first run with reminders on: while they are off the session bus is not opened.
     std::unique_ptr<DesktopNotifier> m_notifier;
+    // The run whose notifications are out, with its store: it holds the lock until the last
+    // answer, and the next check leaves it be.
+    struct PendingRun;
+    std::unique_ptr<PendingRun> m_run;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };

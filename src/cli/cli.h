@@ -7,6 +7,7 @@
 #include "calendars/calendar_registry.h"
 #include "family/family_date.h"
 #include "occasions/occasion_kind.h"
+#include "occasions/reminders.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -71,10 +72,10 @@ struct Context
     // Where "-o FILE" goes instead of the file system when set: the fuzzer runs the whole
     // program thousands of times a second and must not leave files behind.
     Output* fileSink = nullptr;
-    // Sends a desktop notification (summary, body) for the remind command; true when the
-    // notification service took it. Unset (the fuzzer, the tests of the other commands): remind
-    // sends nothing and records nothing, as without a notification service.
-    std::function<bool(const QString&, const QString&)> notify = nullptr;
+    // Sends a day's reminders as one desktop notification for the remind command; true when
+    // the notification service took it. Unset (the fuzzer, the tests of the other commands):
+    // remind sends nothing and records nothing, as without a notification service.
+    std::function<bool(const Reminders::Notice&)> notify = nullptr;
     // The stored whole-day adjustment of the lunar calendar (the window's settings), read once
     // at start by the entry point; 0 where nothing reads the store (the fuzzer).
     int lunarAdjustment = 0;

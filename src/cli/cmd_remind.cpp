@@ -16,7 +16,9 @@ const QString kRemindHelp = QStringLiteral(
     "runs: on the evening before a feast, a major or minor Mbattal day or the first day of an\n"
     "Orvel month (the kinds and the time are those chosen under Reminders in the window's menu,\n"
     "by default all four kinds at 18:00), or on the day itself when the evening was missed. Each\n"
-    "occasion is announced once: what was sent is remembered in the window's settings file.\n"
+    "occasion is announced once: what was sent is remembered in the window's settings file,\n"
+    "and when it cannot be (a read-only file) nothing is sent. The occasions of one day come\n"
+    "together in one notification.\n"
     "Nothing is done while reminders are off, as they are until turned on in the window.\n"
     "\n"
     "  --lang CODE   the notifications in English (en_US), Farsi (fa_IR) or Arabic (ar)\n"
@@ -24,7 +26,9 @@ const QString kRemindHelp = QStringLiteral(
     "  --watch       keep running and look again at the start of every minute, until reminders\n"
     "                are turned off; turning them on in the window makes an autostart entry\n"
     "                that runs orvelcal remind --watch at each login\n"
-    "  --verbose     print each reminder sent, and a line when none could be sent\n"
+    "  --verbose     print each notification sent, else why none was: nothing due, lock busy\n"
+    "                (another run is sending them), not remembered (what is sent could not\n"
+    "                be remembered, so nothing is sent) or no service answered\n"
     "\n"
     "Without a session bus or a notification service nothing is sent and nothing is\n"
     "remembered; the exit status is 0 all the same.\n"
@@ -34,6 +38,23 @@ const QString kRemindHelp = QStringLiteral(
     "                --watch)\n");
 
 namespace {
+QString problemText(StoreProblem problem)
+{
+    switch (problem) {
+    case StoreProblem::NotAFile:
+        return QStringLiteral("not a regular file");
+    case StoreProblem::TooLarge:
+        return QStringLiteral("the settings file would grow past what the program reads");
+    case StoreProblem::NotWritable:
+        return QStringLiteral("cannot be written");
+    case StoreProblem::LockRefused:
+        return QStringLiteral("the lock cannot be used");
+    case StoreProblem::None:
+        break;
+    }
+    return QString();
+}
+
 // The language of a run: --lang, else the window's, else the locale's. The window's is read at
 // each run, so a watching orvelcal follows a change made in the window.
 QString runLanguage(const ParsedArgs& parsed, const Context& context, const QSettings* store)
@@ -53,21 +74,45 @@ bool remindOnce(const QDateTime& now, const ParsedArgs& parsed, Context& context
         return false;
     }
     const QString code = runLanguage(parsed, context, store.get());
-    int refused = 0;
-    const int sent = ReminderSetting::remindNow(
-        now, *store, code, [&](const QString& summary, const QString& body) {
-            const bool taken = context.notify(summary, body);
-            if (verbose)
-                context.out.write(
-                    (taken ? QStringLiteral("sent: ") : QStringLiteral("not sent: ")) + body +
-                    u'\n');
-            refused += taken ? 0 : 1;
+    const ReminderSetting::RemindOutcome outcome = ReminderSetting::remindNow(
+        now, *store, code,
+        [&](const Reminders::Notice& notice) {
+            const bool taken = context.notify(notice);
+            if (verbose) {
+                const QString head =
+                    taken ? QStringLiteral("sent: ") : QStringLiteral("not sent: ");
+                context.out.write(head + notice.summary + QStringLiteral(": ") +
+                                  QString(notice.body).replace(u'\n', QStringLiteral("; ")) +
+                                  u'\n');
+            }
             return taken;
-        });
-    if (verbose && sent == 0 && refused == 0)
-        context.out.write(QStringLiteral("nothing due\n"));
-    if (verbose && refused > 0)
-        context.out.write(QStringLiteral("no notification service answered: nothing remembered\n"));
+        },
+        context.familyStore);
+    if (verbose) {
+        switch (outcome.status) {
+        case RemindStatus::Off:
+            context.out.write(QStringLiteral("reminders are off\n"));
+            break;
+        case RemindStatus::NothingDue:
+            context.out.write(QStringLiteral("nothing due\n"));
+            break;
+        case RemindStatus::LockBusy:
+            context.out.write(
+                QStringLiteral("lock busy: another run is sending the reminders due\n"));
+            break;
+        case RemindStatus::NotRemembered:
+            context.out.write(QStringLiteral("not remembered: %1 (%2); nothing sent\n")
+                                  .arg(outcome.problemPath, problemText(outcome.problem)));
+            break;
+        case RemindStatus::NotDelivered:
+            context.out.write(
+                QStringLiteral("no notification service answered: nothing remembered\n"));
+            break;
+        case RemindStatus::Ready:
+        case RemindStatus::Sent:
+            break;
+        }
+    }
     context.out.flush();
     return true;
 }

@@ -30,11 +30,10 @@ int main(int argc, char** argv)
         Cli::highlights(isatty(STDOUT_FILENO) == 1, qgetenv("NO_COLOR"), qgetenv("TERM")),
         Cli::localeLanguage(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")), nullptr,
         // Only remind calls it, so the session bus is opened for that command alone.
-        [](const QString& summary, const QString& body) {
-            static const DesktopNotifier notifier;
-            // The summary is the application's name in the language (Reminders::title); the
-            // app name that some services show beside it says the same.
-            return notifier.notify(summary, body, summary);
+        [](const Reminders::Notice& notice) {
+            static DesktopNotifier notifier;
+            return notifier.sendAndWait(
+                {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName});
         }};
     // The window's settings file, so that every output shows the lunar days the window shows.
     UserSetting::useApplicationNames();

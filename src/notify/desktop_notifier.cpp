@@ -6,14 +6,26 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QEventLoop>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
-// The service's answer may need the service to be started first (D-Bus activation); after this
-// long the notification is taken as not shown, and the run ends.
-constexpr int kReplyTimeoutMs = 10000;
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString kConnectionName = QStringLiteral("orvel-notifications");
 
 // QtDBus reads and dispatches on a thread that belongs to the application object; without one
 // it warns and cannot deliver replies reliably.
@@ -26,35 +38,210 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
 }
+
+// The socket of the first address of DBUS_SESSION_BUS_ADDRESS (D-Bus specification, "Server
+// Addresses": "unix:path=…" or "unix:abstract=…", addresses separated by ';'), with whether it
+// is in the abstract namespace; none for other transports, which are not greeted first.
+struct UnixAddress
+{
+    QString name;
+    bool abstract = false;
+};
+std::optional<UnixAddress> unixAddress(const QByteArray& address)
+{
+    const QByteArray first = address.split(';').value(0);
+    if (!first.startsWith("unix:"))
+        return std::nullopt;
+    for (const QByteArray& pair : first.mid(5).split(',')) {
+        // Values are percent-escaped.
+        if (pair.startsWith("path="))
+            return UnixAddress{QFile::decodeName(QByteArray::fromPercentEncoding(pair.mid(5))),
+                               false};
+        if (pair.startsWith("abstract="))
+            return UnixAddress{QFile::decodeName(QByteArray::fromPercentEncoding(pair.mid(9))),
+                               true};
+    }
+    return std::nullopt;
+}
 } // namespace
 
-DesktopNotifier::DesktopNotifier()
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent)
 {
     ensureApplication();
-    m_connection = QDBusConnection::sessionBus().name();
 }
 
-DesktopNotifier::DesktopNotifier(const QString& connectionName) : m_connection(connectionName) {}
-
-bool DesktopNotifier::connected() const
+DesktopNotifier::DesktopNotifier(const QString& connectionName, QObject* parent)
+    : QObject(parent), m_connection(connectionName), m_bus(Bus::Ready)
 {
-    return QDBusConnection(m_connection).isConnected();
+    QDBusConnection(m_connection)
+        .connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(onActionInvoked(uint, QString)));
+    QDBusConnection(m_connection)
+        .connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(onClosed(uint, uint)));
 }
 
-bool DesktopNotifier::notify(const QString& summary, const QString& body,
-                             const QString& appName) const
+DesktopNotifier::~DesktopNotifier()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+    for (const Pending& pending : std::exchange(m_waiting, {}))
+        pending.done(false);
+}
+
+void DesktopNotifier::send(const Notice& notice, std::function<void(bool)> done)
+{
+    const Pending pending{notice, std::move(done)};
+    switch (m_bus) {
+    case Bus::Ready:
+        call(pending);
+        return;
+    case Bus::None:
+        // Answered later all the same, as a call would be.
+        QTimer::singleShot(0, this, [done = pending.done] { done(false); });
+        return;
+    case Bus::Unknown:
+        m_waiting.append(pending);
+        greet();
+        return;
+    case Bus::Greeting:
+        m_waiting.append(pending);
+        return;
+    }
+}
+
+bool DesktopNotifier::sendAndWait(const Notice& notice)
+{
+    QEventLoop loop;
+    std::optional<bool> answer;
+    send(notice, [&](bool shown) {
+        answer = shown;
+        loop.quit();
+    });
+    if (!answer)
+        loop.exec();
+    return answer.value_or(false);
+}
+
+void DesktopNotifier::greet()
+{
+    m_bus = Bus::Greeting;
+    const std::optional<UnixAddress> address = unixAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    if (!address) {
+        // Another transport, or none: QtDBus decides (and finds no bus when none is given).
+        greeted(true);
+        return;
+    }
+    // The D-Bus authentication's first line (D-Bus specification, "Authentication Protocol"):
+    // a NUL byte, then AUTH EXTERNAL with our user id in hexadecimal. A bus answers it at once
+    // (OK or REJECTED); one that says nothing in time is taken as no bus.
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(address->name);
+    const qsizetype offset = address->abstract ? 1 : 0; // the abstract name after a NUL byte
+    if (name.size() + offset >= qsizetype(sizeof where.sun_path)) {
+        greeted(false);
+        return;
+    }
+    std::memcpy(where.sun_path + offset, name.constData(), size_t(name.size()));
+    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset) +
+                                  size_t(name.size()) + (address->abstract ? 0 : 1));
+    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const QByteArray hello = QByteArray(1, '\0') + "AUTH EXTERNAL " +
+                             QByteArray::number(uint(::geteuid())).toHex() + "\r\n";
+    // A local connection is made at once or not at all; the line fits any socket buffer.
+    if (m_socket < 0 || ::connect(m_socket, reinterpret_cast<sockaddr*>(&where), length) != 0 ||
+        ::send(m_socket, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) != hello.size()) {
+        greeted(false);
+        return;
+    }
+    m_greeting = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+    connect(m_greeting, &QSocketNotifier::activated, this, [this] {
+        char answer[64];
+        const ssize_t got = ::recv(m_socket, answer, sizeof answer, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        greeted(got > 0);
+    });
+    QTimer::singleShot(kGreetingTimeoutMs, m_greeting, [this] { greeted(false); });
+}
+
+void DesktopNotifier::greeted(bool answered)
+{
+    if (m_bus != Bus::Greeting)
+        return;
+    if (m_greeting) {
+        m_greeting->setEnabled(false);
+        m_greeting->deleteLater();
+        m_greeting = nullptr;
+    }
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    bool connected = false;
+    if (answered) {
+        // It answered at once just now: the connection's own greeting will not hang.
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        QDBusConnection bus =
+            address.isEmpty()
+                ? QDBusConnection::sessionBus()
+                : QDBusConnection::connectToBus(QString::fromUtf8(address), kConnectionName);
+        m_connection = bus.name();
+        connected = bus.isConnected();
+        if (connected) {
+            bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                        SLOT(onActionInvoked(uint, QString)));
+            bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                        SLOT(onClosed(uint, uint)));
+        }
+    }
+    m_bus = connected ? Bus::Ready : Bus::None;
+    for (const Pending& pending : std::exchange(m_waiting, {})) {
+        if (connected)
+            call(pending);
+        else
+            pending.done(false);
+    }
+}
+
+void DesktopNotifier::call(const Pending& pending)
 {
     QDBusConnection bus(m_connection);
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    // app_name, replaces_id (0: a new notification), app_icon, summary, body, actions (none),
-    // hints (none), expire_timeout (-1: as the service decides).
-    call << (appName.isEmpty() ? NotifyNames::kApplicationName : appName) << quint32(0) << kAppIcon
-         << summary << body << QStringList() << QVariantMap() << qint32(-1);
-    const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
-    return reply.isValid();
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    // The `default` action is the notification's click (it has no button of its own); its
+    // label is what a service that shows it anyway writes. The hints tie the notification to
+    // the application's desktop entry and say what kind it is.
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), kDesktopEntry},
+                            {QStringLiteral("category"), kCategory}};
+    // app_name, replaces_id (0: a new notification), app_icon, summary, body, actions, hints,
+    // expire_timeout (-1: as the service decides).
+    const QString appName =
+        pending.notice.appName.isEmpty() ? NotifyNames::kApplicationName : pending.notice.appName;
+    message << appName << quint32(0) << kAppIcon << pending.notice.summary << pending.notice.body
+            << QStringList{QStringLiteral("default"), pending.notice.openLabel} << hints
+            << qint32(-1);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, m_replyTimeout), this);
+    const QDate day = pending.notice.day;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, day, done = pending.done](QDBusPendingCallWatcher* finished) {
+                const QDBusPendingReply<quint32> reply = *finished;
+                finished->deleteLater();
+                if (reply.isValid())
+                    m_days.insert(reply.value(), day);
+                done(reply.isValid());
+            });
+}
+
+void DesktopNotifier::onActionInvoked(uint id, const QString& action)
+{
+    // Signals of every sender's notifications reach us: only our own ids are ours.
+    const auto it = m_days.constFind(id);
+    if (it != m_days.cend() && action == u"default")
+        Q_EMIT dayRequested(*it);
+}
+
+void DesktopNotifier::onClosed(uint id, uint)
+{
+    m_days.remove(id);
 }

@@ -23,6 +23,9 @@ enum class StoreSetup
     Folder,         // a folder
     FolderIsAFile,  // the settings folder is a regular file
     ConfigInProc,   // the configuration folder is one where nothing can be made
+    ReadOnlyFile,   // a regular file with the case's bytes, mode 444
+    DanglingLink,   // a symbolic link to nothing
+    Pipe,           // a named pipe nobody writes
 };
 Q_DECLARE_METATYPE(StoreSetup)
 
@@ -64,6 +67,7 @@ public:
         switch (setup) {
         case StoreSetup::File:
         case StoreSetup::Unreadable:
+        case StoreSetup::ReadOnlyFile:
         case StoreSetup::ReadOnlyFolder: {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -71,6 +75,8 @@ public:
             file.close();
             if (setup == StoreSetup::Unreadable)
                 return ::chmod(native.constData(), 0) == 0;
+            if (setup == StoreSetup::ReadOnlyFile)
+                return ::chmod(native.constData(), 0444) == 0;
             if (setup == StoreSetup::ReadOnlyFolder) {
                 m_readOnlyFolder = folder;
                 return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
@@ -99,6 +105,10 @@ public:
         }
         case StoreSetup::Folder:
             return QDir().mkpath(path);
+        case StoreSetup::Pipe:
+            return ::mkfifo(native.constData(), 0600) == 0;
+        case StoreSetup::DanglingLink:
+            return QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path);
         case StoreSetup::FolderIsAFile:
         case StoreSetup::ConfigInProc:
             break;

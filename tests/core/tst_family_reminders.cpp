@@ -12,8 +12,6 @@
 #include <QTest>
 
 namespace {
-using Sent = QList<std::pair<QString, QString>>;
-
 FamilyDate grandmother()
 {
     // 1 Daula, Yahya 1986: the 41st remembrance falls on 2024-07-16.
@@ -69,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(ids, expected);
     }
 
-    // The whole run: on by default with reminders, announced once whatever the language, and
-    // silent when turned off.
+    // The whole run: on by default with reminders, joined to the occasions of the same day in
+    // one notification, announced once whatever the language, and silent when turned off.
     void remindNow()
     {
         QTemporaryDir dir;
@@ -88,43 +86,80 @@ private Q_SLOTS:
             // Only the months' first days chosen among the occasions; the family kind stays on.
             file.write("[reminders]\non=true\nkinds=firsts\n");
         }
-        Sent sent;
-        const ReminderSetting::Notify take = [&sent](const QString& summary, const QString& body) {
-            sent.append({summary, body});
+        QList<Reminders::Notice> sent;
+        const ReminderSetting::Notify take = [&sent](const Reminders::Notice& notice) {
+            sent.append(notice);
             return true;
         };
-        // 2024-07-16 is also the first day of Daula: the month's first day comes first.
+        // 2024-07-16 is also the first day of Daula: one notification for the day, the month's
+        // first day first.
         {
             QSettings store(settings, QSettings::IniFormat);
             QVERIFY(ReminderSetting::read(store).family);
-            QCOMPARE(ReminderSetting::remindNow(at("2024-07-15T18:30"), store, u"fa_IR", take,
-                                                familyPath),
-                     2);
+            const ReminderSetting::RemindOutcome outcome = ReminderSetting::remindNow(
+                at("2024-07-15T18:30"), store, u"fa_IR", take, familyPath);
+            QCOMPARE(outcome.status, RemindStatus::Sent);
+            QCOMPARE(outcome.sent, 1);
         }
-        QCOMPARE(
-            sent.last(),
-            (std::pair{
-                QStringLiteral("تقویم اورفل"),
-                QStringLiteral(
-                    "فردا: Grandmother: چهل‌ویکمین سالگرد درگذشت")}));
-        sent.clear();
+        QCOMPARE(sent.size(), 1);
+        const Reminders::Notice& notice = sent.first();
+        QCOMPARE(notice.day, QDate(2024, 7, 16));
+        QCOMPARE(notice.summary, Reminders::dayTitle(QDate(2024, 7, 16), false, u"fa_IR"));
+        QCOMPARE(notice.appName, QStringLiteral("تقویم اورفل"));
+        const QStringList lines = notice.body.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.last(),
+                 QStringLiteral("Grandmother: چهل‌ویکمین سالگرد درگذشت"));
+        QCOMPARE(notice.ids.size(), 2);
+        QVERIFY(notice.ids.last().startsWith(u"20240716-family-"));
         {
+            // Remembered in the store, with the occasion's id: the next morning has nothing due.
             QSettings store(settings, QSettings::IniFormat);
+            const QSet<QString> shown = ReminderSetting::read(store).shown;
+            QCOMPARE(shown, QSet<QString>(notice.ids.begin(), notice.ids.end()));
             QCOMPARE(ReminderSetting::remindNow(at("2024-07-16T08:00"), store, u"en_US", take,
-                                                familyPath),
-                     0);
+                                                familyPath)
+                         .status,
+                     RemindStatus::NothingDue);
         }
+        QCOMPARE(sent.size(), 1);
+        sent.clear();
+        // Missed in the evening, the anniversary is still given on its day, after the feast of the
+        // same day. (Another settings file: this process never shows again what it has shown.)
+        {
+            QFile file(dir.filePath(QStringLiteral("other.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[reminders]\non=true\nkinds=feasts\n");
+        }
+        {
+            QSettings store(dir.filePath(QStringLiteral("other.conf")), QSettings::IniFormat);
+            QCOMPARE(ReminderSetting::remindNow(at("2024-07-16T09:00"), store, u"en_US", take,
+                                                familyPath)
+                         .sent,
+                     1);
+        }
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().summary, Reminders::dayTitle(QDate(2024, 7, 16), true, u"en_US"));
+        const QList<DueFamilyReminder> due =
+            FamilyReminders::due(at("2024-07-16T09:00"), {grandmother()}, QTime(18, 0), {});
+        QCOMPARE(due.size(), 1);
+        QCOMPARE(sent.first().body.split(u'\n').last(), due.first().item.textIn(u"en_US"));
+        QVERIFY(sent.first().ids.last().startsWith(u"20240716-family-"));
+        sent.clear();
         // Turned off, a date of the next year is not announced either.
         {
             QSettings store(settings, QSettings::IniFormat);
+            QVERIFY(ReminderSetting::setKinds({OccasionKind::Firsts}, store));
             QVERIFY(ReminderSetting::setFamily(false, store));
             QVERIFY(!ReminderSetting::read(store).family);
             QCOMPARE(ReminderSetting::remindNow(at("2025-07-15T18:30"), store, u"en_US", take,
-                                                familyPath),
+                                                familyPath)
+                         .sent,
                      1); // the month's first day alone
         }
         QCOMPARE(sent.size(), 1);
-        QVERIFY(!sent.first().second.contains(QStringLiteral("Grandmother")));
+        QVERIFY(!sent.first().body.contains(QStringLiteral("Grandmother")));
+        QCOMPARE(sent.first().ids.size(), 1);
     }
 };
 

@@ -161,6 +161,48 @@ private Q_SLOTS:
         }
     }
 
+    // One notification a day: the day as the summary in the language and its digits, each
+    // occasion on a line in the month view's order; today's late ones before tomorrow's.
+    void notices_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("expected"); // "summary | body" per notification
+        QTest::newRow("three on one evening")
+            << at("2024-07-15T18:00") << LangCode::enUS
+            << QStringList{u"Today, 15 July | Kenshi-u-Zehli feast - Beginning of Kersa"_qs,
+                           u"Tomorrow, 16 July | First day of Orvelic Month\nDehva Raba feast "
+                           "(The Great feast) - Second day of Kersa\nMinor Mbattal Day"_qs};
+        QTest::newRow("Farsi")
+            << at("2024-07-15T18:00") << LangCode::faIR
+            << QStringList{u"امروز، ۱۵ ژوئیه | کنشو زهلی - شروع كراصا"_qs,
+                           u"فردا، ۱۶ ژوئیه | اول ماه اورفل\nدهوا ربا (عید بزرگ) - روز دوم "
+                           "كراصا\nروز أمبطل سبک"_qs};
+        QTest::newRow("Arabic, across the year's end")
+            << at("1948-12-31T18:00") << LangCode::ar
+            << QStringList{u"غدًا، ١ كانون الثاني | رأس الشهر\nعاشوریه (ابوالهریس)"_qs};
+    }
+    void notices()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, code);
+        QFETCH(QStringList, expected);
+        const QList<DueReminder> due =
+            Reminders::due(now, Reminders::around(now.date()), kAll, QTime(18, 0), {});
+        QStringList texts;
+        QStringList ids;
+        for (const Reminders::Notice& notice : Reminders::notices(due, code)) {
+            texts.append(notice.summary + u" | "_qs + notice.body);
+            QCOMPARE(notice.ids.size(), notice.body.count(u'\n') + 1);
+            ids += notice.ids;
+        }
+        QCOMPARE(texts, expected);
+        // Every due reminder in exactly one notification.
+        QCOMPARE(ids.size(), due.size());
+        for (const DueReminder& r : due)
+            QVERIFY(ids.contains(r.id));
+    }
+
     void icalTrigger_data()
     {
         QTest::addColumn<QTime>("time");

@@ -3,63 +3,30 @@
 // service of the test's own, reached by the notifier in this process and by `orvelcal remind`
 // as the autostart entry runs it.
 #include "desktop_notifier.h"
+#include "fake_notifications.h"
+#include "settings/reminder_lock.h"
 #include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
-struct Received
-{
-    QString appName;
-    uint replacesId;
-    QString appIcon;
-    QString summary;
-    QString body;
-    QStringList actions;
-    QVariantMap hints;
-    int timeout;
-};
-
-// org.freedesktop.Notifications as far as a sender sees it: Notify records what it was given
-// and answers with a new id. It lives on a thread of its own, so that a blocking call from the
-// test's thread (the notifier's) is answered.
-class FakeNotifications : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    QList<Received> take()
-    {
-        const QMutexLocker locked(&m_lock);
-        return std::exchange(m_received, {});
-    }
-
-public Q_SLOTS:
-    uint Notify(const QString& appName, uint replacesId, const QString& appIcon,
-                const QString& summary, const QString& body, const QStringList& actions,
-                const QVariantMap& hints, int timeout)
-    {
-        const QMutexLocker locked(&m_lock);
-        m_received.append({appName, replacesId, appIcon, summary, body, actions, hints, timeout});
-        return uint(m_received.size());
-    }
-
-private:
-    QMutex m_lock;
-    QList<Received> m_received;
-};
-
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QDateTime kEve(QDate(2027, 5, 16), QTime(18, 30));
 } // namespace
@@ -69,11 +36,11 @@ class TestDesktopNotifier : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_daemon;
+    PrivateBus m_bus;
     QString m_address;
-    QThread m_serviceThread;
     FakeNotifications* m_fake = nullptr;
     QTemporaryDir m_config;
+    QTemporaryDir m_runtime;
     int m_stores = 0;
 
     QDBusConnection serviceBus() const { return QDBusConnection(QStringLiteral("service")); }
@@ -126,48 +93,34 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            QSKIP("dbus-daemon is not installed (Debian package dbus-daemon)");
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                                QStringLiteral("--nofork")});
-        QVERIFY(m_daemon.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 10000);
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
-
-        QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("service")).isConnected());
-        QVERIFY(QDBusConnection::connectToBus(m_address, QStringLiteral("client")).isConnected());
-        m_fake = new FakeNotifications;
-        m_fake->moveToThread(&m_serviceThread);
-        connect(&m_serviceThread, &QThread::finished, m_fake, &QObject::deleteLater);
-        m_serviceThread.start();
-        QVERIFY(serviceBus().registerObject(QStringLiteral("/org/freedesktop/Notifications"),
-                                            m_fake, QDBusConnection::ExportAllSlots));
-        setService(true);
-    }
-    void cleanupTestCase()
-    {
-        m_serviceThread.quit();
-        m_serviceThread.wait();
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        m_daemon.terminate();
-        m_daemon.waitForFinished();
+        QString why;
+        if (!m_bus.start(&why))
+            QSKIP(qPrintable(why));
+        m_address = m_bus.address();
+        m_fake = m_bus.fake;
+        // The reminders' lock in a runtime folder of the test's own, shared with the orvelcal
+        // runs it starts.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
     void init()
     {
-        if (m_fake)
+        if (m_fake) {
             m_fake->take();
+            m_fake->setReplyDelay(0);
+        }
     }
 
     // The call as the service expects it (the freedesktop.org notification protocol's Notify
     // method).
     void notifyCallCarriesEveryArgument()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        QVERIFY(notifier.connected());
-        QVERIFY(notifier.notify(QStringLiteral("Summary"), QStringLiteral("Body text")));
+        DesktopNotifier notifier(QStringLiteral("client"));
+        DesktopNotifier::Notice notice;
+        notice.day = QDate(2027, 5, 17);
+        notice.summary = QStringLiteral("Summary");
+        notice.body = QStringLiteral("Body text");
+        notice.openLabel = QStringLiteral("Open the day");
+        QVERIFY(notifier.sendAndWait(notice));
         const QList<Received> received = m_fake->take();
         QCOMPARE(received.size(), 1);
         const Received& call = received.first();
@@ -178,8 +131,10 @@ private Q_SLOTS:
         QCOMPARE(call.appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(call.summary, QStringLiteral("Summary"));
         QCOMPARE(call.body, QStringLiteral("Body text"));
-        QVERIFY(call.actions.isEmpty());
-        QVERIFY(call.hints.isEmpty());
+        // A click (the `default` action) and the hints that tie it to the desktop entry.
+        QCOMPARE(call.actions, (QStringList{u"default"_qs, u"Open the day"_qs}));
+        QCOMPARE(call.hints.value(u"desktop-entry"_qs), QVariant(u"org.orvel.Calendar"_qs));
+        QCOMPARE(call.hints.value(u"category"_qs), QVariant(u"x-orvel.calendar.reminder"_qs));
         QCOMPARE(call.timeout, -1);
     }
 
@@ -187,21 +142,22 @@ private Q_SLOTS:
     // Arabic; then nothing again, in Arabic or English.
     void runDeliversOnceThroughTheBus()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        const auto send = [&notifier](const QString& summary, const QString& body) {
-            return notifier.notify(summary, body);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        const auto send = [&notifier](const Reminders::Notice& notice) {
+            return notifier.sendAndWait(
+                {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName});
         };
         QSettings store(newStore(), QSettings::IniFormat);
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"ar", send), 2);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"ar", send).sent, 1);
         const QList<Received> received = m_fake->take();
-        QCOMPARE(received.size(), 2);
-        for (const Received& call : received)
-            QCOMPARE(call.summary, QStringLiteral("التقويم الأورفلي"));
-        QCOMPARE(received.at(0).body, QStringLiteral("غدًا: رأس الشهر"));
-        QCOMPARE(received.at(1).body, QStringLiteral("غدًا: دهوا اد دیما (میلاد نبی یحیی)"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("غدًا، ١٧ أيار"));
+        QCOMPARE(received.at(0).body, QStringLiteral("رأس الشهر\nدهوا اد دیما (میلاد نبی یحیی)"));
+        // Named in the reader's language where a service shows the application's name.
+        QCOMPARE(received.at(0).appName, QStringLiteral("التقويم الأورفلي"));
 
-        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(60), store, u"ar", send), 0);
-        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(120), store, u"en_US", send), 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(60), store, u"ar", send).sent, 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(120), store, u"en_US", send).sent, 0);
         QVERIFY(m_fake->take().isEmpty());
     }
 
@@ -209,17 +165,19 @@ private Q_SLOTS:
     // same reminders come.
     void noServiceRemembersNothing()
     {
-        const DesktopNotifier notifier(QStringLiteral("client"));
-        const auto send = [&notifier](const QString& summary, const QString& body) {
-            return notifier.notify(summary, body);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        const auto send = [&notifier](const Reminders::Notice& notice) {
+            return notifier.sendAndWait(
+                {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName});
         };
         QSettings store(newStore(), QSettings::IniFormat);
         setService(false);
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send), 0);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
+                 RemindStatus::NotDelivered);
         setService(true);
         QVERIFY(ReminderSetting::read(store).shown.isEmpty());
-        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send), 2);
-        QCOMPARE(m_fake->take().size(), 2);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).sent, 1);
+        QCOMPARE(m_fake->take().size(), 1);
     }
 
     // orvelcal remind in the window's language (Farsi in its store), once; --lang overrides it.
@@ -228,11 +186,11 @@ private Q_SLOTS:
         const QString home = newConfigHome("[General]\nlanguage=fa_IR\n[reminders]\non=true\n");
         QCOMPARE(runRemind(home, m_address), 0);
         QList<Received> received = m_fake->take();
-        QCOMPARE(received.size(), 2);
-        QCOMPARE(received.at(0).summary, QStringLiteral("تقویم اورفل"));
-        // Named in the reader's language where a service shows the application's name.
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("فردا، ۱۷ مه"));
+        QCOMPARE(received.at(0).body,
+                 QStringLiteral("اول ماه اورفل\nدهوا اد دیما (میلاد حضرت یحیی)"));
         QCOMPARE(received.at(0).appName, QStringLiteral("تقویم اورفل"));
-        QCOMPARE(received.at(0).body, QStringLiteral("فردا: اول ماه اورفل"));
         QCOMPARE(received.at(0).appIcon, QStringLiteral("org.orvel.Calendar"));
         QCOMPARE(runRemind(home, m_address, {QStringLiteral("--lang"), QStringLiteral("en_US")}),
                  0);
@@ -243,8 +201,9 @@ private Q_SLOTS:
                  0);
         received = m_fake->take();
         QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).summary, QStringLiteral("Tomorrow, 17 May"));
         QCOMPARE(received.at(0).body,
-                 QStringLiteral("Tomorrow: Dehva ed Daima feast (Birth of John the Baptist)"));
+                 QStringLiteral("Dehva ed Daima feast (Birth of John the Baptist)"));
     }
 
     // Off, no service, no bus at all: exit 0, nothing sent, the store left as it was.
@@ -329,6 +288,134 @@ private Q_SLOTS:
         QCOMPARE(runRemind(home, m_address, args, &output, now), 2);
         QVERIFY2(output.contains(message), output.constData());
         QVERIFY(m_fake->take().isEmpty());
+    }
+
+    // A service that never answers: send() returns at once, the caller's event loop keeps
+    // running, and the answer is "not shown" after the reply timeout; nothing is remembered and
+    // the next run tries again.
+    void hungServiceNeverBlocks()
+    {
+        m_fake->setReplyDelay(-1);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        notifier.setReplyTimeout(800);
+        DesktopNotifier::Notice notice;
+        notice.day = QDate(2027, 5, 17);
+        std::optional<bool> answer;
+        QElapsedTimer clock;
+        clock.start();
+        notifier.send(notice, [&answer](bool shown) { answer = shown; });
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+        QCOMPARE(*answer, false);
+        QVERIFY2(ticks >= 8, qPrintable(QString::number(ticks))); // the loop ran meanwhile
+
+        QSettings store(newStore(), QSettings::IniFormat);
+        const auto send = [&notifier](const Reminders::Notice& n) {
+            return notifier.sendAndWait({n.day, n.summary, n.body, n.openLabel, n.appName});
+        };
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
+                 RemindStatus::NotDelivered);
+        QVERIFY(ReminderSetting::read(store).shown.isEmpty());
+        m_fake->setReplyDelay(0);
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
+                 RemindStatus::Sent);
+    }
+
+    // A slow service (it answered after 11 s, past the old 10 s limit, and got the same
+    // notification at every run): its answer counts as shown and is remembered.
+    void slowServiceCountsAsShown()
+    {
+        m_fake->setReplyDelay(1500);
+        DesktopNotifier notifier(QStringLiteral("client"));
+        notifier.setReplyTimeout(5000);
+        QSettings store(newStore(), QSettings::IniFormat);
+        const auto send = [&notifier](const Reminders::Notice& n) {
+            return notifier.sendAndWait({n.day, n.summary, n.body, n.openLabel, n.appName});
+        };
+        QCOMPARE(ReminderSetting::remindNow(kEve, store, u"en_US", send).status,
+                 RemindStatus::Sent);
+        QCOMPARE(ReminderSetting::read(store).shown.size(), 2);
+        QCOMPARE(ReminderSetting::remindNow(kEve.addSecs(60), store, u"en_US", send).sent, 0);
+        QCOMPARE(m_fake->take().size(), 1);
+    }
+
+    // A click on one of our notifications asks for its day; one on another program's
+    // notification, or another action, asks for nothing.
+    void clickAsksForTheDay()
+    {
+        DesktopNotifier notifier(QStringLiteral("client"));
+        QSignalSpy asked(&notifier, &DesktopNotifier::dayRequested);
+        DesktopNotifier::Notice notice;
+        notice.day = QDate(2027, 5, 17);
+        QVERIFY(notifier.sendAndWait(notice));
+        const uint ours = m_fake->lastId();
+        QVERIFY(PrivateBus::click(ours + 1000));
+        QVERIFY(PrivateBus::click(ours, QStringLiteral("other")));
+        QVERIFY(PrivateBus::click(ours));
+        QTRY_COMPARE(asked.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().first().toDate(), QDate(2027, 5, 17));
+    }
+
+    // A bus that accepts the connection and then never answers (a wedged bus daemon) held
+    // orvelcal remind, with its lock, for over two minutes: now a few seconds, nothing sent,
+    // nothing remembered.
+    void wedgedBusIsBounded()
+    {
+        const QByteArray socketPath = QFile::encodeName(m_config.filePath(u"wedged"_qs));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        std::memcpy(where.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
+        QVERIFY(::listen(listener, 8) == 0); // and never accepts
+        const QByteArray store = "[reminders]\non=true\n";
+        const QString home = newConfigHome(store);
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray output;
+        const int status = runRemind(home, u"unix:path="_qs + QFile::decodeName(socketPath),
+                                     {QStringLiteral("--verbose")}, &output);
+        const qint64 elapsed = clock.elapsed();
+        ::close(listener);
+        QCOMPARE(status, 0);
+        QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(output.contains("no notification service answered"), output.constData());
+        QFile file(home + QStringLiteral("/Orvel/Orvel Calendar.conf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), store);
+    }
+
+    // --verbose says why nothing was sent: another run holds the lock, or what is sent could
+    // not be remembered (a read-only settings file), rather than "nothing due".
+    void verboseSaysWhy()
+    {
+        const QString home = newConfigHome("[reminders]\non=true\n");
+        const QString storePath = home + QStringLiteral("/Orvel/Orvel Calendar.conf");
+        QByteArray output;
+        {
+            const ReminderLock other(storePath);
+            QCOMPARE(other.state(), ReminderLock::State::Taken);
+            QCOMPARE(runRemind(home, m_address, {QStringLiteral("--verbose")}, &output), 0);
+            QVERIFY2(output.startsWith("lock busy"), output.constData());
+        }
+        if (::geteuid() != 0) {
+            QVERIFY(QFile::setPermissions(storePath, QFile::ReadOwner));
+            QCOMPARE(runRemind(home, m_address, {QStringLiteral("--verbose")}, &output), 0);
+            QVERIFY2(output.startsWith("not remembered: " + QFile::encodeName(storePath)),
+                     output.constData());
+            QVERIFY(QFile::setPermissions(storePath, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        QVERIFY(m_fake->take().isEmpty());
+        QCOMPARE(runRemind(home, m_address, {QStringLiteral("--verbose")}, &output), 0);
+        QVERIFY2(output.startsWith("sent: Tomorrow, 17 May: "), output.constData());
+        QCOMPARE(m_fake->take().size(), 1);
     }
 };
 

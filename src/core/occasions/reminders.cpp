@@ -48,6 +48,52 @@ QList<Occasion> Reminders::around(QDate today)
     return list;
 }
 
+QString Reminders::dayTitle(QDate day, bool today, QStringView code)
+{
+    // Farsi's Gregorian month in its stand-alone form (no year follows); Arabic's as the catalog
+    // names it everywhere else (the Levantine names).
+    const QString month = code == LangCode::ar
+                              ? LocaleNames::arabicGregorianMonth(day.month()).trimmed()
+                              : LocaleNames::localeOf(code).standaloneMonthName(day.month());
+    const LangText pattern =
+        today ? LangText{QStringLiteral("Today, %1 %2"), QStringLiteral("امروز، %1 %2"),
+                         QStringLiteral("اليوم، %1 %2")}
+              : LangText{QStringLiteral("Tomorrow, %1 %2"), QStringLiteral("فردا، %1 %2"),
+                         QStringLiteral("غدًا، %1 %2")};
+    return pattern.lookup(code).value_or(QString()).arg(
+        LocalNum::convertEntoFaAr(QString::number(day.day()), code), month);
+}
+
+QList<Reminders::Notice> Reminders::notices(const QList<DueReminder>& due, QStringView code,
+                                            const QList<OwnReminder>& own)
+{
+    QMap<QDate, Notice> byDay;
+    const auto add = [&](QDate day, bool today, const QString& id, const QString& text) {
+        Notice& notice = byDay[day];
+        if (notice.ids.isEmpty()) {
+            notice.day = day;
+            notice.today = today;
+            notice.summary = dayTitle(notice.day, notice.today, code);
+            notice.openLabel = LangText{QStringLiteral("Open the day"),
+                                        QStringLiteral("باز کردن روز"), QStringLiteral("فتح اليوم")}
+                                   .lookup(code)
+                                   .value_or(QString());
+            notice.appName = title(code);
+        } else {
+            notice.body += u'\n';
+        }
+        notice.body += text.simplified();
+        notice.ids.append(id);
+    };
+    // Occasion::textIn gives the catalog's texts in logical order already: the service lays the
+    // text out itself.
+    for (const DueReminder& reminder : due)
+        add(reminder.occasion.date, reminder.today, reminder.id, reminder.occasion.textIn(code));
+    for (const OwnReminder& reminder : own)
+        add(reminder.day, reminder.today, reminder.id, reminder.text);
+    return byDay.values();
+}
+
 QString Reminders::announcement(const Occasion& occasion, bool today, QStringView code)
 {
     return announcement(occasion.textIn(code), today, code);

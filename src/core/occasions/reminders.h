@@ -41,6 +41,37 @@ QList<DueReminder> due(const QDateTime& now, const QList<Occasion>& occasions,
 // The occasions due() may need at `now`: those of today and tomorrow, across any year's end.
 QList<Occasion> around(QDate today);
 
+// One notification: the reminders of one day together, so that an evening with three occasions
+// brings one pop-up rather than three in the same minute.
+struct Notice
+{
+    QDate day;
+    bool today = false;
+    QString summary;   // "Tomorrow, 15 July" (or "Today, 15 July") in the language
+    QString body;      // each occasion on a line, in `due`'s order
+    QStringList ids;   // what is remembered once the notification is shown
+    QString openLabel; // the label of its click, which opens the day
+    QString appName;   // the application's name in the language (title())
+    friend bool operator==(const Notice&, const Notice&) = default;
+};
+// A reminder that is not the catalog's (a family anniversary): its id (dated first, as every
+// reminder id), its day and its line, already in the language.
+struct OwnReminder
+{
+    QString id;
+    QDate day;
+    bool today = false;
+    QString text;
+    friend bool operator==(const OwnReminder&, const OwnReminder&) = default;
+};
+// `due` and `own` grouped by day, the days in ascending order (today's late reminders before
+// tomorrow's); on a day, the occasions first, then `own`. Precondition: LangCode::isKnown(code).
+QList<Notice> notices(const QList<DueReminder>& due, QStringView code,
+                      const QList<OwnReminder>& own = {});
+// "Tomorrow, 15 July" or "Today, 15 July": the Gregorian day and month in the language, with its
+// digits. Precondition: LangCode::isKnown(code).
+QString dayTitle(QDate day, bool today, QStringView code);
+
 // "Tomorrow: NAME" (or, when `today`, "Today: NAME") in the language of `code`, NAME being the
 // occasion's text without its outer blanks. Precondition: LangCode::isKnown(code).
 QString announcement(const Occasion& occasion, bool today, QStringView code);

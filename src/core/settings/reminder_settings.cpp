@@ -3,14 +3,19 @@
 
 #include "family/family_store.h"
 #include "settings/family_reminders.h"
+#include "settings/reminder_lock.h"
 #include "settings/user_set.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A list as the INI store gives it back: it writes a one-item list as a plain text.
@@ -43,13 +48,6 @@ QSet<QString>& sentHere(const QString& storeFile)
 }
 QMutex sentHereLock;
 
-// An id begins with its occasion's date (yyyyMMdd, Reminders::id); one whose day is over can
-// never be due again.
-bool past(const QString& id, QDate today)
-{
-    const QDate date = QDate::fromString(id.left(8), u"yyyyMMdd");
-    return !date.isValid() || date < today;
-}
 } // namespace
 
 ReminderChoice ReminderSetting::read(const QSettings& store)
@@ -162,59 +160,209 @@ bool ReminderSetting::setKinds(const QList<OccasionKind>& kinds)
     return store && setKinds(kinds, *store);
 }
 
-int ReminderSetting::remindNow(const QDateTime& now, QSettings& store, QStringView code,
-                               const Notify& notify, const QString& familyStore)
+StoreProblem ReminderSetting::storeProblem(const QString& path)
 {
-    // What another process wrote since this store object last read the file.
-    store.sync();
-    if (!read(store).on)
-        return 0;
-    // Another run holding the lock is announcing the same occasions: this one waits for it a
-    // little, then leaves the minute to it. A lock that cannot be made at all (a read-only
-    // folder) is no reason to stay silent.
-    QLockFile lock(store.fileName() + QStringLiteral(".reminders-lock"));
-    if (!lock.tryLock(2000) && lock.error() == QLockFile::LockFailedError)
-        return 0;
-    store.sync();
-    ReminderChoice choice = read(store);
-    if (!choice.on)
-        return 0;
-
-    const QMutexLocker locked(&sentHereLock);
-    QSet<QString>& sentBefore = sentHere(store.fileName());
-    const QList<DueReminder> due = Reminders::due(now, Reminders::around(now.date()), choice.kinds,
-                                                  choice.at, choice.shown + sentBefore);
-    // (id, text) of each reminder due, the occasions first, then the family anniversaries.
-    QList<std::pair<QString, QString>> texts;
-    for (const DueReminder& reminder : due)
-        texts.append(
-            {reminder.id, Reminders::announcement(reminder.occasion, reminder.today, code)});
-    if (choice.family && FamilyCalendar::supports(now.date())) {
-        const FamilyStore family(familyStore.isEmpty() ? FamilyStore::defaultPath() : familyStore,
-                                 FamilyStore::Mode::ReadOnly);
-        for (const DueFamilyReminder& reminder :
-             FamilyReminders::due(now, family.all(), choice.at, choice.shown + sentBefore))
-            texts.append({reminder.id, Reminders::announcement(reminder.item.textIn(code),
-                                                               reminder.today, code)});
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(native.constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return StoreProblem::NotAFile;
+        if (info.st_size > UserSetting::kMaxStoreBytes)
+            return StoreProblem::TooLarge;
+        // QSettings writes a new file beside the old one and renames it over: both the file and
+        // its folder must be writable.
+        if (::access(native.constData(), W_OK) != 0)
+            return StoreProblem::NotWritable;
+    } else if (errno != ENOENT) {
+        return StoreProblem::NotAFile;
     }
-    int sent = 0;
-    for (const auto& [id, text] : texts) {
-        if (!notify(Reminders::title(code), text))
-            break;
-        choice.shown.insert(id);
-        sentBefore.insert(id);
-        ++sent;
-    }
-    if (sent > 0) {
-        const QDate today = now.date();
-        choice.shown.removeIf([today](const QString& id) { return past(id, today); });
-        setShown(choice.shown, store);
-    }
-    return sent;
+    // The nearest folder that exists on the way is where the file (or its folders) are made.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath())
+        folder = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return StoreProblem::NotAFile;
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return StoreProblem::NotWritable;
+    return StoreProblem::None;
 }
 
-int ReminderSetting::remindNow(const QDateTime& now, QStringView code, const Notify& notify)
+namespace {
+// The ids kept in the store: those of the last kShownKeptDays days and of every day after
+// (a clock set back later finds them), at most kShownKeptIds of them, the latest days first.
+QStringList kept(const QSet<QString>& shown, QDate today)
 {
-    const std::unique_ptr<QSettings> store = UserSetting::openStore();
-    return store ? remindNow(now, *store, code, notify) : 0;
+    QStringList ids;
+    for (const QString& id : shown) {
+        const QDate date = QDate::fromString(id.left(8), u"yyyyMMdd");
+        if (date.isValid() && date >= today.addDays(-ReminderSetting::kShownKeptDays))
+            ids.append(id);
+    }
+    // yyyyMMdd first: sorted as texts they are sorted by day.
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    if (ids.size() > ReminderSetting::kShownKeptIds)
+        ids.resize(ReminderSetting::kShownKeptIds);
+    ids.sort();
+    return ids;
+}
+
+// An upper bound of the bytes the list takes in the INI file: QSettings quotes a text with a
+// comma and escapes a quote, a backslash or a character outside ASCII (up to 6 bytes each).
+qint64 listBytes(const QStringList& ids)
+{
+    qint64 bytes = ReminderSetting::kShown.size() + 16;
+    for (const QString& id : ids)
+        bytes += 6 * id.size() + 4;
+    return bytes;
+}
+} // namespace
+
+ReminderRun::ReminderRun(const QDateTime& now, QSettings& store, QStringView code,
+                         const QSet<QString>& pending, const QString& familyStore)
+    : m_store(store), m_today(now.date())
+{
+    // What another process wrote since this store object last read the file. Reading only:
+    // nothing is locked or written before something is due.
+    store.sync();
+    ReminderChoice choice = ReminderSetting::read(store);
+    if (!choice.on)
+        return;
+    // The family dates are read once, and only when their switch is on: a run on a day their
+    // calendar cannot hold announces the occasions alone.
+    std::optional<QList<FamilyDate>> familyDates;
+    // The occasions due, then the family anniversaries due, each under the once-only rule.
+    struct Due
+    {
+        QList<DueReminder> occasions;
+        QList<Reminders::OwnReminder> own;
+        bool isEmpty() const { return occasions.isEmpty() && own.isEmpty(); }
+    };
+    const auto dueNow = [&] {
+        const QMutexLocker locked(&sentHereLock);
+        const QSet<QString> skip = choice.shown + sentHere(store.fileName()) + pending;
+        Due due{Reminders::due(now, Reminders::around(m_today), choice.kinds, choice.at, skip), {}};
+        if (choice.family && FamilyCalendar::supports(m_today)) {
+            if (!familyDates) {
+                const FamilyStore family(familyStore.isEmpty() ? FamilyStore::defaultPath()
+                                                               : familyStore,
+                                         FamilyStore::Mode::ReadOnly);
+                familyDates = family.all();
+            }
+            for (const DueFamilyReminder& reminder :
+                 FamilyReminders::due(now, *familyDates, choice.at, skip))
+                due.own.append({reminder.id, reminder.item.anniversary.date, reminder.today,
+                                reminder.item.textIn(code)});
+        }
+        return due;
+    };
+    if (dueNow().isEmpty()) {
+        m_status = RemindStatus::NothingDue;
+        return;
+    }
+    m_lock = std::make_unique<ReminderLock>(store.fileName());
+    if (m_lock->state() == ReminderLock::State::Busy) {
+        m_status = RemindStatus::LockBusy;
+        return;
+    }
+    if (m_lock->state() == ReminderLock::State::Refused) {
+        m_status = RemindStatus::NotRemembered;
+        m_problem = StoreProblem::LockRefused;
+        m_problemPath = ReminderLock::path(store.fileName());
+        return;
+    }
+    // Under the lock: what a run that held it before has remembered.
+    store.sync();
+    choice = ReminderSetting::read(store);
+    if (!choice.on) {
+        m_status = RemindStatus::Off;
+        return;
+    }
+    const Due due = dueNow();
+    if (due.isEmpty()) {
+        m_status = RemindStatus::NothingDue;
+        return;
+    }
+    // Sent but not remembered would be sent again at every run: rather send nothing.
+    m_problem = ReminderSetting::storeProblem(store.fileName());
+    if (m_problem == StoreProblem::None &&
+        (store.status() != QSettings::NoError || !store.isWritable()))
+        m_problem = StoreProblem::NotWritable;
+    if (m_problem == StoreProblem::None) {
+        QSet<QString> after = choice.shown;
+        for (const DueReminder& reminder : due.occasions)
+            after.insert(reminder.id);
+        for (const Reminders::OwnReminder& reminder : due.own)
+            after.insert(reminder.id);
+        const qint64 size = QFileInfo(store.fileName()).size();
+        if (size + listBytes(kept(after, m_today)) > UserSetting::kMaxStoreBytes)
+            m_problem = StoreProblem::TooLarge;
+    }
+    if (m_problem != StoreProblem::None) {
+        m_status = RemindStatus::NotRemembered;
+        m_problemPath = store.fileName();
+        return;
+    }
+    m_notices = Reminders::notices(due.occasions, code, due.own);
+    m_status = RemindStatus::Ready;
+}
+
+ReminderRun::~ReminderRun() = default;
+
+bool ReminderRun::shown(const Reminders::Notice& notice)
+{
+    ++m_shown;
+    {
+        const QMutexLocker locked(&sentHereLock);
+        for (const QString& id : notice.ids)
+            sentHere(m_store.fileName()).insert(id);
+    }
+    m_store.sync();
+    QSet<QString> shown = ReminderSetting::read(m_store).shown;
+    for (const QString& id : notice.ids)
+        shown.insert(id);
+    const QStringList ids = kept(shown, m_today);
+    if (write(m_store, ReminderSetting::kShown, ids))
+        return true;
+    m_problem = StoreProblem::NotWritable;
+    m_problemPath = m_store.fileName();
+    return false;
+}
+
+void ReminderRun::refused(const Reminders::Notice&)
+{
+    ++m_refused;
+}
+
+RemindStatus ReminderRun::finish()
+{
+    if (m_status != RemindStatus::Ready)
+        return m_status;
+    if (m_problem != StoreProblem::None)
+        m_status = RemindStatus::NotRemembered;
+    else if (m_refused > 0)
+        m_status = RemindStatus::NotDelivered;
+    else
+        m_status = RemindStatus::Sent;
+    m_lock.reset();
+    return m_status;
+}
+
+ReminderSetting::RemindOutcome ReminderSetting::remindNow(const QDateTime& now, QSettings& store,
+                                                          QStringView code, const Notify& notify,
+                                                          const QString& familyStore)
+{
+    ReminderRun run(now, store, code, {}, familyStore);
+    RemindOutcome outcome;
+    for (const Reminders::Notice& notice : run.notices()) {
+        if (!notify(notice)) {
+            run.refused(notice);
+            break;
+        }
+        run.shown(notice);
+        ++outcome.sent;
+    }
+    outcome.status = run.finish();
+    outcome.problem = run.problem();
+    outcome.problemPath = run.problemPath();
+    return outcome;
 }

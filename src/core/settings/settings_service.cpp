@@ -105,8 +105,8 @@ std::optional<QString> SettingsService::turnRemindersOn(QTime at, const QList<Oc
         return path();
     // The entry first: reminders are never on without the way they come while the window is
     // closed.
-    if (std::optional<QString> error = ReminderAutostart::write(program))
-        return error;
+    if (ReminderAutostart::write(program))
+        return ReminderAutostart::path();
     if (!ReminderSetting::setOn(true, *store)) {
         ReminderAutostart::remove();
         return path();

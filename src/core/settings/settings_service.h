@@ -60,9 +60,10 @@ public:
     // Turns reminders on at `at` for `kinds`, with the autostart entry that runs `program` at
     // each login (ReminderAutostart): the time and kinds first, then the entry, then the switch,
     // so reminders are never on without the entry. When a step fails the entry is removed again
-    // and reminders stay off. No value on success, else the reason: the store's path or the
-    // system's reason the entry could not be written. An empty `kinds` is refused like a store
-    // that cannot take it. `family`: the family dates' anniversaries too.
+    // and reminders stay off. No value on success, else the path of the file that could not be
+    // written (the store's or the entry's; ReminderSetting::storeProblem tells why). An empty
+    // `kinds` is refused like a store that cannot take it. `family`: the family dates'
+    // anniversaries too.
     std::optional<QString> turnRemindersOn(QTime at, const QList<OccasionKind>& kinds,
                                            const QString& program, bool family = true);
     // Turns reminders off and removes the autostart entry (also when the store refuses the

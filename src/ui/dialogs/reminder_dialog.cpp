@@ -93,9 +93,15 @@ void ReminderDialog::tryTurnOn()
         return;
     }
 
-    if (const std::optional<QString> reason =
+    // The file named and the reason in the window's language (the system's own words would be
+    // English whatever the language); the path isolated left to right (U+2066 .. U+2069) inside
+    // a right-to-left sentence.
+    if (const std::optional<QString> path =
             SettingsService::app().turnRemindersOn(*at, kinds, m_program, m_family->isChecked())) {
-        refuse(text(ReminderTexts::notStored(), m_lang).arg(*reason));
+        const StoreProblem problem = ReminderSetting::storeProblem(*path);
+        refuse(text(ReminderTexts::notStored(), m_lang)
+                   .arg(QChar(0x2066) + *path + QChar(0x2069),
+                        text(ReminderTexts::storeReason(problem), m_lang)));
         return;
     }
     Q_EMIT turnedOn();

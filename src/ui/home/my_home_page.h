@@ -71,6 +71,13 @@ public:
     // (screenRequested); a dialog or a switch closes the drawer and runs over this page.
     void chooseDrawerItem(DrawerItem item);
 
+    // Selects `date` as a tap in `calendar`'s table would, and scrolls its cell into view (go to
+    // a date, find an occasion).
+    void goTo(QDate date, CalendarId calendar);
+    // The same in the focused table's calendar, else the first shown one: a click on a
+    // reminder's notification, which names a day and no calendar.
+    void goTo(QDate date) { goTo(date, focusedCalendar()); }
+
 Q_SIGNALS:
     // The refresh button or F5: a new root screen is wanted on top of this one.
     void refreshRequested();
@@ -94,8 +101,6 @@ private:
     void start();
 
     void longPress(QDate date);
-    // Selects `date` as a tap in `calendar`'s table would, and scrolls its cell into view.
-    void goTo(QDate date, CalendarId calendar);
     // The table with the keyboard focus (its arrows count), else the first one.
     MonthTableWidget* focusedTable() const;
     CalendarId focusedCalendar() const;
