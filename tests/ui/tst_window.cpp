@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::newRow("en narrow") << QStringLiteral("en_US") << 360 << QStringLiteral("Gregorian")
                                    << QStringLiteral("GPL-3.0-or-later");
         QTest::newRow("fa wide") << QStringLiteral("fa_IR") << 1100 << QStringLiteral("میلادی")
-                                 << QStringLiteral("پروانه عمومی همگانی گنو، نسخه ۳ یا بالاتر");
+                                 << QStringLiteral("مجوز عمومی گنو، نسخه ۳ یا بالاتر");
         QTest::newRow("ar narrow") << QStringLiteral("ar") << 360 << QStringLiteral("الميلادي")
                                    << QStringLiteral("رخصة جنو العمومية العامة، الإصدار ٣ أو أحدث");
     }
