@@ -99,7 +99,7 @@ void ChooseCalendarPage::layOut()
                                        placed == Qt::AlignRight ? 20 : 0, 0);
     m_adjustIndent->addWidget(m_adjust);
     col->addLayout(m_adjustIndent);
-    m_gapBeforeOk = gap(50);
+    gap(50);
     col->addWidget(m_ok, 0, Qt::AlignHCenter);
     col->addStretch(1);
 }
