@@ -149,7 +149,7 @@ for command in "${commands[@]}"; do
     fail "completion of 'orvelcal $command -': expected '$expected_options', got '$got'"
 done
 check_completion "month mulwasha" orvelcal m
-check_completion "orvel greg shamsi" orvelcal month --calendar ""
+check_completion "orvel greg shamsi hijri" orvelcal month --calendar ""
 check_completion "add list edit remove export import" orvelcal dates ""
 check_completion "birth death wedding other" orvelcal dates add X 2024-01-01 --kind ""
 check_completion "orvel greg shamsi" orvelcal dates add X 2024-01-01 --keep ""

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on hostile and damaged settings: the window shows the month view with the defaults or
-// what is valid; the program itself shows it (its first trace line) and never blocks, leaves the
-// settings as they were, and quits cleanly. A link to a named pipe blocked start-up for ever.
+// what is valid; the program itself shows it (its first trace line) and never blocks, quits
+// cleanly on SIGTERM keeping its size and place where the settings read cleanly, and leaves any
+// other settings file as it was. A link to a named pipe blocked start-up for ever.
 #include "home/my_home_page.h"
 #include "home/title_bar.h"
 #include "hostile_store.h"
@@ -11,6 +12,7 @@
 #include "settings/user_set.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 class TestHostileStart : public QObject
@@ -115,6 +117,16 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", programStore.configHome(setup));
         QVERIFY(programStore.make(setup, content, programPath));
         const QByteArray programBefore = HostileStore::snapshot(programPath);
+        // What the program may write at SIGTERM: its size and place, as a close writes them, into
+        // a store that read cleanly; anything else it leaves byte for byte.
+        QMap<QString, QVariant> cleanBefore;
+        bool clean = false;
+        if (const std::unique_ptr<QSettings> read = UserSetting::openStore(programPath);
+            read && read->status() == QSettings::NoError) {
+            clean = true;
+            for (const QString& key : read->allKeys())
+                cleanBefore.insert(key, read->value(key));
+        }
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
@@ -128,7 +140,17 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(HostileStore::snapshot(programPath), programBefore);
+        if (clean) {
+            const std::unique_ptr<QSettings> after = UserSetting::openStore(programPath);
+            QVERIFY(after);
+            for (auto it = cleanBefore.cbegin(); it != cleanBefore.cend(); ++it) {
+                if (it.key() != UserSetting::_kWindowGeometry)
+                    QVERIFY2(after->value(it.key()) == it.value(), qPrintable(it.key()));
+            }
+            QVERIFY(UserSetting::storedWindowGeometry(*after).has_value());
+        } else {
+            QCOMPARE(HostileStore::snapshot(programPath), programBefore);
+        }
         qunsetenv("XDG_CONFIG_HOME");
     }
 };

@@ -85,6 +85,12 @@ bool SettingsService::rememberWindowGeometry(const QByteArray& geometry)
     const std::unique_ptr<QSettings> store = open();
     if (!store)
         return false;
+    // The size and place are the program's own bookkeeping, written at every close (and at
+    // SIGTERM, SIGINT and SIGHUP): a file that did not read cleanly is left as it is, since
+    // QSettings would rewrite it without the lines it could not parse. A choice the user makes
+    // still writes.
+    if (!UserSetting::readCleanly(path()))
+        return false;
     if (UserSetting::storedWindowGeometry(*store) == geometry)
         return true;
     return UserSetting::setWindowGeometry(geometry, *store);

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRect>
+#include <QSet>
 #include <QStandardPaths>
 #include <cerrno>
 #include <sys/stat.h>
@@ -76,6 +78,15 @@ QString UserSetting::storePath()
            QStringLiteral(".conf");
 }
 
+namespace {
+// The settings files of this run that did not parse cleanly (see openStore).
+QSet<QString>& uncleanStores()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+} // namespace
+
 std::unique_ptr<QSettings> UserSetting::openStore(const QString& path)
 {
     // stat() follows a symbolic link to what it names: a link to a pipe is a pipe.
@@ -87,7 +98,18 @@ std::unique_ptr<QSettings> UserSetting::openStore(const QString& path)
     } else if (!S_ISREG(info.st_mode) || info.st_size > kMaxStoreBytes) {
         return nullptr;
     }
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // QSettings parses a file once per process and hands later objects its cached keys with
+    // status() NoError: what the first parse found is kept here for readCleanly().
+    store->contains(_kLanguageCode);
+    if (store->status() != QSettings::NoError)
+        uncleanStores().insert(QFileInfo(path).absoluteFilePath());
+    return store;
+}
+
+bool UserSetting::readCleanly(const QString& path)
+{
+    return !uncleanStores().contains(QFileInfo(path).absoluteFilePath());
 }
 
 QString UserSetting::systemLanguageOf(const QString& localeName)

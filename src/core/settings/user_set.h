@@ -47,6 +47,10 @@ public:
     // store: the first write creates it.
     static std::unique_ptr<QSettings> openStore(const QString& path);
     static std::unique_ptr<QSettings> openStore() { return openStore(storePath()); }
+    // Whether the store at `path` parsed without a format error when this run first opened it
+    // through openStore (a file QSettings could not wholly parse is not rewritten for the
+    // program's own bookkeeping: QSettings would drop the lines it could not read).
+    static bool readCleanly(const QString& path);
 
     static QList<CalendarId> defaultCalendar(const QString& systemLanguage);
     static QString defaultLanguage(const QString& systemLanguage);
