@@ -193,7 +193,8 @@ private Q_SLOTS:
     }
 
     // The toolkit's file chooser speaks the window's language and lays out in its direction,
-    // and speaks English again once the window does.
+    // and speaks English again once the window does. Qt's Farsi and Arabic catalogs do not turn
+    // the rest of the application right to left: the window's rows are never mirrored.
     void fileChooserFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("lang");
@@ -207,6 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QFETCH(bool, translated);
         ToolkitDialogs::followLanguage(lang);
+        QCOMPARE(QWidget().layoutDirection(), Qt::LeftToRight);
         QWidget parent;
         parent.setLayoutDirection(translated ? Qt::RightToLeft : Qt::LeftToRight);
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -28,6 +29,12 @@ void ToolkitDialogs::followLanguage(const QString& lang)
     QCoreApplication::removeTranslator(translator);
     if (lang != LangCode::faIR && lang != LangCode::ar)
         return;
+    // Qt's catalog of a right-to-left language translates QT_LAYOUT_DIRECTION to "RTL", and an
+    // application whose direction was never set takes it on the language change the install
+    // sends: every widget would then be mirrored, undoing the rows that reverse their items
+    // themselves (Help's keys among them). The window is laid out left to right in
+    // every language; the choosers take their parent's direction explicitly.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     if (translator->load(QLocale(lang), QStringLiteral("qt"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
