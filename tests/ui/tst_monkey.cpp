@@ -10,6 +10,7 @@
 // replays the run. A long run: ORVEL_MONKEY_EVENTS=20000 build/test/tests/tst_monkey.
 #include "calendars/solar_hijri.h"
 #include "home/day_events_list.h"
+#include "home/drawer_action.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/event_line.h"
@@ -352,11 +353,15 @@ class TestMonkey : public QObject
             const HomeLabels labels = HomeLabels::forLanguage(l);
             if (h->titleBar()->title() != labels.title.trimmed())
                 return u"title of another language: "_qs + h->titleBar()->title();
-            // The drawer's first entries are the screens' (the rest are the dialogs').
+            // Every entry of the drawer, in the language, as the table the window's drawer is
+            // built from names it: a row added to the table is checked with the others.
             QStringList entries;
             for (const DrawerEntry* entry : h->drawer()->items())
                 entries.append(entry->text());
-            if (trimmed(entries.mid(0, labels.menu.size())) != trimmed(labels.menu))
+            QStringList expected;
+            for (const DrawerAction& row : DrawerActions::table())
+                expected.append(row.label ? row.label(l) : QString());
+            if (trimmed(entries) != trimmed(expected))
                 return u"drawer of another language: "_qs + entries.join(u", ");
             const QStringList legend(labels.legend.begin(), labels.legend.end());
             for (const QString& label : trimmed(h->legend()->labels())) {
