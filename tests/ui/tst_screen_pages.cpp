@@ -186,7 +186,8 @@ private Q_SLOTS:
                      << p->monthField()->edit() << p->dayField()->edit()
                      << p->gregorianChoice()->button() << p->convertButton() << p->backButton();
         } else if (auto* p = qobject_cast<ChooseCalendarPage*>(page)) {
-            expected << p->drop(0) << p->drop(1) << p->drop(2) << p->okButton();
+            expected << p->drop(0) << p->drop(1) << p->drop(2) << p->adjustmentDrop()
+                     << p->okButton();
         } else if (auto* p = qobject_cast<HelpPage*>(page)) {
             expected << p->pictures() << p->backButton();
         }
