@@ -95,10 +95,14 @@ void checkDay(qint64 jd, qint32 step)
         const QList<QByteArray> f = lines.at(i).split('\t');
         const OrvelDateRecord orvel = OrvelDateBuilder::createOrvelDate(day);
         const JalaliDate s = *JalaliDate::fromGregorian(day);
-        FUZZ_CHECK(f.size() == 9 && f.at(0) == day.toString(Qt::ISODate).toUtf8() &&
+        // The last column, the lunar Hijri date, is empty before its era (1 Muharram 1 is
+        // 16 July 622 Julian, 0622-07-19 in the proleptic Gregorian calendar) and YYYY-MM-DD on.
+        const bool lunar = day >= QDate(622, 7, 19);
+        FUZZ_CHECK(f.size() == 10 && f.at(0) == day.toString(Qt::ISODate).toUtf8() &&
                        f.at(2).toInt() == orvel.day && f.at(3).toInt() == orvel.month &&
                        f.at(4).toInt() == orvel.yahyaYear && f.at(5).toInt() == orvel.adamYear &&
-                       f.at(6) == s.toString(u'-').toUtf8(),
+                       f.at(6) == s.toString(u'-').toUtf8() &&
+                       (lunar ? f.at(9).size() == 10 && f.at(9).at(4) == '-' : f.at(9).isEmpty()),
                    "the day table says %s", lines.at(i).constData());
     }
     FUZZ_CHECK(day == to.addDays(1), "the day table ends on %s",
