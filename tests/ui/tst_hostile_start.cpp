@@ -48,10 +48,21 @@ private Q_SLOTS:
         file("broken section header", "[General\ngreg=shamsi\nlanguage=ar\n", shamsi, u"ar"_qs);
         file("wrong types", "[General]\ngreg=@Rect(1 2 3 4)\nlanguage=@Size(3 4)\n", none, {});
         file("unknown language, valid order", "[General]\ngreg=shamsi\nlanguage=xx\n", shamsi, {});
+        // SIGTERM writes the window's size and place, which rewrites the list. Under
+        // AddressSanitizer, whose realloc always copies, QSettings' writer grows its output one
+        // exact reallocation at a time (minutes for 100,000 entries, 0.1 s without it): the
+        // sanitizer build tries a tenth of the list.
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr int listEntries = 10000;
+        constexpr char listName[] = "a 10,000-entry list";
+#else
+        constexpr int listEntries = 100000;
+        constexpr char listName[] = "a 100,000-entry list";
+#endif
         QByteArray longList = "[General]\nlanguage=ar\ngreg=orvel";
-        for (int i = 1; i < 100000; ++i)
+        for (int i = 1; i < listEntries; ++i)
             longList += ", orvel";
-        file("a 100,000-entry list", longList + '\n', none, u"ar"_qs);
+        file(listName, longList + '\n', none, u"ar"_qs);
         QByteArray manyKeys = valid;
         for (int i = 0; i < 10000; ++i)
             manyKeys += "key" + QByteArray::number(i) + "=" + QByteArray::number(i) + '\n';
