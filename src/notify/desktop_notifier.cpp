@@ -39,7 +39,7 @@ void ensureApplication()
     static QCoreApplication application(argc, argv);
 }
 
-// The socket of the first address of DBUS_SESSION_BUS_ADDRESS (D-Bus specification, "Server
+// The socket of the first address of DBUS_SESSION_BUS_ADDRESS (the D-Bus protocol's "Server
 // Addresses": "unix:path=…" or "unix:abstract=…", addresses separated by ';'), with whether it
 // is in the abstract namespace; none for other transports, which are not greeted first.
 struct UnixAddress
@@ -132,7 +132,7 @@ void DesktopNotifier::greet()
         greeted(true);
         return;
     }
-    // The D-Bus authentication's first line (D-Bus specification, "Authentication Protocol"):
+    // The D-Bus authentication's first line (the D-Bus protocol's "Authentication Protocol"):
     // a NUL byte, then AUTH EXTERNAL with our user id in hexadecimal. A bus answers it at once
     // (OK or REJECTED); one that says nothing in time is taken as no bus.
     sockaddr_un where{};

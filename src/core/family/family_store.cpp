@@ -69,7 +69,7 @@ const QString kSelect =
 QString FamilyStore::defaultPath()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification: a relative path is invalid and is ignored.
+    // XDG base directories: a relative XDG_DATA_HOME is invalid and is ignored.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return base + QStringLiteral("/Orvel/family-dates.sqlite");
