@@ -115,6 +115,9 @@ QByteArray encodeArgument(QStringView text);
 // a descriptor of this process (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
 // as the shell opened it, so "-o /dev/stdout >> log" appends to log.
 void writeFile(const QByteArray& path, const QByteArray& bytes);
+// A command's file output: to the file of "-o FILE" (writeFile, or context.fileSink where a test
+// gives one), or to standard output when there is no -o or it is "-".
+void writeOutput(const std::optional<QString>& path, const QByteArray& bytes, Context& context);
 
 // An argument as an error message shows it: in single quotes, with control characters,
 // invisible format characters, quotes and backslashes escaped (so a message stays one line and

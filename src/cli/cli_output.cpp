@@ -230,6 +230,16 @@ void replace(const QByteArray& path, const Destination& target, const QByteArray
 }
 } // namespace
 
+void Cli::writeOutput(const std::optional<QString>& path, const QByteArray& bytes, Context& context)
+{
+    if (!path || *path == u"-")
+        context.out.write(bytes);
+    else if (context.fileSink)
+        context.fileSink->write(bytes);
+    else
+        writeFile(encodeArgument(*path), bytes);
+}
+
 void Cli::writeFile(const QByteArray& path, const QByteArray& bytes)
 {
     const Destination target = resolve(path);

@@ -331,14 +331,7 @@ int exportDates(const ParsedArgs& parsed, Context& context)
         throw UsageError{QStringLiteral("-o '': expected a file name")};
     OpenStore open(context, FamilyStore::Mode::ReadOnly);
     const QByteArray file = FamilyJson::write(open.store.all());
-    if (path && *path != u"-") {
-        if (context.fileSink)
-            context.fileSink->write(file);
-        else
-            Cli::writeFile(Cli::encodeArgument(*path), file);
-    } else {
-        context.out.write(file);
-    }
+    Cli::writeOutput(path, file, context);
     return 0;
 }
 

@@ -56,13 +56,6 @@ int runIcs(const ParsedArgs& parsed, Context& context)
     if (parsed.flags.contains(QStringLiteral("--family")))
         YearCalendarExport::addFamily(calendar, familyDates(context), year, solar, code, remindAt);
     const QByteArray file = IcalWriter::write(calendar, context.now);
-    if (path && *path != u"-") {
-        if (context.fileSink)
-            context.fileSink->write(file);
-        else
-            Cli::writeFile(Cli::encodeArgument(*path), file);
-    } else {
-        context.out.write(file);
-    }
+    Cli::writeOutput(path, file, context);
     return 0;
 }

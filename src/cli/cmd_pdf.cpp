@@ -155,11 +155,6 @@ int runPdf(const ParsedArgs& parsed, Context& context)
     QString error;
     if (!writePdf(*document, *paper, &file, &error))
         throw OutputError{QStringLiteral("cannot make the PDF: %1").arg(error)};
-    if (*path == u"-")
-        context.out.write(file);
-    else if (context.fileSink)
-        context.fileSink->write(file);
-    else
-        Cli::writeFile(Cli::encodeArgument(*path), file);
+    Cli::writeOutput(path, file, context);
     return 0;
 }
