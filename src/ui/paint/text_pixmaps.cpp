@@ -123,8 +123,16 @@ void TextPixmaps::drawStatic(QPainter& painter, const QPointF& topLeft, const QS
     // day number and weekday once, while month changes draw them again and again. Drawn at the
     // whole pixel the picture would be placed at, the pixels are the same.
     const QPointF place(qRound(topLeft.x()), qRound(topLeft.y()));
+    // The common case, a picture made before, looks its key up once: each lookup hashes the
+    // font's key and the text, about a seventh of the cost of blending the picture.
+    const QHash<PictureKey, Picture>& pictures = cache();
+    if (const auto kept = pictures.constFind(key); kept != pictures.cend()) {
+        if (!kept->pixmap.isNull())
+            painter.drawPixmap(place - QPointF(kPad, kPad) + kept->offset, kept->pixmap);
+        return;
+    }
     static QSet<PictureKey> drawnOnce;
-    if (!cache().contains(key) && !drawnOnce.contains(key)) {
+    if (!drawnOnce.contains(key)) {
         if (drawnOnce.size() >= kMaxPictures)
             drawnOnce.clear();
         drawnOnce.insert(key);
