@@ -65,12 +65,14 @@ int main(int argc, char** argv)
     const std::string ref = "orvelcal ics ";
     // "Well under a second", held as a ratio to the iCalendar file of the same year: counted in
     // instructions, which do not swing with the machine's load, and set just above what the
-    // PDF costs today (about 53 times; in time, where both pay for starting a process, 4 to 9
-    // times), so that a regression of half shows.
+    // PDF costs today (50 to 53 times in instructions; in time, where both pay for starting a
+    // process that callgrind does not see, 4 to 9 times, the figure the former budget of 15 and
+    // a wish for 8 were taken from), so that a regression of a tenth shows.
+    constexpr double kBudget = 55;
     const double instrRatio = *oursInstr / *referenceInstr;
     printBenchRow("orvelcal pdf, a year in Farsi, instr", format("%.1f M instr", *oursInstr / 1e6),
-                  ref + format("%.1f M instr", *referenceInstr / 1e6), instrRatio, ratioBudget(60),
-                  instrRatio <= 60);
+                  ref + format("%.1f M instr", *referenceInstr / 1e6), instrRatio,
+                  ratioBudget(kBudget), instrRatio <= kBudget);
     printBenchRow("orvelcal pdf, a year in Farsi, wall time", format("%.3f s", median(oursWall)),
                   ref + format("%.3f s", median(referenceWall)), median(wallRatios), "", {});
     const double cpu = median(oursCpu);

@@ -431,8 +431,15 @@ long wakeUpsBetween(const std::map<std::string, long>& before,
     return total;
 }
 
+// How long both windows are left before counting. The home window's first reminder check
+// comes a second after start-up; Qt's pixmap cache (QPixmapCache, filled by the icons and the
+// style while the first frame is drawn) trims itself once on a 30 s timer that starts with the
+// first picture kept, and stops its timer when nothing is left to trim. Both are start-up, not
+// idling: the count begins after them, so that it shows what a window left open all day costs.
+constexpr unsigned kIdleSettleSeconds = 35;
+
 // The wake-ups a minute of the home window and of the bare window, both left alone after
-// start-up (the home window's first reminder check, a second in, is over before counting).
+// start-up.
 bool idleFigure(const Programs& programs, int seconds)
 {
     const pid_t home = spawnQuiet(programs.home);
@@ -443,9 +450,14 @@ bool idleFigure(const Programs& programs, int seconds)
     std::map<std::string, long> homeAfter;
     std::map<std::string, long> bareAfter;
     if (ok) {
-        sleep(5);
+        sleep(kIdleSettleSeconds);
         homeBefore = contextSwitches(home);
         bareBefore = contextSwitches(bare);
+        long homeSettling = 0;
+        for (const auto& [thread, count] : homeBefore)
+            homeSettling += count;
+        std::fprintf(stderr, "idle: the home window's threads slept %ld times in the first %u s\n",
+                     homeSettling, kIdleSettleSeconds);
         sleep(unsigned(seconds));
         homeAfter = contextSwitches(home);
         bareAfter = contextSwitches(bare);
@@ -819,12 +831,20 @@ struct Bench
         longSession();
     }
 
-    // The first visit to help (its pictures decoded and painted) and back: the resident memory
-    // it leaves behind, against the 1 MiB allowed.
+    // The first visit to help (its pictures decoded and painted) and back: the memory of its
+    // own it leaves behind, against the 1 MiB allowed. That is the anonymous resident memory
+    // (heap and mapped blocks: a decoded picture, caches, widgets). The resident pages of files
+    // are logged beside it and not judged: the pictures are read out of the program file, whose
+    // pages, like the code of the image decoder run for the first time, stay mapped and count
+    // as resident until the kernel wants the room, though they are shared and nothing holds them.
     void helpFigure()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const long before = statusKiB("VmRSS");
+        const long residentBefore = statusKiB("VmRSS");
+        const long before = statusKiB("RssAnon");
+        const long filesBefore = statusKiB("RssFile");
+        const std::size_t heapBefore = mallinfo2().uordblks;
+        const std::size_t freeBefore = mallinfo2().fordblks;
         if (!window->openScreen(DrawerItem::Help)) {
             ok = false;
             return;
@@ -835,8 +855,15 @@ struct Bench
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         log->reset();
         waitForFrame(*log);
-        const double kept = double(statusKiB("VmRSS") - before);
-        printBenchRow("first visit to help and back: resident memory kept",
+        const double kept = double(statusKiB("RssAnon") - before);
+        // Whether what stays is still in use (caches, widgets) or freed and kept by the heap.
+        std::fprintf(stderr,
+                     "help and back: anonymous %+.0f KiB, resident in all %+ld KiB (of files "
+                     "%+ld), heap in use %+.0f KiB, free in the heap %+.0f KiB\n",
+                     kept, statusKiB("VmRSS") - residentBefore, statusKiB("RssFile") - filesBefore,
+                     (double(mallinfo2().uordblks) - double(heapBefore)) / 1024,
+                     (double(mallinfo2().fordblks) - double(freeBefore)) / 1024);
+        printBenchRow("first visit to help and back: anonymous memory kept",
                       format("%.0f KiB", kept),
                       "before the visit " + format("%.0f KiB", double(before)),
                       kept / double(before), "<= 1024 KiB", kept <= 1024);
