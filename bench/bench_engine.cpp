@@ -6,8 +6,11 @@
 //
 // Google Benchmark times every benchmark; repetitions run in random order so that a drift in
 // the machine's speed reaches ours and the reference alike, and each figure is the median of
-// the repetitions' CPU times. The detailed report goes to standard error, the rows (see
-// bench_row.h) to standard output.
+// the repetitions' CPU times. The figures with a budget are also counted in instructions under
+// callgrind, one pass of each side in a child of its own (bench_engine --count FIGURE
+// ours|reference); those counts carry the budgets, the times are printed beside them. The
+// detailed report goes to standard error, the rows (see bench_row.h) to standard output.
+#include "bench_process.h"
 #include "bench_row.h"
 #include "calendars/orvel_date.h"
 #include "calendars/orvel_month_events.h"
@@ -18,8 +21,10 @@
 #include <QCalendar>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <climits>
 #include <iostream>
 #include <map>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -88,49 +93,57 @@ int yearEntryDays(int year)
     return int(QDate(year - 1, 12, 1).daysTo(QDate(year + 1, 1, 31))) + 1;
 }
 
-void gregToShamsiOurs(benchmark::State& st)
+// The budgets, in ratios of instructions, set about a tenth above what one pass costs today:
+// 60.1 against 212.6 instructions a day (0.283), 27.0 against 216.1 (0.125), 40.5 against 14.0
+// (2.89). They were 0.6, 0.3 and 5 in CPU time, which let a doubling pass unseen.
+constexpr double kGregToShamsiBudget = 0.32;
+constexpr double kShamsiToGregBudget = 0.14;
+constexpr double kOrvelDateBudget = 3.2;
+
+// One pass over the figures' days, shared by the timed benchmarks and the instruction counts.
+void gregToShamsiOursPass()
 {
-    for (auto _ : st)
-        for (QDate d : everyDay())
-            benchmark::DoNotOptimize(JalaliDate::fromGregorian(d));
+    for (QDate d : everyDay())
+        benchmark::DoNotOptimize(JalaliDate::fromGregorian(d));
 }
 
-void gregToShamsiQt(benchmark::State& st)
+void gregToShamsiQtPass()
 {
     const QCalendar& calendar = qtJalali();
-    for (auto _ : st)
-        for (QDate d : everyDay())
-            benchmark::DoNotOptimize(calendar.partsFromDate(d));
+    for (QDate d : everyDay())
+        benchmark::DoNotOptimize(calendar.partsFromDate(d));
 }
 
-void shamsiToGregOurs(benchmark::State& st)
+void shamsiToGregOursPass()
 {
-    for (auto _ : st)
-        for (const JalaliDate& j : everyShamsiDay())
-            benchmark::DoNotOptimize(j.toGregorian());
+    for (const JalaliDate& j : everyShamsiDay())
+        benchmark::DoNotOptimize(j.toGregorian());
 }
 
-void shamsiToGregQt(benchmark::State& st)
+void shamsiToGregQtPass()
 {
     const QCalendar& calendar = qtJalali();
-    for (auto _ : st)
-        for (const JalaliDate& j : everyShamsiDay())
-            benchmark::DoNotOptimize(calendar.dateFromParts(j.year, j.month, j.day));
+    for (const JalaliDate& j : everyShamsiDay())
+        benchmark::DoNotOptimize(calendar.dateFromParts(j.year, j.month, j.day));
 }
 
-void orvelOurs(benchmark::State& st)
+void orvelOursPass()
 {
-    for (auto _ : st)
-        for (QDate d : everyDay())
-            benchmark::DoNotOptimize(OrvelDateBuilder::createOrvelDate(d));
+    for (QDate d : everyDay())
+        benchmark::DoNotOptimize(OrvelDateBuilder::createOrvelDate(d));
 }
 
 // The least any conversion of a day to a 365-day year must do.
-void orvelBareCount(benchmark::State& st)
+void orvelBareCountPass()
+{
+    for (QDate d : everyDay())
+        benchmark::DoNotOptimize(d.toJulianDay() % 365);
+}
+
+template <void (*pass)()> void timed(benchmark::State& st)
 {
     for (auto _ : st)
-        for (QDate d : everyDay())
-            benchmark::DoNotOptimize(d.toJulianDay() % 365);
+        pass();
 }
 
 void monthGridsOurs(benchmark::State& st)
@@ -196,25 +209,31 @@ struct Figure
     benchmark::internal::Function* ours;
     benchmark::internal::Function* reference;
     const char* referenceName;
-    std::optional<double> maxRatio;
+    // A figure with a budget is also counted in instructions: one pass of each, under callgrind.
+    // The budget is the largest ratio of those counts; the times are printed beside it.
+    void (*oursPass)() = nullptr;
+    void (*referencePass)() = nullptr;
+    std::optional<double> maxRatio = std::nullopt;
 };
 
 std::vector<Figure> figures()
 {
     const double days = double(everyDay().size());
     return {
-        {"Gregorian to Shamsi", "day", days, gregToShamsiOurs, gregToShamsiQt,
-         "QCalendar Jalali partsFromDate", 0.6},
-        {"Shamsi to Gregorian", "day", days, shamsiToGregOurs, shamsiToGregQt,
-         "QCalendar Jalali dateFromParts", 0.3},
-        {"Orvel date of a day", "day", days, orvelOurs, orvelBareCount, "bare day count modulo 365",
-         5.0},
+        {"Gregorian to Shamsi", "day", days, timed<gregToShamsiOursPass>, timed<gregToShamsiQtPass>,
+         "QCalendar Jalali partsFromDate", gregToShamsiOursPass, gregToShamsiQtPass,
+         kGregToShamsiBudget},
+        {"Shamsi to Gregorian", "day", days, timed<shamsiToGregOursPass>, timed<shamsiToGregQtPass>,
+         "QCalendar Jalali dateFromParts", shamsiToGregOursPass, shamsiToGregQtPass,
+         kShamsiToGregBudget},
+        {"Orvel date of a day", "day", days, timed<orvelOursPass>, timed<orvelBareCountPass>,
+         "bare day count modulo 365", orvelOursPass, orvelBareCountPass, kOrvelDateBudget},
         {"three month grids", "month", 1, monthGridsOurs, monthGridsQt,
-         "QCalendar Jalali partsFromDate x 126 cells", std::nullopt},
+         "QCalendar Jalali partsFromDate x 126 cells"},
         {"a year's entries (home screen)", "year", 1, yearEntriesOurs, yearEntriesQt,
-         "QCalendar Jalali partsFromDate x the same days", std::nullopt},
+         "QCalendar Jalali partsFromDate x the same days"},
         {"a Shamsi year's occasion lists", "year", 1, occasionListsOurs, occasionListsQt,
-         "QCalendar Jalali partsFromDate x the year's days", std::nullopt},
+         "QCalendar Jalali partsFromDate x the year's days"},
     };
 }
 
@@ -228,13 +247,6 @@ std::string timeText(double nanoseconds, const char* unit)
     else
         std::snprintf(text, sizeof text, "%.3g ms/%s", nanoseconds / 1e6, unit);
     return text;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Keeps the CPU time per iteration of every repetition and shows the usual report.
@@ -263,10 +275,60 @@ private:
     std::map<std::string, std::vector<double>> m_times; // nanoseconds per iteration
 };
 
+// The child under callgrind (collection off at its start): one pass of figure `name`, ours or
+// the reference, after an uncounted one that builds what is made once (Qt's calendar, the
+// tables of days).
+int countChild(const std::string& name, const std::string& side)
+{
+    everyShamsiDay();
+    for (const Figure& f : figures()) {
+        if (name != f.name || !f.oursPass)
+            continue;
+        void (*pass)() = side == "ours" ? f.oursPass : f.referencePass;
+        pass();
+        CALLGRIND_TOGGLE_COLLECT;
+        pass();
+        CALLGRIND_TOGGLE_COLLECT;
+        return 0;
+    }
+    std::cerr << "bench_engine: no counted figure " << name << "\n";
+    return 2;
+}
+
+// The instructions of one pass of each side of `f`, or no value when callgrind failed.
+std::optional<std::pair<double, double>> countPasses(const Figure& f)
+{
+    char self[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return std::nullopt;
+    char folder[] = "/tmp/bench_engine.XXXXXX";
+    if (!mkdtemp(folder))
+        return std::nullopt;
+    const auto count = [&](const char* side) {
+        return instructionsOf({self, "--count", f.name, side}, folder, {"--collect-atstart=no"});
+    };
+    const std::optional<double> ours = count("ours");
+    const std::optional<double> reference = count("reference");
+    rmdir(folder);
+    if (!ours || !reference || *reference <= 0)
+        return std::nullopt;
+    return std::pair(*ours, *reference);
+}
+
+std::string instructionsText(double instructions, const char* unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f instr/%s", instructions, unit);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--count")
+        return countChild(argv[2], argv[3]);
+
     // Defaults first, so that flags given on the command line override them.
     std::vector<std::string> words = {argv[0], "--benchmark_repetitions=7",
                                       "--benchmark_enable_random_interleaving=true",
@@ -307,11 +369,30 @@ int main(int argc, char** argv)
             ++missing;
             continue;
         }
-        const double ratio = *ours / *reference;
-        printBenchRow(f.name, timeText(*ours / f.items, f.unit),
+        // Times decide nothing: on a shared machine they swing with the load.
+        printBenchRow(std::string(f.name) + (f.maxRatio ? ", time" : ""),
+                      timeText(*ours / f.items, f.unit),
                       std::string(f.referenceName) + " " + timeText(*reference / f.items, f.unit),
-                      ratio, f.maxRatio ? ratioBudget(*f.maxRatio) : std::string(),
-                      f.maxRatio ? std::optional<bool>(ratio <= *f.maxRatio) : std::nullopt);
+                      *ours / *reference, std::string(), std::nullopt);
+    }
+    for (const Figure& f : all) {
+        if (!f.oursPass || !f.maxRatio)
+            continue;
+        const auto counts = countPasses(f);
+        if (!counts) {
+            std::cerr << "bench_engine: no instruction count for " << f.name
+                      << " (valgrind comes with the Debian package valgrind)\n";
+            ++missing;
+            continue;
+        }
+        const auto [ours, reference] = *counts;
+        const double ratio = ours / reference;
+        std::cerr << f.name << ": " << ours << " instructions a pass, reference " << reference
+                  << "\n";
+        printBenchRow(std::string(f.name) + ", instr", instructionsText(ours / f.items, f.unit),
+                      std::string(f.referenceName) + " " +
+                          instructionsText(reference / f.items, f.unit),
+                      ratio, ratioBudget(*f.maxRatio), ratio <= *f.maxRatio);
     }
     return missing == 0 ? 0 : 1;
 }

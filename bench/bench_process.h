@@ -56,12 +56,16 @@ inline int runTo(const std::vector<std::string>& command, const char* out)
 
 // The instructions the whole command executes, counted by callgrind (Debian package valgrind),
 // which do not depend on the machine's load as times do; its output file goes in `folder`.
+// `options` go to callgrind (--collect-atstart=no for a command that counts only what it
+// brackets with its client requests).
 inline std::optional<double> instructionsOf(const std::vector<std::string>& command,
-                                            const std::string& folder)
+                                            const std::string& folder,
+                                            const std::vector<std::string>& options = {})
 {
     const std::string out = folder + "/callgrind.out";
     std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--quiet",
                                       "--callgrind-out-file=" + out};
+    words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), command.begin(), command.end());
     if (runTo(words, "/dev/null") != 0) {
         std::fprintf(stderr, "bench: %s under callgrind failed\n", command.front().c_str());
