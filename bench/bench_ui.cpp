@@ -433,9 +433,10 @@ long wakeUpsBetween(const std::map<std::string, long>& before,
 
 // How long both windows are left before counting. The home window's first reminder check
 // comes a second after start-up; Qt's pixmap cache (QPixmapCache, filled by the icons and the
-// style while the first frame is drawn) trims itself once on a 30 s timer that starts with the
-// first picture kept, and stops its timer when nothing is left to trim. Both are start-up, not
-// idling: the count begins after them, so that it shows what a window left open all day costs.
+// style while the first frame is drawn) runs a 30 s timer from the first picture kept, which
+// wakes the window once (strace of a window left alone: one wake-up 30 s in, then only the
+// minute's reminder check). Both are start-up, not idling: the count begins after them, so
+// that it shows what a window left open all day costs.
 constexpr unsigned kIdleSettleSeconds = 35;
 
 // The wake-ups a minute of the home window and of the bare window, both left alone after
