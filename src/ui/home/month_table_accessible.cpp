@@ -48,21 +48,9 @@ QAccessibleInterface* MonthTableAccessible::child(int index) const
     const int cell = index - widgets;
     if (cell < 0 || cell >= table()->cellCount())
         return nullptr;
-    // Cells have no object of their own; the cache keeps one interface per table and cell.
-    static QHash<QPair<const QObject*, int>, QAccessible::Id> ids;
-    const auto key = qMakePair(static_cast<const QObject*>(table()), cell);
-    if (const auto it = ids.constFind(key); it != ids.cend()) {
-        // A table at the address of a destroyed one must not inherit its cells.
-        QAccessibleInterface* known = QAccessible::accessibleInterface(*it);
-        if (known && known->isValid())
-            return known;
-        if (known)
-            QAccessible::deleteAccessibleInterface(*it);
-        ids.erase(it);
-    }
-    auto* iface = new MonthCellAccessible(table(), cell);
-    ids.insert(key, QAccessible::registerAccessibleInterface(iface));
-    return iface;
+    MonthTableWidget* view = table();
+    return paintedCellInterface(view, cell,
+                                [view, cell] { return new MonthCellAccessible(view, cell); });
 }
 
 int MonthTableAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -84,57 +72,38 @@ QAccessibleInterface* MonthTableAccessible::childAt(int x, int y) const
 }
 
 MonthCellAccessible::MonthCellAccessible(MonthTableWidget* table, int index)
-    : m_table(table), m_index(index)
+    : PaintedCellAccessible(table, index)
 {
 }
 
-bool MonthCellAccessible::isValid() const
+MonthTableWidget* MonthCellAccessible::table() const
 {
-    return m_table && m_index < m_table->cellCount();
+    return static_cast<MonthTableWidget*>(view());
 }
 
-QWindow* MonthCellAccessible::window() const
+int MonthCellAccessible::cellCount() const
 {
-    return m_table ? m_table->window()->windowHandle() : nullptr;
+    return table()->cellCount();
 }
 
-QAccessibleInterface* MonthCellAccessible::parent() const
+QString MonthCellAccessible::cellName() const
 {
-    return m_table ? QAccessible::queryAccessibleInterface(m_table.data()) : nullptr;
+    return table()->accessibleCellName(index());
 }
 
-QString MonthCellAccessible::text(QAccessible::Text t) const
+QRect MonthCellAccessible::cellRect() const
 {
-    if (!isValid() || t != QAccessible::Name)
-        return {};
-    return m_table->accessibleCellName(m_index);
+    return table()->cellRect(index());
 }
 
-QRect MonthCellAccessible::rect() const
+bool MonthCellAccessible::cellSelectable() const
 {
-    if (!isValid())
-        return {};
-    const QRect local = m_table->cellRect(m_index);
-    return QRect(m_table->mapToGlobal(local.topLeft()), local.size());
+    return table()->cellAt(index()).isDayCell();
 }
 
-QAccessible::State MonthCellAccessible::state() const
+bool MonthCellAccessible::cellSelected() const
 {
-    QAccessible::State s;
-    if (!isValid())
-        return s;
-    s.selectable = m_table->cellAt(m_index).isDayCell();
-    s.selected = m_table->isCellSelected(m_index);
-    s.focusable = true;
-    s.focused = s.selected && m_table->hasFocus();
-    return s;
-}
-
-void* MonthCellAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    return table()->isCellSelected(index());
 }
 
 QStringList MonthCellAccessible::actionNames() const
@@ -149,7 +118,7 @@ void MonthCellAccessible::doAction(const QString& actionName)
         return;
     // Press is a tap; show-menu is the long press that opens the day's documents.
     if (actionName == QAccessibleActionInterface::pressAction())
-        m_table->tapCell(m_index);
+        table()->tapCell(index());
     else if (actionName == QAccessibleActionInterface::showMenuAction())
-        m_table->longPressCell(m_index);
+        table()->longPressCell(index());
 }

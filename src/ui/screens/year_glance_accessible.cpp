@@ -3,8 +3,6 @@
 
 #include "screens/year_glance_view.h"
 
-#include <QHash>
-
 namespace {
 QAccessibleInterface* viewFactory(const QString& className, QObject* object)
 {
@@ -49,21 +47,9 @@ QAccessibleInterface* YearGlanceAccessible::child(int index) const
 {
     if (index < 0 || index >= view()->cellCount())
         return nullptr;
-    // Days have no object of their own; the cache keeps one interface per view and day.
-    static QHash<QPair<const QObject*, int>, QAccessible::Id> ids;
-    const auto key = qMakePair(static_cast<const QObject*>(view()), index);
-    if (const auto it = ids.constFind(key); it != ids.cend()) {
-        // A view at the address of a destroyed one must not inherit its days.
-        QAccessibleInterface* known = QAccessible::accessibleInterface(*it);
-        if (known && known->isValid())
-            return known;
-        if (known)
-            QAccessible::deleteAccessibleInterface(*it);
-        ids.erase(it);
-    }
-    auto* iface = new YearDayAccessible(view(), index);
-    ids.insert(key, QAccessible::registerAccessibleInterface(iface));
-    return iface;
+    YearGlanceView* glance = view();
+    return paintedCellInterface(glance, index,
+                                [glance, index] { return new YearDayAccessible(glance, index); });
 }
 
 int YearGlanceAccessible::indexOfChild(const QAccessibleInterface* child) const
@@ -79,57 +65,34 @@ QAccessibleInterface* YearGlanceAccessible::childAt(int x, int y) const
     return day >= 0 ? child(day) : nullptr;
 }
 
-YearDayAccessible::YearDayAccessible(YearGlanceView* view, int index) : m_view(view), m_index(index)
+YearDayAccessible::YearDayAccessible(YearGlanceView* view, int index)
+    : PaintedCellAccessible(view, index)
 {
 }
 
-bool YearDayAccessible::isValid() const
+YearGlanceView* YearDayAccessible::glance() const
 {
-    return m_view && m_index < m_view->cellCount();
+    return static_cast<YearGlanceView*>(view());
 }
 
-QWindow* YearDayAccessible::window() const
+int YearDayAccessible::cellCount() const
 {
-    return m_view ? m_view->window()->windowHandle() : nullptr;
+    return glance()->cellCount();
 }
 
-QAccessibleInterface* YearDayAccessible::parent() const
+QString YearDayAccessible::cellName() const
 {
-    return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    return glance()->accessibleCellName(index());
 }
 
-QString YearDayAccessible::text(QAccessible::Text t) const
+QRect YearDayAccessible::cellRect() const
 {
-    if (!isValid() || t != QAccessible::Name)
-        return {};
-    return m_view->accessibleCellName(m_index);
+    return glance()->cellRect(index());
 }
 
-QRect YearDayAccessible::rect() const
+bool YearDayAccessible::cellSelected() const
 {
-    if (!isValid())
-        return {};
-    const QRect local = m_view->cellRect(m_index);
-    return QRect(m_view->mapToGlobal(local.topLeft()), local.size());
-}
-
-QAccessible::State YearDayAccessible::state() const
-{
-    QAccessible::State s;
-    if (!isValid())
-        return s;
-    s.selectable = true;
-    s.selected = m_view->cellAt(m_index).date == m_view->state().selected();
-    s.focusable = true;
-    s.focused = s.selected && m_view->hasFocus();
-    return s;
-}
-
-void* YearDayAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    return glance()->cellAt(index()).date == glance()->state().selected();
 }
 
 QStringList YearDayAccessible::actionNames() const
@@ -140,5 +103,5 @@ QStringList YearDayAccessible::actionNames() const
 void YearDayAccessible::doAction(const QString& actionName)
 {
     if (isValid() && actionName == QAccessibleActionInterface::pressAction())
-        m_view->chooseCell(m_index);
+        glance()->chooseCell(index());
 }

@@ -4,8 +4,9 @@
 // choosing the day as its default action.
 #pragma once
 
+#include "widgets/painted_cell_accessible.h"
+
 #include <QAccessibleWidget>
-#include <QPointer>
 
 class YearGlanceView;
 
@@ -24,33 +25,21 @@ public:
     static void installFactory();
 };
 
-class YearDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class YearDayAccessible : public PaintedCellAccessible
 {
 public:
     YearDayAccessible(YearGlanceView* view, int index);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    int index() const { return m_index; }
+protected:
+    int cellCount() const override;
+    QString cellName() const override;
+    QRect cellRect() const override;
+    bool cellSelectable() const override { return true; }
+    bool cellSelected() const override;
 
 private:
-    QPointer<YearGlanceView> m_view;
-    int m_index;
+    YearGlanceView* glance() const;
 };
