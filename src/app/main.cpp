@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Orvel Calendar: reads the two remembered settings, then opens the calendar window.
-#include "orvel_calendar_window.h"
+// Orvel Calendar: reads what the launch asks for, then hands it to the running application or
+// becomes it (Resident): the calendar window, or the resident part alone.
+#include "launch_request.h"
 #include "quit_signals.h"
-#include "settings/lunar_adjustment.h"
-#include "settings/user_set.h"
+#include "resident.h"
 #include "start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -28,18 +27,6 @@ void printOnlyWithoutDisplay(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "minimal");
 }
 
-// The icon drawn for this application (data/icons), at the sizes a window manager picks from. It
-// is set once the first frame is shown: decoding the eight pictures (and, on X11, handing them
-// to the window manager) cost about a tenth of the start-up, and no window manager needs the
-// icon before the window has content.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.orvel.Calendar.png").arg(size),
-                     QSize(size, size));
-    return icon;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,32 +44,30 @@ int main(int argc, char** argv)
                        "-platform NAME; see the manual page orvel-calendar(1)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption background(
+        QStringLiteral("background"),
+        QStringLiteral("Run without a window, sending the reminders while they or the panel "
+                       "indicator are on."));
+    const QCommandLineOption shamsi(
+        QStringLiteral("shamsi"), QStringLiteral("Open the window on a Shamsi (Solar Hijri) day."),
+        QStringLiteral("YYYY-MM-DD"));
+    parser.addOption(background);
+    parser.addOption(shamsi);
+    parser.addPositionalArgument(QStringLiteral("date"),
+                                 QStringLiteral("Open the window on this Gregorian day."),
+                                 QStringLiteral("[YYYY-MM-DD]"));
     // Prints and exits on --help and --version, and with a message and status 1 on an unknown
-    // option; an argument that is no option fails the same way.
+    // option.
     parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "orvel-calendar: unexpected argument '%s' (try --help)\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
-        return 1;
+    const auto request = LaunchRequest::parse(
+        parser.positionalArguments(),
+        parser.isSet(shamsi) ? std::optional(parser.value(shamsi)) : std::nullopt,
+        parser.isSet(background));
+    if (const auto* refusal = std::get_if<LaunchRequest::Refusal>(&request)) {
+        std::fprintf(stderr, "orvel-calendar: %s\n", qPrintable(refusal->message));
+        return refusal->status;
     }
     quitCleanlyOnSignals(app);
-
-    // The start-up date is fixed here, before the first screen, and kept for the whole run.
-    AppState state;
-    // Both reads complete before the first screen is built, so it never lacks either value.
-    UserSetting::getCalendar(state.calenderKind);
-    UserSetting::getDefaultLanguage(state.lang);
-    state.calendars.setLunarAdjustment(LunarAdjustment::read());
-
-    OrvelCalendarWindow window(state);
-    StartUp::afterFirstFrame(&window, [] {
-        orvel_first_frame();
-        if (StartUp::quitAfterFirstFrame()) {
-            QCoreApplication::quit();
-            return;
-        }
-        QApplication::setWindowIcon(applicationIcon());
-    });
-    window.show();
-    return QApplication::exec();
+    Resident resident;
+    return resident.run(std::get<LaunchRequest>(request));
 }

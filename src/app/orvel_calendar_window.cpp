@@ -4,6 +4,7 @@
 #include "desktop_notifier.h"
 #include "home/my_home_page.h"
 #include "orvel_calendar.h"
+#include "reminder_check.h"
 #include "screens/home_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/reminder_texts.h"
@@ -39,9 +40,10 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
         restoreGeometry(*geometry);
     connect(m_pages, &QStackedWidget::currentChanged, this, &OrvelCalendarWindow::takeTitleOf);
 
-    // Ctrl+Q quits from every page (a dialog open over the window takes its keys first, and
-    // Escape closes it). Closing the window rather than quitting at once remembers its geometry
-    // on the way; the application ends with its last window.
+    // Ctrl+Q from every page (a dialog open over the window takes its keys first, and Escape
+    // closes it) closes the window, which remembers its geometry on the way. The application
+    // ends with it unless reminders or the indicator keep its resident part (Resident) running:
+    // quitting those is turning them off, where they are turned on.
     auto* quit = new QAction(this);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -59,74 +61,50 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
 
     openRoot();
 
-    // A second after start-up, then each minute: a reminder set for HH:MM is at most a minute
-    // late. The first check waits for the first frame: opening the session bus for it would
-    // delay the month view by a few milliseconds (bench_ui's start-up rows).
-    auto* reminders = new QTimer(this);
-    reminders->setInterval(60 * 1000);
-    connect(reminders, &QTimer::timeout, this, &OrvelCalendarWindow::remind);
-    reminders->start();
-    QTimer::singleShot(1000, this, &OrvelCalendarWindow::remind);
+    // A second after start-up, then each minute. The first check waits for the first frame:
+    // opening the session bus for it would delay the month view by a few milliseconds
+    // (bench_ui's start-up rows).
+    m_check =
+        new ReminderCheck([this] { return m_state.lang.name.value_or(LangCode::enUS); }, this);
+    connect(m_check, &ReminderCheck::paused, this, &OrvelCalendarWindow::sayRemindersPaused);
+    connect(m_check, &ReminderCheck::dayRequested, this, &OrvelCalendarWindow::showDay);
+    m_check->start(1000);
 }
 
 OrvelCalendarWindow::~OrvelCalendarWindow() = default;
 
-struct OrvelCalendarWindow::PendingRun
+void OrvelCalendarWindow::useReminderCheck(ReminderCheck* check)
 {
-    std::unique_ptr<QSettings> store;
-    std::unique_ptr<ReminderRun> run;
-    int unanswered = 0;
-};
+    if (m_ownCheck)
+        delete m_check;
+    m_check = check;
+    m_ownCheck = false;
+    connect(m_check, &ReminderCheck::paused, this, &OrvelCalendarWindow::sayRemindersPaused);
+}
+
+bool OrvelCalendarWindow::remindersPending() const
+{
+    return m_check->pending();
+}
+
+DesktopNotifier* OrvelCalendarWindow::notifier() const
+{
+    return m_check->notifier();
+}
 
 void OrvelCalendarWindow::setNotifier(std::unique_ptr<DesktopNotifier> notifier)
 {
-    m_notifier = std::move(notifier);
-    connect(m_notifier.get(), &DesktopNotifier::dayRequested, this, &OrvelCalendarWindow::showDay);
+    m_check->setNotifier(std::move(notifier));
 }
 
-void OrvelCalendarWindow::remind()
+void OrvelCalendarWindow::remindNow()
 {
-    // The last check's notifications are still out (their answers may take a while): this
-    // check would find them due again.
-    if (m_run)
-        return;
-    auto pending = std::make_unique<PendingRun>();
-    pending->store = UserSetting::openStore(SettingsService::app().path());
-    if (!pending->store)
-        return;
-    const QString lang = m_state.lang.name.value_or(LangCode::enUS);
-    pending->run = std::make_unique<ReminderRun>(m_clock(), *pending->store, lang);
-    ReminderRun& run = *pending->run;
-    if (run.status() == RemindStatus::NotRemembered) {
-        sayRemindersPaused(run.problem(), run.problemPath());
-        return;
-    }
-    if (run.status() != RemindStatus::Ready)
-        return;
-    if (!m_notifier)
-        setNotifier(std::make_unique<DesktopNotifier>());
-    pending->unanswered = int(run.notices().size());
-    m_run = std::move(pending);
-    for (const Reminders::Notice& notice : run.notices()) {
-        m_notifier->send(
-            {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName},
-            [this, notice](bool shown) {
-                if (!m_run)
-                    return;
-                if (shown)
-                    m_run->run->shown(notice);
-                else
-                    m_run->run->refused(notice);
-                if (--m_run->unanswered > 0)
-                    return;
-                const RemindStatus status = m_run->run->finish();
-                const StoreProblem problem = m_run->run->problem();
-                const QString path = m_run->run->problemPath();
-                m_run.reset();
-                if (status == RemindStatus::NotRemembered)
-                    sayRemindersPaused(problem, path);
-            });
-    }
+    m_check->check();
+}
+
+void OrvelCalendarWindow::setClock(std::function<QDateTime()> clock)
+{
+    m_check->setClock(std::move(clock));
 }
 
 void OrvelCalendarWindow::sayRemindersPaused(StoreProblem problem, const QString& path)
@@ -162,6 +140,8 @@ void OrvelCalendarWindow::closeEvent(QCloseEvent* event)
 {
     SettingsService::app().rememberWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
 }
 
 OrvelCalendar* OrvelCalendarWindow::openRoot()

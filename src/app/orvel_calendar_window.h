@@ -2,9 +2,11 @@
 // The application window: one page stack. Opening a page never closes the one below; only the
 // page on top is shown, and a hidden page does no work (its timers stop when it is hidden).
 // Pages never reach the window: they say what they want (back, refresh, a screen of the
-// drawer) and the window decides what to push. The window's own keys: Ctrl+Q quits, F1 opens
-// help. Its size and place are remembered from one close to the next start. While it runs it
-// sends the reminders that come due, when they are on. Every way back to
+// drawer) and the window decides what to push. The window's own keys: Ctrl+Q closes it (the
+// application then ends unless its resident part stays, see Resident), F1 opens help. Its size
+// and place are remembered from one close to the next start. While it runs it sends the
+// reminders that come due, when they are on: by its own minute check, or the one of the resident
+// part it is given. Every way back to
 // the calendar opens a new root screen, so nothing below a new root can be returned to: those
 // pages are released, and a long session keeps at most a root and the screen opened from it.
 #pragma once
@@ -21,6 +23,7 @@
 
 class DesktopNotifier;
 class OrvelCalendar;
+class ReminderCheck;
 
 class OrvelCalendarWindow : public QMainWindow
 {
@@ -38,6 +41,19 @@ public:
     QStackedWidget* pages() const { return m_pages; }
     AppState& state() const { return m_state; }
 
+    // Sends the reminders by `check` (the resident part's, which outlives the window) instead of
+    // its own: one check a process. The window says when `check` is paused; `check`'s clicks are
+    // its owner's to route.
+    void useReminderCheck(ReminderCheck* check);
+
+    // A day selected as go-to-date selects it, on the month view, and the window brought to the
+    // front: a notification's click or a launch that names a day.
+    void showDay(QDate day);
+
+Q_SIGNALS:
+    // The window was closed (its geometry remembered).
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -50,36 +66,26 @@ private:
     // A choice of the user could not be stored: said once a run, over the page on top, in the
     // language in use.
     void sayNotRemembered();
-    // The reminders due now, when they are on, in the language in use; run once the first
-    // screen is up and then each minute, as `orvelcal remind` runs outside the window. It never
-    // waits: not on the lock, the bus or the notification service, whose answers come later.
-    void remind();
     // What was sent cannot be remembered: said once a run, as the choices are.
     void sayRemindersPaused(StoreProblem problem, const QString& path);
-    // A click on one of the window's notifications: its day, selected as go-to-date does.
-    void showDay(QDate day);
 
 public:
     // The reminder run whose answers are awaited, if any (for the tests).
-    bool remindersPending() const { return m_run != nullptr; }
-    DesktopNotifier* notifier() const { return m_notifier.get(); }
+    bool remindersPending() const;
+    DesktopNotifier* notifier() const;
     // A notifier of the caller's (the tests' private bus) in place of the session bus's.
     void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
     // The minute check, now.
-    void remindNow() { remind(); }
+    void remindNow();
     // The clock the minute check reads (the tests' fixed evening); the system's by default.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock);
 
 private:
     AppState& m_state;
     QStackedWidget* m_pages;
     bool m_saidNotRemembered = false;
     bool m_saidPaused = false;
-    // Made at the first run with reminders on: while they are off the session bus is not opened.
-    std::unique_ptr<DesktopNotifier> m_notifier;
-    // The run whose notifications are out, with its store: it holds the lock until the last
-    // answer, and the next check leaves it be.
-    struct PendingRun;
-    std::unique_ptr<PendingRun> m_run;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    // The window's own minute check, or the resident part's (not owned).
+    ReminderCheck* m_check = nullptr;
+    bool m_ownCheck = true;
 };

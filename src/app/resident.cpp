@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resident.h"
+
+#include "orvel_calendar_window.h"
+#include "settings/lunar_adjustment.h"
+#include "settings/reminder_settings.h"
+#include "settings/settings_service.h"
+#include "settings/user_set.h"
+#include "single_instance.h"
+#include "start_up.h"
+#include "text/lang_text.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+// The indicator's switch, written by the drawer as the reminders' is: [indicator] on.
+const QString kIndicatorOn = QStringLiteral("indicator/on");
+
+// How long a --background start that nothing keeps running waits for the call that made the bus
+// start it (D-Bus activation: a launcher's Activate reaches the name once it is owned).
+constexpr int kActivationWaitMs = 1500;
+
+// The icon drawn for this application (data/icons), at the sizes a window manager picks from. It
+// is set once the first frame is shown: decoding the eight pictures (and, on X11, handing them
+// to the window manager) cost about a tenth of the start-up, and no window manager needs the
+// icon before the window has content.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.orvel.Calendar.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+} // namespace
+
+Resident::Resident(QObject* parent) : QObject(parent), m_check([this] { return language(); })
+{
+    connect(&m_check, &ReminderCheck::dayRequested, this, [this](QDate day) { showWindow(day); });
+    // Each minute, before the reminders: the end of the part once nothing wants it.
+    connect(&m_check, &ReminderCheck::checking, this, &Resident::endIfUnwanted);
+    connect(&m_check, &ReminderCheck::paused, this, [this](StoreProblem, const QString& path) {
+        // With the window open it says so itself; without one, the session's log is told once.
+        static bool said = false;
+        if (!said && !(m_window && m_window->isVisible()))
+            std::fprintf(stderr,
+                         "orvel-calendar: reminders paused: what is sent cannot be "
+                         "remembered in %s\n",
+                         qPrintable(path));
+        said = true;
+    });
+}
+
+Resident::~Resident()
+{
+    delete m_window;
+    if (m_owner)
+        SingleInstance::release();
+}
+
+bool Resident::wanted()
+{
+    const std::unique_ptr<QSettings> store = UserSetting::openStore(SettingsService::app().path());
+    return store &&
+           (ReminderSetting::read(*store).on || store->value(kIndicatorOn, false).toBool());
+}
+
+QString Resident::language() const
+{
+    if (m_state)
+        return m_state->lang.name.value_or(LangCode::enUS);
+    LocalLang lang;
+    UserSetting::getDefaultLanguage(lang);
+    return lang.name.value_or(LangCode::enUS);
+}
+
+int Resident::run(const LaunchRequest& request)
+{
+    if (const std::optional<int> status = start(request))
+        return *status;
+    connect(this, &Resident::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
+}
+
+std::optional<int> Resident::start(const LaunchRequest& request)
+{
+    m_service = new ApplicationService(this);
+    connect(m_service, &ApplicationService::windowRequested, this, &Resident::showWindow);
+    const SingleInstance::Claim claim = SingleInstance::claim(m_service);
+    m_owner = claim == SingleInstance::Claim::Owned;
+    if (claim == SingleInstance::Claim::Taken) {
+        // One resident a user: the running one already does what this one would.
+        if (request.background)
+            return 0;
+        QString why;
+        if (SingleInstance::handOver(request.day, &why))
+            return 0;
+        std::fprintf(stderr,
+                     "orvel-calendar: the running Orvel Calendar did not answer (%s); opening a "
+                     "window of this one\n",
+                     qPrintable(why));
+    }
+    // The process outlives its window while the resident part is wanted.
+    QApplication::setQuitOnLastWindowClosed(false);
+    attachIndicator();
+    if (request.background) {
+        m_check.start(1000);
+        QTimer::singleShot(kActivationWaitMs, this, &Resident::endIfUnwanted);
+    } else {
+        showWindow(request.day);
+        // The first check waits for the first frame, as the window's own would.
+        m_check.start(1000);
+    }
+    return std::nullopt;
+}
+
+void Resident::attachIndicator()
+{
+    // The panel indicator is constructed here, with this object as its owner, once the
+    // application has one.
+}
+
+void Resident::showWindow(std::optional<QDate> day)
+{
+    if (m_window && m_window->isHidden() && m_state->today != QDate::currentDate()) {
+        delete m_window;
+        m_state.reset();
+    }
+    if (!m_window) {
+        // Both reads complete before the first screen is built, so it never lacks either value.
+        m_state = std::make_unique<AppState>();
+        UserSetting::getCalendar(m_state->calenderKind);
+        UserSetting::getDefaultLanguage(m_state->lang);
+        m_state->calendars.setLunarAdjustment(LunarAdjustment::read());
+        m_window = new OrvelCalendarWindow(*m_state);
+        m_window->useReminderCheck(&m_check);
+        connect(m_window, &OrvelCalendarWindow::closed, this, &Resident::endIfUnwanted,
+                Qt::QueuedConnection);
+        StartUp::afterFirstFrame(m_window, [] {
+            orvel_first_frame();
+            if (StartUp::quitAfterFirstFrame()) {
+                QCoreApplication::quit();
+                return;
+            }
+            if (QApplication::windowIcon().isNull())
+                QApplication::setWindowIcon(applicationIcon());
+        });
+    }
+    if (day) {
+        m_window->showDay(*day);
+        return;
+    }
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void Resident::endIfUnwanted()
+{
+    if ((m_window && m_window->isVisible()) || wanted())
+        return;
+    Q_EMIT ended();
+}
