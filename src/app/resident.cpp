@@ -3,6 +3,7 @@
 
 #include "orvel_calendar_window.h"
 #include "settings/lunar_adjustment.h"
+#include "settings/reminder_autostart.h"
 #include "settings/reminder_settings.h"
 #include "settings/settings_service.h"
 #include "settings/user_set.h"
@@ -103,6 +104,10 @@ std::optional<int> Resident::start(const LaunchRequest& request)
                      "window of this one\n",
                      qPrintable(why));
     }
+    // An entry of an earlier version would start `orvelcal remind --watch` beside this part.
+    if (m_owner)
+        ReminderAutostart::replaceOld(
+            ReminderAutostart::program(QCoreApplication::applicationDirPath()));
     // The process outlives its window while the resident part is wanted.
     QApplication::setQuitOnLastWindowClosed(false);
     attachIndicator();

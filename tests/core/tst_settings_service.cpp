@@ -54,13 +54,60 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_config.filePath(QStringLiteral("Orvel"))));
     }
 
+    // The entry of an earlier version (orvelcal remind --watch, by its path or found on PATH) is
+    // replaced by the one that starts the resident part; the current entry, an entry the user
+    // wrote and no entry at all are left as they are.
+    void oldEntryReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no entry
+        QTest::addColumn<bool>("replaced");
+        const QByteArray head =
+            "[Desktop Entry]\nType=Application\nName=Orvel Calendar reminders\n";
+        QTest::newRow("old, on PATH") << head + "TryExec=orvelcal\nExec=orvelcal remind --watch\n"
+                                      << true;
+        QTest::newRow("old, by path")
+            << head + "TryExec=/usr/bin/orvelcal\nExec=/usr/bin/orvelcal remind --watch\n"
+            << true;
+        QTest::newRow("current") << ReminderAutostart::entry(u"/usr/bin/orvel-calendar"_qs)
+                                 << false;
+        QTest::newRow("the user's own") << head + "Exec=sh -c 'orvelcal remind --watch --lang ar'\n"
+                                        << false;
+        QTest::newRow("none") << QByteArray() << false;
+    }
+    void oldEntryReplaced()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, replaced);
+        if (!content.isEmpty()) {
+            QVERIFY(QDir().mkpath(autostartDir()));
+            QFile file(ReminderAutostart::path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), content.size());
+        }
+        QCOMPARE(ReminderAutostart::replaceOld(u"/opt/orvel/orvel-calendar"_qs), replaced);
+        QFile file(ReminderAutostart::path());
+        if (content.isEmpty()) {
+            QVERIFY(!file.exists());
+            return;
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        if (!replaced) {
+            QCOMPARE(now, content);
+            return;
+        }
+        QCOMPARE(now, ReminderAutostart::entry(u"/opt/orvel/orvel-calendar"_qs));
+        QVERIFY(now.contains("\nExec=/opt/orvel/orvel-calendar --background\n"));
+        QVERIFY(now.contains("\nTryExec=/opt/orvel/orvel-calendar\n"));
+    }
+
     // On: the time, the kinds, the switch and the entry; off: the switch and no entry, the time
     // and kinds kept for the next time. The values are ReminderSetting's, under its keys.
     void remindersOnThenOff()
     {
         SettingsService settings(storePath());
         QCOMPARE(settings.reminders().on, false);
-        QCOMPARE(settings.turnRemindersOn(QTime(18, 30), kTwoKinds, u"/usr/bin/orvelcal"_qs),
+        QCOMPARE(settings.turnRemindersOn(QTime(18, 30), kTwoKinds, u"/usr/bin/orvel-calendar"_qs),
                  std::nullopt);
         {
             QSettings store(storePath(), QSettings::IniFormat);
@@ -105,8 +152,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         SettingsService settings(storePath());
-        const std::optional<QString> reason = settings.turnRemindersOn(
-            QTime(7, 0), noKinds ? QList<OccasionKind>() : kTwoKinds, u"/usr/bin/orvelcal"_qs);
+        const std::optional<QString> reason =
+            settings.turnRemindersOn(QTime(7, 0), noKinds ? QList<OccasionKind>() : kTwoKinds,
+                                     u"/usr/bin/orvel-calendar"_qs);
         QVERIFY(reason);
         QVERIFY(!reason->isEmpty());
         QCOMPARE(*reason == storePath(), reasonIsStore);
@@ -118,7 +166,8 @@ private Q_SLOTS:
     void offRemovesTheEntryWhateverTheStore()
     {
         SettingsService settings(storePath());
-        QCOMPARE(settings.turnRemindersOn(QTime(9, 0), kTwoKinds, u"orvelcal"_qs), std::nullopt);
+        QCOMPARE(settings.turnRemindersOn(QTime(9, 0), kTwoKinds, u"orvel-calendar"_qs),
+                 std::nullopt);
         QVERIFY(QFile::remove(storePath()));
         QVERIFY(QDir().mkpath(storePath())); // no store any more
         QVERIFY(!settings.turnRemindersOff());

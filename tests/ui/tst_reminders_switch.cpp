@@ -152,9 +152,9 @@ private Q_SLOTS:
         const QString entryPath = ReminderAutostart::path();
         QVERIFY(entryPath.startsWith(m_settings.path() + QStringLiteral("/autostart/")));
         const QByteArray entry = contentOf(entryPath);
-        QVERIFY2(entry.contains("\nExec=orvelcal remind --watch\n"), entry.constData());
-        // Skipped by the session once orvelcal is gone.
-        QVERIFY2(entry.contains("\nTryExec=orvelcal\n"), entry.constData());
+        QVERIFY2(entry.contains("\nExec=orvel-calendar --background\n"), entry.constData());
+        // Skipped by the session once the program is gone.
+        QVERIFY2(entry.contains("\nTryExec=orvel-calendar\n"), entry.constData());
         const QString validate =
             QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (!validate.isEmpty()) {

@@ -35,11 +35,11 @@ QString ReminderAutostart::program(const QString& applicationDir)
     // The Exec key's quoting rules (reserved characters, escapes inside a string value) are
     // avoided: a plain path is used as it is, any other falls back to the PATH lookup.
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9/._+-]+$"));
-    const QString beside = applicationDir + QStringLiteral("/orvelcal");
+    const QString beside = applicationDir + QStringLiteral("/orvel-calendar");
     const QFileInfo info(beside);
     if (plain.match(beside).hasMatch() && info.isAbsolute() && info.isFile() && info.isExecutable())
         return beside;
-    return QStringLiteral("orvelcal");
+    return QStringLiteral("orvel-calendar");
 }
 
 QByteArray ReminderAutostart::entry(const QString& program)
@@ -56,10 +56,10 @@ QByteArray ReminderAutostart::entry(const QString& program)
                              "السابق\n"
                              "TryExec=") +
            program.toUtf8() +
-           // A session skips the entry once orvelcal is gone (the package removed), instead of
-           // failing at every login.
+           // A session skips the entry once the program is gone (the package removed), instead
+           // of failing at every login.
            QByteArrayLiteral("\nExec=") + program.toUtf8() +
-           QByteArrayLiteral(" remind --watch\n"
+           QByteArrayLiteral(" --background\n"
                              "Icon=org.orvel.Calendar\n"
                              "Terminal=false\n"
                              "NoDisplay=true\n"
@@ -81,6 +81,23 @@ std::optional<QString> ReminderAutostart::write(const QString& program)
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+bool ReminderAutostart::replaceOld(const QString& program)
+{
+    // Read only when it is a regular file of a desktop entry's size: never a pipe or a folder.
+    const QFileInfo info(path());
+    if (info.isSymLink() || !info.isFile() || info.size() > 64 * 1024)
+        return false;
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression old(QStringLiteral("^Exec=\\S*orvelcal remind --watch$"),
+                                        QRegularExpression::MultilineOption);
+    if (!old.match(QString::fromUtf8(file.readAll())).hasMatch())
+        return false;
+    file.close();
+    return !write(program);
 }
 
 bool ReminderAutostart::remove()
