@@ -18,6 +18,12 @@ set(docdir ${CMAKE_INSTALL_DATADIR}/doc/orvel-calendar)
 install(TARGETS orvel-calendar orvelcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES data/${ORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The session bus starts the application by its name from this file (D-Bus activation); its Exec
+# must be an absolute path.
+set(ORVEL_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
+configure_file(data/${ORVEL_APP_ID}.service.in ${generated}/${ORVEL_APP_ID}.service @ONLY)
+install(FILES ${generated}/${ORVEL_APP_ID}.service
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
 configure_file(data/${ORVEL_APP_ID}.metainfo.xml.in ${generated}/${ORVEL_APP_ID}.metainfo.xml
                @ONLY)
 install(FILES ${generated}/${ORVEL_APP_ID}.metainfo.xml

@@ -51,6 +51,7 @@ expected=(
   usr/bin/orvel-calendar
   usr/bin/orvelcal
   usr/share/applications/$id.desktop
+  usr/share/dbus-1/services/$id.service
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/orvelcal.1.gz
@@ -76,6 +77,15 @@ fi
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry: Icon is not $id"
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/$id.desktop")
 [[ -x $root/usr/bin/$exec_program ]] || fail "desktop entry: Exec=$exec_program is not installed"
+# D-Bus activation: the entry says so, and the bus finds the service file of the same name whose
+# Exec is the installed program, by its absolute path.
+grep -qx "DBusActivatable=true" "$root/usr/share/applications/$id.desktop" ||
+  fail "desktop entry: not DBusActivatable"
+service=$root/usr/share/dbus-1/services/$id.service
+grep -qx "Name=$id" "$service" || fail "D-Bus service file: Name is not $id"
+service_exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$service")
+[[ $service_exec == /usr/bin/orvel-calendar && -x $root$service_exec ]] ||
+  fail "D-Bus service file: Exec=$service_exec is not the installed program"
 
 # Warnings are printed for the record; only an error or a failure fails.
 if appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" \
