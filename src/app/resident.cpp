@@ -130,6 +130,7 @@ void Resident::attachIndicator()
 
 void Resident::showWindow(std::optional<QDate> day)
 {
+    orvel_window_requested();
     if (m_window && m_window->isHidden() && m_state->today != QDate::currentDate()) {
         delete m_window;
         m_state.reset();

@@ -68,3 +68,8 @@ extern "C" __attribute__((noinline)) void orvel_first_frame()
     // Kept as a call of its own: an empty function could be folded away.
     asm volatile("");
 }
+
+extern "C" __attribute__((noinline)) void orvel_window_requested()
+{
+    asm volatile("");
+}

@@ -24,3 +24,8 @@ bool quitAfterFirstFrame();
 // for profilers (valgrind --tool=callgrind --dump-before=orvel_first_frame counts the
 // instructions of the start-up alone).
 extern "C" void orvel_first_frame();
+
+// Called when a running application is asked for its window (a second launch's hand-over, a
+// launcher's activation), before the window is made: with --zero-before=orvel_window_requested
+// and --dump-before=orvel_first_frame callgrind counts what a hand-over costs the running one.
+extern "C" void orvel_window_requested();
