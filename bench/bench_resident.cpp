@@ -206,7 +206,13 @@ bool idleFigures(const QProcessEnvironment& env, int seconds)
     const auto resident =
         spawn(QStringLiteral(ORVEL_CALENDAR_PATH), {QStringLiteral("--background")}, env);
     const auto tray = spawn(QStringLiteral(TRAY_REFERENCE_PATH), {}, env);
-    if (!waitForOwner(30) || tray->state() != QProcess::Running) {
+    QElapsedTimer clock;
+    clock.start();
+    while (ownerPid() != uint(resident->processId()) && clock.elapsed() < 30000)
+        QThread::msleep(100);
+    if (ownerPid() != uint(resident->processId()) || tray->state() != QProcess::Running) {
+        std::fprintf(stderr, "bench_resident: owner %u, resident %lld\n", ownerPid(),
+                     resident->processId());
         std::fprintf(stderr, "bench_resident: the resident or the reference did not start\n");
         stop(*resident);
         stop(*tray);
@@ -270,6 +276,9 @@ int main(int argc, char** argv)
             only = args[i + 1];
     }
     QTemporaryDir tmp;
+    tmp.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
+    if (!tmp.autoRemove())
+        std::fprintf(stderr, "bench_resident: files kept in %s\n", qPrintable(tmp.path()));
     QTemporaryDir runtime;
     // The application's store: reminders on (kept running by them), English.
     QDir().mkpath(tmp.filePath(QStringLiteral("config/Orvel")));

@@ -4,6 +4,7 @@
 #include "launch_request.h"
 #include "quit_signals.h"
 #include "resident.h"
+#include "single_instance.h"
 #include "start_up.h"
 
 #include <QApplication>
@@ -32,6 +33,13 @@ void printOnlyWithoutDisplay(int argc, char** argv)
 int main(int argc, char** argv)
 {
     printOnlyWithoutDisplay(argc, argv);
+    {
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
+        if (const std::optional<int> status = SingleInstance::handOverEarly(args))
+            return *status;
+    }
     // QApplication takes Qt's own options (-platform, -style, -reverse, ...) out of argv first,
     // so they keep working and the parser below sees only ours.
     QApplication app(argc, argv);

@@ -12,9 +12,11 @@
 #include "text/lang_text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 // The indicator's switch, written by the drawer as the reminders' is: [indicator] on.
@@ -89,7 +91,10 @@ int Resident::run(const LaunchRequest& request)
 std::optional<int> Resident::start(const LaunchRequest& request)
 {
     m_service = new ApplicationService(this);
-    connect(m_service, &ApplicationService::windowRequested, this, &Resident::showWindow);
+    // Queued: the caller's reply goes out first, so that a second launch ends at once rather than
+    // after the window is built.
+    connect(m_service, &ApplicationService::windowRequested, this, &Resident::showWindow,
+            Qt::QueuedConnection);
     const SingleInstance::Claim claim = SingleInstance::claim(m_service);
     m_owner = claim == SingleInstance::Claim::Owned;
     if (claim == SingleInstance::Claim::Taken) {
@@ -112,6 +117,14 @@ std::optional<int> Resident::start(const LaunchRequest& request)
     QApplication::setQuitOnLastWindowClosed(false);
     attachIndicator();
     if (request.background) {
+        // The font database, read once the start is over: a window asked for later is shown
+        // without reading every font configuration file first (about half of a window's start,
+        // bench_resident), for a few hundred kilobytes kept.
+        // What reading it allocated and freed goes back to the system.
+        QTimer::singleShot(2000, this, [] {
+            QFontMetrics(QApplication::font()).height();
+            ::malloc_trim(0);
+        });
         m_check.start(1000);
         QTimer::singleShot(kActivationWaitMs, this, &Resident::endIfUnwanted);
     } else {

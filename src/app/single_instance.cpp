@@ -3,6 +3,7 @@
 
 #include "launch_request.h"
 
+#include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -100,7 +101,8 @@ void SingleInstance::release()
     bus.interface()->unregisterService(ApplicationService::kName);
 }
 
-bool SingleInstance::handOver(std::optional<QDate> day, QString* why)
+namespace {
+bool callOwner(const QDBusConnection& bus, std::optional<QDate> day, QString* why)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         ApplicationService::kName, ApplicationService::kPath, ApplicationService::kInterface,
@@ -112,11 +114,46 @@ bool SingleInstance::handOver(std::optional<QDate> day, QString* why)
     // The owner may have ended since the name was asked for: never start a new one by activation
     // behind the user's back (the caller then opens its own window).
     call.setAutoStartService(false);
-    const QDBusMessage reply =
-        QDBusConnection::sessionBus().call(call, QDBus::Block, kHandOverTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kHandOverTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     if (why)
         *why = reply.errorMessage();
     return false;
+}
+} // namespace
+
+bool SingleInstance::handOver(std::optional<QDate> day, QString* why)
+{
+    return callOwner(QDBusConnection::sessionBus(), day, why);
+}
+
+std::optional<int> SingleInstance::handOverEarly(const QStringList& args)
+{
+    // Only our own options: anything else (Qt's -platform, a typo) is left to the usual path,
+    // which knows them or says what is wrong.
+    QCommandLineParser parser;
+    const QCommandLineOption shamsi(QStringLiteral("shamsi"), QString(),
+                                    QStringLiteral("YYYY-MM-DD"));
+    parser.addOption(shamsi);
+    if (!parser.parse(args))
+        return std::nullopt;
+    const auto request = LaunchRequest::parse(
+        parser.positionalArguments(),
+        parser.isSet(shamsi) ? std::optional(parser.value(shamsi)) : std::nullopt, false);
+    const auto* launch = std::get_if<LaunchRequest>(&request);
+    if (!launch)
+        return std::nullopt;
+    const QString connection = QStringLiteral("orvel-hand-over");
+    std::optional<int> status;
+    {
+        const QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
+        if (bus.isConnected() && bus.interface() &&
+            bus.interface()->isServiceRegistered(ApplicationService::kName).value() &&
+            callOwner(bus, launch->day, nullptr))
+            status = 0;
+    }
+    QDBusConnection::disconnectFromBus(connection);
+    return status;
 }

@@ -57,4 +57,10 @@ void release();
 // Hands the launch's request to the name's owner (Activate, or ActivateAction show-day for a
 // day) without starting one by activation; false when it did not answer in time.
 bool handOver(std::optional<QDate> day, QString* why);
+// The hand-over of a window launch before the application object exists: a launch that only
+// hands its day to the running application needs no window system, and opening one would cost
+// more than the window it asks for (bench_resident). `args` are the program's; the exit status
+// when the running application took the launch, else none (no bus, no owner, a --background or
+// --help launch, an argument for Qt or the parser to judge), and main goes on as usual.
+std::optional<int> handOverEarly(const QStringList& args);
 } // namespace SingleInstance
