@@ -6,7 +6,10 @@
 #include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 const QString kRemindHelp = QStringLiteral(
@@ -155,7 +158,16 @@ int runRemind(const ParsedArgs& parsed, Context& context)
     while (remindOnce(QDateTime::currentDateTime(), parsed, context, verbose)) {
         // Until the start of the next minute, when a reminder set for HH:MM comes due.
         const QTime time = QTime::currentTime();
-        QThread::msleep(quint64((60 - time.second()) * 1000 - time.msec()));
+        const int ms = (60 - time.second()) * 1000 - time.msec();
+        // Waiting in an event loop lets a click on a notification sent meanwhile arrive (once a
+        // notification was sent there is an application object to run one).
+        if (QCoreApplication::instance()) {
+            QEventLoop wait;
+            QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+            wait.exec();
+        } else {
+            QThread::msleep(quint64(ms));
+        }
     }
     return 0;
 }

@@ -32,6 +32,12 @@ int main(int argc, char** argv)
         // Only remind calls it, so the session bus is opened for that command alone.
         [](const Reminders::Notice& notice) {
             static DesktopNotifier notifier;
+            // A click on one (while --watch keeps orvelcal running) opens its day in the
+            // application, which the bus starts when it does not run.
+            static const bool clicks =
+                QObject::connect(&notifier, &DesktopNotifier::dayRequested, &notifier,
+                                 &DesktopNotifier::openInApplication);
+            Q_UNUSED(clicks);
             return notifier.sendAndWait(
                 {notice.day, notice.summary, notice.body, notice.openLabel, notice.appName});
         }};

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QFile>
 #include <QSocketNotifier>
@@ -244,4 +245,19 @@ void DesktopNotifier::onActionInvoked(uint id, const QString& action)
 void DesktopNotifier::onClosed(uint id, uint)
 {
     m_days.remove(id);
+}
+
+void DesktopNotifier::openInApplication(QDate day)
+{
+    if (m_bus != Bus::Ready || !day.isValid())
+        return;
+    // org.freedesktop.Application's ActivateAction (s av a{sv}), the action the application
+    // serves for a day: "show-day" with the Gregorian date as YYYY-MM-DD.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kApplicationName, kApplicationPath, QStringLiteral("org.freedesktop.Application"),
+        QStringLiteral("ActivateAction"));
+    call << QStringLiteral("show-day")
+         << QVariantList{QVariant::fromValue(QDBusVariant(day.toString(Qt::ISODate)))}
+         << QVariantMap();
+    QDBusConnection(m_connection).call(call, QDBus::NoBlock);
 }

@@ -63,6 +63,13 @@ public:
     // "x-vendor.class.name" form.
     static inline const QString kCategory = QStringLiteral("x-orvel.calendar.reminder");
 
+    // Asks the application (the session-bus name org.orvel.Calendar, started by D-Bus activation
+    // when none runs) to show `day`, as a second launch of it would: for a program that sends
+    // notifications but has no window of its own (orvelcal remind --watch). Does not wait.
+    void openInApplication(QDate day);
+    static inline const QString kApplicationName = QStringLiteral("org.orvel.Calendar");
+    static inline const QString kApplicationPath = QStringLiteral("/org/orvel/Calendar");
+
 Q_SIGNALS:
     // The user clicked a notification of this process: open its day.
     void dayRequested(QDate day);

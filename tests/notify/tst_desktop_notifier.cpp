@@ -10,6 +10,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,25 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QDateTime kEve(QDate(2027, 5, 16), QTime(18, 30));
 } // namespace
+
+// The application as the bus knows it (org.freedesktop.Application at /org/orvel/Calendar):
+// records the actions it is asked for, each as "NAME PARAMETER".
+class FakeApplication : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+public:
+    QStringList actions;
+
+public Q_SLOTS:
+    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap&)
+    {
+        QVariant value = parameter.value(0);
+        if (value.canConvert<QDBusVariant>())
+            value = value.value<QDBusVariant>().variant();
+        actions.append(name + u' ' + value.toString());
+    }
+};
 
 class TestDesktopNotifier : public QObject
 {
@@ -360,6 +380,26 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().first().toDate(), QDate(2027, 5, 17));
+    }
+
+    // A click forwarded to the application (orvelcal's notifications, which it cannot open
+    // itself): ActivateAction show-day with the Gregorian day, on the application's name.
+    void clickForwardedToTheApplication()
+    {
+        FakeApplication application;
+        QVERIFY(serviceBus().registerObject(u"/org/orvel/Calendar"_qs, &application,
+                                            QDBusConnection::ExportAllSlots));
+        QVERIFY(serviceBus().registerService(u"org.orvel.Calendar"_qs));
+        DesktopNotifier notifier(QStringLiteral("client"));
+        connect(&notifier, &DesktopNotifier::dayRequested, &notifier,
+                &DesktopNotifier::openInApplication);
+        DesktopNotifier::Notice notice;
+        notice.day = QDate(2027, 5, 17);
+        QVERIFY(notifier.sendAndWait(notice));
+        QVERIFY(PrivateBus::click(m_fake->lastId()));
+        QTRY_COMPARE(application.actions, QStringList{u"show-day 2027-05-17"_qs});
+        serviceBus().unregisterService(u"org.orvel.Calendar"_qs);
+        serviceBus().unregisterObject(u"/org/orvel/Calendar"_qs);
     }
 
     // A bus that accepts the connection and then never answers (a wedged bus daemon) held
