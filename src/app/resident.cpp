@@ -47,13 +47,12 @@ Resident::Resident(QObject* parent) : QObject(parent), m_check([this] { return l
     connect(&m_check, &ReminderCheck::checking, this, &Resident::endIfUnwanted);
     connect(&m_check, &ReminderCheck::paused, this, [this](StoreProblem, const QString& path) {
         // With the window open it says so itself; without one, the session's log is told once.
-        static bool said = false;
-        if (!said && !(m_window && m_window->isVisible()))
+        if (!m_saidPaused && !(m_window && m_window->isVisible()))
             std::fprintf(stderr,
                          "orvel-calendar: reminders paused: what is sent cannot be "
                          "remembered in %s\n",
                          qPrintable(path));
-        said = true;
+        m_saidPaused = true;
     });
 }
 

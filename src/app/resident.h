@@ -60,6 +60,7 @@ private:
     ReminderCheck m_check;
     ApplicationService* m_service = nullptr;
     bool m_owner = false;
+    bool m_saidPaused = false;
     // The window (hidden once closed) and its state. The state fixes its start-up date, and a
     // resident part may run for days: a window closed on an earlier day is made anew.
     std::unique_ptr<AppState> m_state;
