@@ -2,6 +2,7 @@
 #include "single_instance.h"
 
 #include "launch_request.h"
+#include "session_bus.h"
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
@@ -71,6 +72,9 @@ void ApplicationService::ActivateAction(const QString& name, const QVariantList&
 
 SingleInstance::Claim SingleInstance::claim(ApplicationService* service)
 {
+    // A wedged bus would hold QtDBus's connection, and the start-up with it, for minutes.
+    if (!SessionBus::answers())
+        return Claim::NoBus;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return Claim::NoBus;
@@ -143,6 +147,8 @@ std::optional<int> SingleInstance::handOverEarly(const QStringList& args)
         parser.isSet(shamsi) ? std::optional(parser.value(shamsi)) : std::nullopt, false);
     const auto* launch = std::get_if<LaunchRequest>(&request);
     if (!launch)
+        return std::nullopt;
+    if (!SessionBus::answers())
         return std::nullopt;
     const QString connection = QStringLiteral("orvel-hand-over");
     std::optional<int> status;

@@ -2,6 +2,7 @@
 #include "desktop_notifier.h"
 
 #include "application_name.h"
+#include "session_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,17 +11,14 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QEventLoop>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
@@ -40,30 +38,6 @@ void ensureApplication()
     static QCoreApplication application(argc, argv);
 }
 
-// The socket of the first address of DBUS_SESSION_BUS_ADDRESS (the D-Bus protocol's "Server
-// Addresses": "unix:path=…" or "unix:abstract=…", addresses separated by ';'), with whether it
-// is in the abstract namespace; none for other transports, which are not greeted first.
-struct UnixAddress
-{
-    QString name;
-    bool abstract = false;
-};
-std::optional<UnixAddress> unixAddress(const QByteArray& address)
-{
-    const QByteArray first = address.split(';').value(0);
-    if (!first.startsWith("unix:"))
-        return std::nullopt;
-    for (const QByteArray& pair : first.mid(5).split(',')) {
-        // Values are percent-escaped.
-        if (pair.startsWith("path="))
-            return UnixAddress{QFile::decodeName(QByteArray::fromPercentEncoding(pair.mid(5))),
-                               false};
-        if (pair.startsWith("abstract="))
-            return UnixAddress{QFile::decodeName(QByteArray::fromPercentEncoding(pair.mid(9))),
-                               true};
-    }
-    return std::nullopt;
-}
 } // namespace
 
 DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent)
@@ -127,42 +101,20 @@ bool DesktopNotifier::sendAndWait(const Notice& notice)
 void DesktopNotifier::greet()
 {
     m_bus = Bus::Greeting;
-    const std::optional<UnixAddress> address = unixAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
-    if (!address) {
-        // Another transport, or none: QtDBus decides (and finds no bus when none is given).
-        greeted(true);
+    const SessionBus::Greeting greeting = SessionBus::start();
+    if (greeting.decided) {
+        greeted(greeting.answers);
         return;
     }
-    // The D-Bus authentication's first line (the D-Bus protocol's "Authentication Protocol"):
-    // a NUL byte, then AUTH EXTERNAL with our user id in hexadecimal. A bus answers it at once
-    // (OK or REJECTED); one that says nothing in time is taken as no bus.
-    sockaddr_un where{};
-    where.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(address->name);
-    const qsizetype offset = address->abstract ? 1 : 0; // the abstract name after a NUL byte
-    if (name.size() + offset >= qsizetype(sizeof where.sun_path)) {
-        greeted(false);
-        return;
-    }
-    std::memcpy(where.sun_path + offset, name.constData(), size_t(name.size()));
-    const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset) +
-                                  size_t(name.size()) + (address->abstract ? 0 : 1));
-    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const QByteArray hello = QByteArray(1, '\0') + "AUTH EXTERNAL " +
-                             QByteArray::number(uint(::geteuid())).toHex() + "\r\n";
-    // A local connection is made at once or not at all; the line fits any socket buffer.
-    if (m_socket < 0 || ::connect(m_socket, reinterpret_cast<sockaddr*>(&where), length) != 0 ||
-        ::send(m_socket, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL) != hello.size()) {
-        greeted(false);
-        return;
-    }
+    m_socket = greeting.fd;
     m_greeting = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
     connect(m_greeting, &QSocketNotifier::activated, this, [this] {
-        char answer[64];
-        const ssize_t got = ::recv(m_socket, answer, sizeof answer, 0);
-        if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        char peek;
+        if (::recv(m_socket, &peek, 1, MSG_PEEK) < 0 && (errno == EAGAIN || errno == EINTR))
             return;
-        greeted(got > 0);
+        m_greeting->setEnabled(false);
+        const int fd = std::exchange(m_socket, -1);
+        greeted(SessionBus::finish(fd));
     });
     QTimer::singleShot(kGreetingTimeoutMs, m_greeting, [this] { greeted(false); });
 }

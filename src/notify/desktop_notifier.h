@@ -10,6 +10,8 @@
 // call whose answer comes back through a callback.
 #pragma once
 
+#include "session_bus.h"
+
 #include <QDate>
 #include <QHash>
 #include <QObject>
@@ -42,7 +44,7 @@ public:
     ~DesktopNotifier() override;
 
     // How long a bus may take to greet us, and the service to answer a notification.
-    static constexpr int kGreetingTimeoutMs = 3000;
+    static constexpr int kGreetingTimeoutMs = SessionBus::kGreetingTimeoutMs;
     static constexpr int kReplyTimeoutMs = 20000;
     void setReplyTimeout(int ms) { m_replyTimeout = ms; }
 

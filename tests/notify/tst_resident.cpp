@@ -17,11 +17,16 @@
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // The evening before 17 May 2027 (the first day of an Orvel month and Dehva ed Daima).
@@ -328,6 +333,41 @@ private Q_SLOTS:
         QVERIFY(unwanted->waitForFinished(30000));
         QCOMPARE(unwanted->exitCode(), 0);
         QTRY_COMPARE(ownerPid(), 0u);
+    }
+
+    // A bus that accepts the connection and never answers (a wedged daemon) would hold QtDBus's
+    // connection, and the window's start with it, for minutes: the launch greets the bus first,
+    // with a limit, and then runs on its own.
+    void wedgedBusStartsOnItsOwn()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray socketPath = QFile::encodeName(folder.filePath(u"wedged"_qs));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        std::memcpy(where.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
+        QVERIFY(::listen(listener, 8) == 0); // and never accepts
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs,
+                   u"unix:path="_qs + QFile::decodeName(socketPath));
+        env.insert(u"ORVEL_QUIT_AFTER_FIRST_FRAME"_qs, u"1"_qs);
+        process.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(ORVEL_CALENDAR_PATH), {u"2024-07-16"_qs});
+        const bool finished = process.waitForFinished(30000);
+        const qint64 elapsed = clock.elapsed();
+        ::close(listener);
+        if (!finished)
+            stop(process);
+        QVERIFY2(finished, "the launch waited on the wedged bus");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
     }
 };
 
