@@ -163,6 +163,38 @@ private Q_SLOTS:
         QCOMPARE(kind.display, Ids{S});
         QVERIFY(!state.storeFailed());
     }
+
+    // The layout's drop-down shows what is in use; a pick stores it and the order is left as it
+    // was; an item outside the two changes nothing; a refused store is said as for the order.
+    void layoutPick()
+    {
+        CalenderKind kind;
+        kind.display = Ids{O, S, G};
+        HomeLayout held = HomeLayout::SideBySide;
+        bool writable = true;
+        QList<HomeLayout> writes;
+        MyChooseCalendarState state(kind, Recorder().store());
+        QCOMPARE(state.layoutItem(), std::nullopt);
+        state.attachLayout([&] { return held; },
+                           [&](HomeLayout layout) {
+                               writes.append(layout);
+                               held = layout;
+                               return writable;
+                           });
+        QCOMPARE(state.layoutItem(), std::optional(1));
+        QSignalSpy changed(&state, &ScreenState::changed);
+        state.pickLayout(0);
+        QCOMPARE(writes, QList<HomeLayout>{HomeLayout::Stacked});
+        QCOMPARE(state.layoutItem(), std::optional(0));
+        QCOMPARE(changed.size(), 1);
+        for (int outside : {-1, 2})
+            state.pickLayout(outside);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(kind.display, (Ids{O, S, G}));
+        writable = false;
+        state.pickLayout(1);
+        QVERIFY(state.storeFailed());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChooseCalendarState)

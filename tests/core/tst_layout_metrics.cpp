@@ -22,6 +22,59 @@ class TestLayoutMetrics : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Side by side: the row of tables (and the panel beside it) fits the window, each table at
+    // a size whose weekday names and icons are not shrunk, the panel sized as a narrow window.
+    void sideBySide_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("1280, three") << 1280.0 << 3 << true << false;
+        QTest::newRow("1920, three") << 1920.0 << 3 << true << true;
+        QTest::newRow("1100, three") << 1100.0 << 3 << true << false;
+        QTest::newRow("1030, three") << 1030.0 << 3 << true << false;
+        QTest::newRow("1029, three") << 1029.0 << 3 << false << false;
+        QTest::newRow("700, two") << 700.0 << 2 << true << false;
+        QTest::newRow("691, two") << 691.0 << 2 << false << false;
+        QTest::newRow("1280, two") << 1280.0 << 2 << true << false;
+        QTest::newRow("1600, two") << 1600.0 << 2 << true << true;
+        QTest::newRow("770, one") << 770.0 << 1 << true << true;
+        QTest::newRow("769, one") << 769.0 << 1 << false << true;
+        QTest::newRow("3840, one") << 3840.0 << 1 << true << true;
+        QTest::newRow("360, three") << 360.0 << 3 << false << false;
+    }
+    void sideBySide()
+    {
+        QFETCH(double, width);
+        QFETCH(int, tables);
+        QFETCH(bool, fits);
+        QFETCH(bool, beside);
+        QCOMPARE(SideBySideLayout::fits(width, tables), fits);
+        QCOMPARE(SideBySideLayout::fits(SideBySideLayout::minimumWindowWidth(tables), tables),
+                 true);
+        if (!fits)
+            return;
+        const SideBySideLayout l(width, tables);
+        QCOMPARE(l.panelBeside, beside);
+        const double row = tables * l.tableWidth + (tables - 1) * SideBySideLayout::kGap +
+                           (beside ? SideBySideLayout::kGap + l.panelWidth : 0);
+        QVERIFY2(row + 2 * SideBySideLayout::kMargin <= width + 1e-9,
+                 qPrintable(QString::number(row)));
+        QVERIFY(l.tableWidth >= SideBySideLayout::kMinTableWidth);
+        QVERIFY(l.tableWidth <= SideBySideLayout::kMaxTableWidth);
+        for (const QString& lang : {en, fa, ar}) {
+            const TableSize t(l.tableWidth, lang);
+            // Nothing the narrowest windows shrink, and the table fills the width given.
+            QVERIFY(t.dayNameFontSize > 10.6);
+            QVERIFY(qAbs(7 * t.cellWidth - l.tableWidth) < 1e-9);
+            QVERIFY(t.cellWidth >= 3 * MyIcon(t.iconScale).religEvent().size);
+        }
+        QVERIFY(l.panelWidth >= SideBySideLayout::kPanelWidth);
+        QVERIFY(!isWide(l.panelSizing));
+        QVERIFY(l.panelSizing <= l.panelWidth);
+    }
+
     // 700 is not wide (strict comparison); 320 and below shrink the weekday names only.
     void tableSize_data()
     {

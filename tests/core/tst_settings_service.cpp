@@ -234,6 +234,62 @@ private Q_SLOTS:
         QCOMPARE(UserSetting::storedCalendar(store),
                  std::optional<QStringList>(QStringList{u"shamsi"_qs, u"greg"_qs}));
     }
+
+    // The layout as a hand-edited file may hold it: only the exact text "side-by-side" is the
+    // side-by-side layout, everything else reads as stacked, and reading never rewrites it.
+    void layoutReadFromFile_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("side-by-side") << QByteArray("layout=side-by-side") << true;
+        QTest::newRow("stacked") << QByteArray("layout=stacked") << false;
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray("layout=") << false;
+        QTest::newRow("other case") << QByteArray("layout=Side-By-Side") << false;
+        QTest::newRow("blanks") << QByteArray("layout=\" side-by-side\"") << false;
+        QTest::newRow("spaces for hyphens") << QByteArray("layout=side by side") << false;
+        QTest::newRow("a list") << QByteArray("layout=side-by-side, stacked") << false;
+        QTest::newRow("a number") << QByteArray("layout=1") << false;
+        QTest::newRow("in another group") << QByteArray("[Window]\nlayout=side-by-side") << false;
+    }
+    void layoutReadFromFile()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, sideBySide);
+        const QByteArray text = "[General]\nlanguage=fa_IR\n" + line + "\n";
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        const SettingsService settings(storePath());
+        QCOMPARE(settings.homeLayout(), sideBySide ? HomeLayout::SideBySide : HomeLayout::Stacked);
+        QFile again(storePath());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), text);
+    }
+
+    // A choice is stored under its key beside the others; a store that refuses it keeps the
+    // choice for the run (and says so), and the next stored choice ends that.
+    void layoutStoredOrKeptForTheRun()
+    {
+        {
+            SettingsService settings(storePath());
+            QVERIFY(settings.setLanguage(u"ar"_qs));
+            QVERIFY(settings.setHomeLayout(HomeLayout::SideBySide));
+            QSettings store(storePath(), QSettings::IniFormat);
+            QCOMPARE(store.value(HomeLayoutSetting::kKey).toString(), u"side-by-side"_qs);
+            QCOMPARE(UserSetting::storedLanguage(store), std::optional<QString>(u"ar"_qs));
+            QVERIFY(settings.setHomeLayout(HomeLayout::Stacked));
+            QCOMPARE(SettingsService(storePath()).homeLayout(), HomeLayout::Stacked);
+        }
+        const QString blocked = m_config.filePath(QStringLiteral("Orvel/blocked.conf"));
+        QVERIFY(QDir().mkpath(blocked)); // a directory where the file should be
+        SettingsService settings(blocked);
+        QVERIFY(!settings.setHomeLayout(HomeLayout::SideBySide));
+        QCOMPARE(settings.homeLayout(), HomeLayout::SideBySide);
+        QVERIFY(!settings.setHomeLayout(HomeLayout::Stacked));
+        QCOMPARE(settings.homeLayout(), HomeLayout::Stacked);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsService)

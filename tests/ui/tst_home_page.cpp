@@ -16,7 +16,9 @@
 #include "isolated_settings.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
+#include "screens/choose_calendar_page.h"
 #include "screens/home_texts.h"
+#include "settings/home_layout.h"
 #include "settings/user_set.h"
 #include "widgets/message_dialog.h"
 
@@ -931,10 +933,14 @@ private Q_SLOTS:
         const bool rtl = lang != LangCode::enUS;
         TitleBar* bar = s.home()->titleBar();
         QList<QWidget*> order;
+        // The layout toggle is offered: three tables fit side by side at this width.
+        QVERIFY(bar->layoutButton()->isVisible());
         if (rtl)
-            order << bar->refreshButton() << bar->languageButton() << bar->menuButton();
+            order << bar->refreshButton() << bar->languageButton() << bar->layoutButton()
+                  << bar->menuButton();
         else
-            order << bar->menuButton() << bar->languageButton() << bar->refreshButton();
+            order << bar->menuButton() << bar->layoutButton() << bar->languageButton()
+                  << bar->refreshButton();
         for (MonthTableWidget* table : s.home()->tables()) {
             if (rtl)
                 order << table->rightArrow() << table->leftArrow() << table;
@@ -1190,6 +1196,164 @@ private Q_SLOTS:
         QTest::keyClick(last.table(), Qt::Key_Down);
         QCOMPARE(last.selected(), d(3799, 3, 19));
         QVERIFY(!last.table()->titleText().isEmpty());
+    }
+
+    // Side by side: the tables in one row in reading order, each inside the window and at a
+    // readable size, the day's items, legend and ticker in view without scrolling, for every
+    // day of the month; below the least width for three tables, the stacked layout.
+    void sideBySideGeometry_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sideBySide");
+        for (const QString& lang : {LangCode::enUS, LangCode::faIR, LangCode::ar}) {
+            for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)})
+                QTest::addRow("%s %dx%d", qPrintable(lang), size.width(), size.height())
+                    << lang << size << true;
+        }
+        const int least = qCeil(SideBySideLayout::minimumWindowWidth(3));
+        QTest::newRow("fa at the least width") << LangCode::faIR << QSize(least, 800) << true;
+        QTest::newRow("en below it") << LangCode::enUS << QSize(least - 1, 800) << false;
+        QTest::newRow("ar at 800") << LangCode::ar << QSize(800, 800) << false;
+    }
+    void sideBySideGeometry()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QSize, size);
+        QFETCH(bool, sideBySide);
+        QSettings().setValue(HomeLayoutSetting::kKey, u"side-by-side"_qs);
+        // The Orvel year's last month holds the Panja's feasts: the longest lists of items.
+        Screen s(d(2024, 7, 16), lang, {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg},
+                 size.width());
+        s.window->resize(size);
+        QTRY_COMPARE(s.home()->width(), size.width());
+        MyHomePage* home = s.home();
+        QCOMPARE(home->chosenLayout(), HomeLayout::SideBySide);
+        QCOMPARE(home->showsSideBySide(), sideBySide);
+        QCOMPARE(home->titleBar()->layoutButton()->isVisible(), sideBySide);
+        const QList<MonthTableWidget*> tables = home->tables();
+        QCOMPARE(tables.size(), 3);
+        const QRect window = s.window->rect();
+        const auto inWindow = [&](QWidget* w) {
+            return QRect(w->mapTo(s.window.get(), QPoint(0, 0)), w->size());
+        };
+        if (!sideBySide) {
+            for (int i = 1; i < 3; ++i)
+                QVERIFY(inWindow(tables.at(i)).top() >= inWindow(tables.at(i - 1)).bottom());
+            return;
+        }
+        const bool rtl = lang != LangCode::enUS;
+        for (int i = 0; i < 3; ++i) {
+            const QRect r = inWindow(tables.at(i));
+            QVERIFY2(window.contains(r), qPrintable(QStringLiteral("table %1").arg(i)));
+            QVERIFY(r.width() >= SideBySideLayout::kMinTableWidth);
+            QCOMPARE(r.height(), tables.at(i)->sizeHint().height());
+            if (i > 0) {
+                const QRect before = inWindow(tables.at(i - 1));
+                QCOMPARE(r.top(), before.top());
+                QVERIFY(rtl ? r.right() < before.left() : r.left() > before.right());
+            }
+        }
+        // Every day of the first table's month selected in turn: its items in view.
+        QScrollArea* body = home->body();
+        const QRect view(body->viewport()->mapTo(s.window.get(), QPoint(0, 0)),
+                         body->viewport()->size());
+        int most = 0;
+        for (int index = 0; index < tables.first()->cellCount(); ++index) {
+            if (!tables.first()->cellAt(index).isDayCell())
+                continue;
+            tables.first()->tapCell(index);
+            QApplication::processEvents();
+            QCOMPARE(body->verticalScrollBar()->maximum(), 0);
+            const QList<EventLine*> lines = home->eventsList()->lines();
+            most = qMax(most, int(lines.size()));
+            QList<QWidget*> parts(lines.begin(), lines.end());
+            parts << home->legend();
+            if (home->ticker()->isVisible())
+                parts << home->ticker();
+            for (QWidget* part : parts) {
+                QVERIFY2(view.contains(inWindow(part)),
+                         qPrintable(QStringLiteral("%1 on day %2").arg(describe(part)).arg(index)));
+                for (MonthTableWidget* table : tables)
+                    QVERIFY(!inWindow(table).intersects(inWindow(part)));
+            }
+        }
+        QVERIFY(most >= 2);
+    }
+
+    // The stacked layout is the one the page always had: a page that chose side by side but is
+    // too narrow for it, and one that went side by side and back, paint exactly as a page that
+    // never left it.
+    void stackedStaysAsItWas()
+    {
+        const QList<CalendarId> three{CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg};
+        const auto grab = [](const Screen& s) {
+            QApplication::processEvents();
+            return s.home()->body()->grab().toImage();
+        };
+        QImage narrowStacked;
+        QImage wideStacked;
+        {
+            Screen s(d(2024, 7, 16), LangCode::faIR, three, 900);
+            narrowStacked = grab(s);
+            s.window->resize(1280, 900);
+            QTRY_COMPARE(s.home()->width(), 1280);
+            wideStacked = grab(s);
+        }
+        QSettings().setValue(HomeLayoutSetting::kKey, u"side-by-side"_qs);
+        Screen s(d(2024, 7, 16), LangCode::faIR, three, 900);
+        QVERIFY(!s.home()->showsSideBySide());
+        QCOMPARE(grab(s), narrowStacked);
+        s.window->resize(1280, 900);
+        QTRY_VERIFY(s.home()->showsSideBySide());
+        QVERIFY(grab(s) != wideStacked);
+        s.home()->titleBar()->layoutButton()->click();
+        QVERIFY(!s.home()->showsSideBySide());
+        QCOMPARE(grab(s), wideStacked);
+    }
+
+    // The toggle stores its choice, and the next home screen starts with it; a table side by
+    // side still takes its keys.
+    void toggleIsRemembered()
+    {
+        const QList<CalendarId> two{CalendarId::Greg, CalendarId::Orvel};
+        {
+            Screen s(d(2024, 3, 15), LangCode::enUS, two, 1280);
+            QToolButton* toggle = s.home()->titleBar()->layoutButton();
+            QVERIFY(toggle->isVisible());
+            QVERIFY(!toggle->isChecked());
+            toggle->click();
+            QVERIFY(toggle->isChecked());
+            QVERIFY(s.home()->showsSideBySide());
+            QCOMPARE(QSettings().value(HomeLayoutSetting::kKey).toString(), u"side-by-side"_qs);
+            const QString before = s.table(1)->titleText();
+            s.table(1)->setFocus();
+            QTest::keyClick(s.table(1), Qt::Key_PageDown);
+            QVERIFY(s.table(1)->titleText() != before);
+        }
+        Screen again(d(2024, 3, 15), LangCode::enUS, two, 1280);
+        QVERIFY(again.home()->showsSideBySide());
+        QVERIFY(again.home()->titleBar()->layoutButton()->isChecked());
+        again.home()->titleBar()->layoutButton()->click();
+        QCOMPARE(QSettings().value(HomeLayoutSetting::kKey).toString(), u"stacked"_qs);
+    }
+
+    // The calendar-order screen's drop-down: shows the layout in use, and the home screen it
+    // returns to has the tables as picked.
+    void layoutChosenOnTheCalendarOrderScreen()
+    {
+        Screen s(d(2024, 3, 15), LangCode::ar, {CalendarId::Greg, CalendarId::Orvel}, 1280);
+        QVERIFY(!s.home()->showsSideBySide());
+        QVERIFY(s.window->openScreen(DrawerItem::ChooseCalendar));
+        auto* page = qobject_cast<ChooseCalendarPage*>(s.window->pages()->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->layoutDrop()->currentIndex(), 0);
+        page->layoutDrop()->setCurrentIndex(1);
+        Q_EMIT page->layoutDrop()->activated(1);
+        page->backToMainPage();
+        QTRY_VERIFY(qobject_cast<OrvelCalendar*>(s.window->pages()->currentWidget()));
+        QVERIFY(s.home()->showsSideBySide());
+        QCOMPARE(QSettings().value(HomeLayoutSetting::kKey).toString(), u"side-by-side"_qs);
     }
 };
 

@@ -30,6 +30,7 @@ private Q_SLOTS:
             {"arrow back", MaterialGlyph::arrowBack},
             {"help", MaterialGlyph::help},
             {"drop-down arrow", MaterialGlyph::arrowDropDown},
+            {"view column", MaterialGlyph::viewColumn},
             {"feast", icons.religEvent().glyph},
             {"minor Mbattal", icons.minorEvent().glyph},
             {"major Mbattal", icons.majorEvent().glyph},

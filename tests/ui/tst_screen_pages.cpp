@@ -187,7 +187,7 @@ private Q_SLOTS:
                      << p->gregorianChoice()->button() << p->convertButton() << p->backButton();
         } else if (auto* p = qobject_cast<ChooseCalendarPage*>(page)) {
             expected << p->drop(0) << p->drop(1) << p->drop(2) << p->adjustmentDrop()
-                     << p->okButton();
+                     << p->layoutDrop() << p->okButton();
         } else if (auto* p = qobject_cast<HelpPage*>(page)) {
             expected << p->pictures() << p->backButton();
         }

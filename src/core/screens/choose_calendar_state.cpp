@@ -4,6 +4,7 @@
 
 #include "calendars/calendar_registry.h"
 #include "settings/lunar_adjustment.h"
+#include "settings/settings_service.h"
 #include "settings/user_set.h"
 #include "text/local_number.h"
 
@@ -170,5 +171,32 @@ void MyChooseCalendarState::pickAdjustment(int itemIndex)
         const int days = kLeastAdjustment + itemIndex;
         m_calendars->setLunarAdjustment(days);
         m_storeFailed = !m_adjustmentStore(days);
+    });
+}
+
+void MyChooseCalendarState::attachLayout(LayoutRead read, LayoutStore store)
+{
+    if (!read)
+        read = [] { return SettingsService::app().homeLayout(); };
+    if (!store)
+        store = [](HomeLayout layout) { return SettingsService::app().setHomeLayout(layout); };
+    m_layoutRead = std::move(read);
+    m_layoutStore = std::move(store);
+}
+
+std::optional<int> MyChooseCalendarState::layoutItem() const
+{
+    if (!m_layoutRead)
+        return std::nullopt;
+    return m_layoutRead() == HomeLayout::SideBySide ? 1 : 0;
+}
+
+void MyChooseCalendarState::pickLayout(int itemIndex)
+{
+    if (!m_layoutStore || itemIndex < 0 || itemIndex > 1)
+        return;
+    apply([&] {
+        m_storeFailed =
+            !m_layoutStore(itemIndex == 1 ? HomeLayout::SideBySide : HomeLayout::Stacked);
     });
 }

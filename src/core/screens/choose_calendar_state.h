@@ -4,6 +4,7 @@
 #pragma once
 
 #include "screens/screen_state.h"
+#include "settings/home_layout.h"
 #include "state/setter_getter.h"
 
 #include <QList>
@@ -74,8 +75,22 @@ public:
     // so every table and output moves, and stored. Any other index changes nothing.
     void pickAdjustment(int itemIndex);
 
+    // --- the home screen's layout ------------------------------------------------------------
+    // Reads and writes the layout; the defaults are the application's settings service, which
+    // keeps a choice the store refused for the rest of the run.
+    using LayoutRead = std::function<HomeLayout()>;
+    using LayoutStore = std::function<bool(HomeLayout)>;
+    void attachLayout(LayoutRead read = {}, LayoutStore store = {});
+    // The item of the layout in use (0 stacked, 1 side by side); no value until attached.
+    std::optional<int> layoutItem() const;
+    // A pick of item `itemIndex` (0 or 1): stored, and the next home screen shows it. Any
+    // other index changes nothing.
+    void pickLayout(int itemIndex);
+
 private:
     CalenderKind& m_kind;
+    LayoutRead m_layoutRead;
+    LayoutStore m_layoutStore;
     Store m_store;
     CalendarRegistry* m_calendars = nullptr;
     AdjustmentStore m_adjustmentStore;

@@ -34,6 +34,41 @@ MainSize::MainSize(double width)
     eventIconScale = wide ? 2 : 1.5;
 }
 
+double SideBySideLayout::minimumWindowWidth(int tables)
+{
+    const int n = qBound(1, tables, 3);
+    const double row = n * kMinTableWidth + (n - 1) * kGap + 2 * kMargin;
+    return n == 1 ? row + kGap + kPanelWidth : row;
+}
+
+bool SideBySideLayout::fits(double width, int tables)
+{
+    return width >= minimumWindowWidth(tables);
+}
+
+SideBySideLayout::SideBySideLayout(double width, int tables)
+{
+    const int n = qBound(1, tables, 3);
+    const double inner = width - 2 * kMargin;
+    // Beside: every table at least kBesideTableWidth wide next to a panel of kPanelWidth (one
+    // table always stands beside its panel).
+    const double besideEach = (inner - kPanelWidth - n * kGap) / n;
+    panelBeside = n == 1 || besideEach >= kBesideTableWidth;
+    if (panelBeside) {
+        tableWidth = qBound(kMinTableWidth, besideEach, kMaxTableWidth);
+        panelWidth = inner - n * (tableWidth + kGap);
+    } else {
+        tableWidth = qMin(kMaxTableWidth, (inner - (n - 1) * kGap) / n);
+        // Centred under the row, no wider than the stacked layout's column: the legend scales
+        // its first line to its box, and a line of items across the whole screen is hard to
+        // read.
+        panelWidth = qMin(inner, kWideThreshold);
+    }
+    // The panel's items at the sizes of a window no wider than the wide threshold: the wide
+    // sizes (40-pixel text) are made for a 700-wide column that fills the window's height.
+    panelSizing = qMin(panelWidth, kWideThreshold);
+}
+
 namespace MyFontSize {
 double cellWidth(double width)
 {

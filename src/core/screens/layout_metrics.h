@@ -51,6 +51,38 @@ struct MainSize
     double eventIconScale;
 };
 
+// The home screen with its month tables in one row. Each table is given a width of its own and
+// takes the sizes TableSize gives a window of that width; the selected day's items, the legend
+// and the ticker stand beside the row when a panel of readable width is left over, else below
+// it. A window too narrow for every table at its least readable width shows the stacked layout.
+struct SideBySideLayout
+{
+    // The least width of one table: seven cells of 46, so that a day's three 15-pixel icons
+    // fit a cell; at 320 and less TableSize also shrinks the weekday names to 10.6 pixels.
+    static constexpr double kMinTableWidth = 322;
+    // A table wider than this only spreads its cells: the fonts stop growing at 700 (isWide).
+    static constexpr double kMaxTableWidth = 560;
+    // The width below which a table beside a panel would be smaller than one below it needs.
+    static constexpr double kBesideTableWidth = 420;
+    // The items' panel beside the row: a phone's width, for which the items are laid out.
+    static constexpr double kPanelWidth = 400;
+    static constexpr double kMargin = 16; // around the row
+    static constexpr double kGap = 16;    // between two tables, and before the panel
+
+    // The narrowest window that shows `tables` tables (1..3) side by side: their least widths
+    // in one row; one table also needs the panel beside it, or it would be the stacked layout.
+    static double minimumWindowWidth(int tables);
+    // Whether a window `width` wide shows `tables` tables side by side.
+    static bool fits(double width, int tables);
+
+    SideBySideLayout(double width, int tables);
+
+    bool panelBeside;   // the items' panel right of the row (left of it in Farsi and Arabic)
+    double tableWidth;  // the width each table is laid out and sized for
+    double panelWidth;  // the items' panel, beside or centred below
+    double panelSizing; // the window width the panel's texts and icons are sized for
+};
+
 namespace MyFontSize {
 double cellWidth(double width);
 double headerMonthYearWidth(double width);
@@ -142,4 +174,5 @@ inline constexpr char16_t dateRange = 0xe916;
 inline constexpr char16_t arrowBack = 0xe5c4;
 inline constexpr char16_t help = 0xe887;
 inline constexpr char16_t arrowDropDown = 0xe5c5;
+inline constexpr char16_t viewColumn = 0xe8ec;
 } // namespace MaterialGlyph

@@ -96,6 +96,25 @@ bool SettingsService::rememberWindowGeometry(const QByteArray& geometry)
     return UserSetting::setWindowGeometry(geometry, *store);
 }
 
+HomeLayout SettingsService::homeLayout() const
+{
+    if (m_unstoredLayout)
+        return *m_unstoredLayout;
+    const std::unique_ptr<QSettings> store = open();
+    return store ? HomeLayoutSetting::stored(*store) : HomeLayout::Stacked;
+}
+
+bool SettingsService::setHomeLayout(HomeLayout layout)
+{
+    const std::unique_ptr<QSettings> store = open();
+    const bool stored = store && HomeLayoutSetting::write(layout, *store);
+    if (stored)
+        m_unstoredLayout.reset();
+    else
+        m_unstoredLayout = layout;
+    return stored;
+}
+
 ReminderChoice SettingsService::reminders() const
 {
     const std::unique_ptr<QSettings> store = open();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "occasions/occasion_kind.h"
+#include "settings/home_layout.h"
 #include "settings/reminder_settings.h"
 
 #include <QByteArray>
@@ -55,6 +56,12 @@ public:
     // file); true when the store holds it afterwards.
     bool rememberWindowGeometry(const QByteArray& geometry);
 
+    // How the home screen arranges its tables: the layout chosen this run when the store could
+    // not take it (it holds until the application ends), else the stored one.
+    HomeLayout homeLayout() const;
+    // Chooses `layout` for this run and stores it; true when the store holds it.
+    bool setHomeLayout(HomeLayout layout);
+
     // The reminders' settings (ReminderSetting::read); the defaults when there is no store.
     ReminderChoice reminders() const;
     // Turns reminders on at `at` for `kinds`, with the autostart entry that runs `program` at
@@ -75,6 +82,7 @@ private:
 
     QString m_path;
     QString m_pendingLanguage;
+    std::optional<HomeLayout> m_unstoredLayout;
     LanguageStored m_pendingDone;
     // Made at the first delayed write, owned by the application object so that it goes before it.
     QPointer<QTimer> m_languageTimer;

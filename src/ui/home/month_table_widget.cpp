@@ -90,7 +90,7 @@ void MonthTableWidget::render()
     const QSize hint = sizeHint();
     m_state.keepGridsCurrent();
     m_lang = m_state.lang();
-    m_width = m_state.data().divec.width.value_or(width());
+    m_width = m_sizingWidth.value_or(m_state.data().divec.width.value_or(width()));
     m_size = TableSize(m_width, m_lang);
 
     traceLine("CALLBACK: _onCalendarCreated");

@@ -25,6 +25,9 @@ public:
 
     void setCalendar(CalendarId calendar);
     CalendarId calendar() const { return m_calendar; }
+    // The width the table's sizes are taken for (TableSize): the window's width when there is
+    // none, as in the stacked layout; a table in a row of tables has its own share.
+    void setSizingWidth(std::optional<double> width) { m_sizingWidth = width; }
     // Re-reads the state (language, width, grids) and repaints once.
     void render();
 
@@ -120,4 +123,5 @@ private:
     SwipeDetector m_swipe;
     int m_pressIndex = -1;
     bool m_longPressed = false;
+    std::optional<double> m_sizingWidth;
 };

@@ -154,25 +154,89 @@ void MyHomePage::setUpScrolling()
 // day's items, legend, ticker.
 void MyHomePage::layOutBody()
 {
-    auto* column = new QVBoxLayout(m_content);
-    m_column = column;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     auto* band = new QHBoxLayout(m_noticeBand);
     band->setContentsMargins(10, 6, 10, 6);
     band->addWidget(m_notice);
     m_notice->setWordWrap(true);
     m_notice->setColor(QColor(0x8b, 0x1a, 0x1a)); // dark red: a warning, not an occasion
     m_noticeBand->hide();
-    column->addWidget(m_noticeBand);
-    column->addWidget(m_yearBox);
-    column->addWidget(m_dateBox);
-    column->addWidget(m_events);
-    column->addSpacing(4);
-    column->addWidget(m_legend);
-    column->addWidget(m_ticker);
-    column->addStretch(1);
+    arrange(Arrangement());
     m_content->installEventFilter(this);
+}
+
+// Lays the body out anew: when the page changes between the two layouts, or side by side when
+// the number of tables or the panel's place or the reading direction changes. The stacked column
+// is the one the page always had; a table made while it stands is inserted into it (makeTable).
+void MyHomePage::arrange(const Arrangement& arrangement)
+{
+    m_arranged = arrangement;
+    // The old layout goes with the layouts and spacings inside it; the widgets stay children of
+    // the body and are placed again below.
+    delete m_content->layout();
+    auto* column = new QVBoxLayout(m_content);
+    m_column = column;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_noticeBand);
+    const QList<MonthTableWidget*> shown = tables();
+    if (!arrangement.sideBySide) {
+        for (MonthTableWidget* table : shown)
+            column->addWidget(table);
+        column->addWidget(m_yearBox);
+        column->addWidget(m_dateBox);
+        column->addWidget(m_events);
+        column->addSpacing(4);
+        column->addWidget(m_legend);
+        column->addWidget(m_ticker);
+        column->addStretch(1);
+        return;
+    }
+    const int margin = qRound(SideBySideLayout::kMargin);
+    const int gap = qRound(SideBySideLayout::kGap);
+    // The tables in reading order: the first shown at the left, or at the right in Farsi and
+    // Arabic; the equivalent boxes of a single table under it.
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setSpacing(gap);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        tableRow->addWidget(shown.at(arrangement.rightToLeft ? shown.size() - 1 - i : i), 0,
+                            Qt::AlignTop);
+    auto* tableColumn = new QVBoxLayout;
+    tableColumn->setSpacing(0);
+    tableColumn->addLayout(tableRow);
+    tableColumn->addWidget(m_yearBox);
+    tableColumn->addWidget(m_dateBox);
+    tableColumn->addStretch(1);
+    auto* panel = new QVBoxLayout;
+    panel->setSpacing(0);
+    panel->addWidget(m_events);
+    panel->addSpacing(4);
+    panel->addWidget(m_legend);
+    panel->addWidget(m_ticker);
+    panel->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(margin, margin, margin, 0);
+    row->setSpacing(gap);
+    row->addStretch(1);
+    if (arrangement.panelBeside) {
+        if (arrangement.rightToLeft)
+            row->addLayout(panel);
+        row->addLayout(tableColumn);
+        if (!arrangement.rightToLeft)
+            row->addLayout(panel);
+        row->addStretch(1);
+        column->addLayout(row);
+    } else {
+        row->addLayout(tableColumn);
+        row->addStretch(1);
+        column->addLayout(row);
+        auto* below = new QHBoxLayout;
+        below->setContentsMargins(margin, gap, margin, 0);
+        below->addStretch(1);
+        below->addLayout(panel);
+        below->addStretch(1);
+        column->addLayout(below);
+    }
+    column->addStretch(1);
 }
 
 void MyHomePage::connectInput()
@@ -181,6 +245,8 @@ void MyHomePage::connectInput()
     connect(m_titleBar, &TitleBar::languageChosen, this,
             [this](const QString& code) { m_state.apply([&] { m_state.switchLanguage(code); }); });
     connect(m_titleBar, &TitleBar::refreshClicked, this, &MyHomePage::refreshRequested);
+    connect(m_titleBar, &TitleBar::layoutToggled, this,
+            [this](bool on) { chooseLayout(on ? HomeLayout::SideBySide : HomeLayout::Stacked); });
     connect(m_drawer, &DrawerPanel::itemChosen, this, &MyHomePage::chooseDrawerItem);
     // The keys of the dialogs and switches work on this page; the window holds the screens'
     // keys, which work on every page.
@@ -211,6 +277,7 @@ void MyHomePage::start()
     // The start ends with the stored language, applied as a change: that renders the screen.
     SettingsService& settings = SettingsService::app();
     settings.writePendingLanguage();
+    m_layout = settings.homeLayout();
     // The language picked with the switch is written a moment later (see setLanguageSoon); this
     // page says so when the write fails, if it is still there.
     m_state.setLanguageStore([this, &settings](const QString& code) {
@@ -249,8 +316,9 @@ QList<MonthTableWidget*> MyHomePage::tables() const
 MonthTableWidget* MyHomePage::makeTable(int position)
 {
     auto* table = new MonthTableWidget(m_state, m_content);
-    // After the notice band, in display order.
-    m_column->insertWidget(1 + position, table);
+    // After the notice band, in display order; side by side the row is laid out anew (render).
+    if (!m_arranged.sideBySide)
+        m_column->insertWidget(1 + position, table);
     connect(table, &MonthTableWidget::dayTapped, this,
             [this](const CellRecord& record) { m_state.apply([&] { m_state.onDayTap(record); }); });
     connect(table, &MonthTableWidget::dayLongPressed, this, &MyHomePage::longPress);
@@ -266,8 +334,6 @@ void MyHomePage::render()
 {
     const double width = m_state.data().divec.width.value_or(this->width());
     const QString lang = m_state.lang();
-    const TableSize tableSize(width, lang);
-    const MainSize mainSize(width);
     const HomeLabels labels = HomeLabels::forLanguage(lang);
 
     m_titleBar->render(width, lang);
@@ -278,6 +344,12 @@ void MyHomePage::render()
     // One table for each of the first three calendars chosen. A table that is not wanted does
     // not exist: a hidden one would still be a table to a screen reader.
     const QList<CalendarId> display = m_state.display();
+    const int count = int(qMin(display.size(), qsizetype(m_tables.size())));
+    // Side by side where every table can be read in one row; stacked otherwise, and silently.
+    const bool fitsSideBySide = SideBySideLayout::fits(width, count);
+    const bool sideBySide = m_layout == HomeLayout::SideBySide && fitsSideBySide;
+    const SideBySideLayout side(width, count);
+    m_titleBar->showLayout(fitsSideBySide, m_layout == HomeLayout::SideBySide);
     bool tablesChanged = false;
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
         MonthTableWidget*& table = m_tables[i];
@@ -293,11 +365,43 @@ void MyHomePage::render()
             if (hadFocus)
                 setFocus();
         }
-        if (shown) {
+    }
+    Arrangement arrangement;
+    if (sideBySide)
+        arrangement = {true, side.panelBeside, MyAlignment::readsRightToLeft(lang), count};
+    if (arrangement != m_arranged || (sideBySide && tablesChanged))
+        arrange(arrangement);
+    // Side by side each table and the panel have a width of their own, and are sized for it as
+    // a window of that width would size them; stacked they follow the window.
+    const int tableWidth = qFloor(side.tableWidth);
+    const double tableSizing = sideBySide ? tableWidth : width;
+    const double panelSizing = sideBySide ? side.panelSizing : width;
+    const auto fixWidth = [](QWidget* widget, std::optional<int> fixed) {
+        if (fixed) {
+            widget->setFixedWidth(*fixed);
+        } else if (widget->minimumWidth() != 0 || widget->maximumWidth() != QWIDGETSIZE_MAX) {
+            widget->setMinimumWidth(0);
+            widget->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    };
+    const std::optional<int> tableFixed = sideBySide ? std::optional(tableWidth) : std::nullopt;
+    const std::optional<int> panelFixed =
+        sideBySide ? std::optional(qFloor(side.panelWidth)) : std::nullopt;
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        if (MonthTableWidget* table = m_tables[i]) {
+            fixWidth(table, tableFixed);
+            table->setSizingWidth(sideBySide ? std::optional<double>(tableWidth) : std::nullopt);
             table->setCalendar(display.at(qsizetype(i)));
             table->render();
         }
     }
+    for (QWidget* box : {static_cast<QWidget*>(m_yearBox), static_cast<QWidget*>(m_dateBox)})
+        fixWidth(box, tableFixed);
+    for (QWidget* part : {static_cast<QWidget*>(m_events), static_cast<QWidget*>(m_legend),
+                          static_cast<QWidget*>(m_ticker)})
+        fixWidth(part, panelFixed);
+    const TableSize tableSize(tableSizing, lang);
+    const MainSize mainSize(panelSizing);
     if (tablesChanged || lang != m_tabOrderLang)
         setTabOrders(lang);
     const bool single = display.size() == 1;
@@ -320,11 +424,21 @@ void MyHomePage::render()
         m_notice->setAlignment(m_state.readsRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     }
     m_events->eventList(m_state.selectedEvents(), mainSize, lang);
-    m_legend->footerLine(width, lang, MyFontSize::s21(width));
+    m_legend->footerLine(panelSizing, lang, MyFontSize::s21(panelSizing));
     m_ticker->setVisible(m_state.tickerVisible());
     if (m_state.tickerVisible())
         m_ticker->myScrollingText(m_state.listOfEventsForYear().lookup(lang).value_or(QString()),
-                                  MyFontSize::s21(width));
+                                  MyFontSize::s21(panelSizing));
+}
+
+void MyHomePage::chooseLayout(HomeLayout layout)
+{
+    m_layout = layout;
+    if (!SettingsService::app().setHomeLayout(layout))
+        Q_EMIT choiceNotRemembered();
+    render();
+    for (int round = 0; round < 4 && isVisible(); ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void MyHomePage::setTabOrders(const QString& lang)
@@ -336,10 +450,10 @@ void MyHomePage::setTabOrders(const QString& lang)
     QList<QWidget*> chain;
     if (rtl)
         chain << m_titleBar->refreshButton() << m_titleBar->languageButton()
-              << m_titleBar->menuButton();
+              << m_titleBar->layoutButton() << m_titleBar->menuButton();
     else
-        chain << m_titleBar->menuButton() << m_titleBar->languageButton()
-              << m_titleBar->refreshButton();
+        chain << m_titleBar->menuButton() << m_titleBar->layoutButton()
+              << m_titleBar->languageButton() << m_titleBar->refreshButton();
     for (MonthTableWidget* table : tables()) {
         if (rtl)
             chain << table->rightArrow() << table->leftArrow() << table;

@@ -8,6 +8,7 @@
 #include "home/drawer_action.h"
 #include "home/drawer_panel.h"
 #include "screens/home_state.h"
+#include "settings/home_layout.h"
 #include "widgets/swipe_detector.h"
 
 #include <QScrollArea>
@@ -54,6 +55,12 @@ public:
     TextLabel* notice() const { return m_notice; }
     DrawerPanel* drawer() const { return m_drawer; }
     QScrollArea* body() const { return m_scroll; }
+    // The layout chosen (stored, or toggled this run) and whether the tables stand side by side
+    // now: below the width where they can be read side by side the page shows them stacked.
+    HomeLayout chosenLayout() const { return m_layout; }
+    bool showsSideBySide() const { return m_arranged.sideBySide; }
+    // The title bar's toggle: shows `layout` and stores it.
+    void chooseLayout(HomeLayout layout);
     // Print… (Ctrl+P) and Export PDF… of the drawer: the print preview of the shown month, with
     // its export button as the default for an export. It deletes itself when closed.
     PrintPreview* openPrintPreview(bool forExport = false);
@@ -106,6 +113,16 @@ private:
     CalendarId focusedCalendar() const;
     MonthTableWidget* makeTable(int position);
     void setTabOrders(const QString& lang);
+    // How the body's widgets stand: stacked, or side by side with the items beside or below.
+    struct Arrangement
+    {
+        bool sideBySide = false;
+        bool panelBeside = false;
+        bool rightToLeft = false;
+        int tables = 0;
+        bool operator==(const Arrangement&) const = default;
+    };
+    void arrange(const Arrangement& arrangement);
 
     MyHomePageState m_state;
     QList<DrawerAction> m_drawerRows;
@@ -119,6 +136,8 @@ private:
     // The tables of the calendars shown, in display order; null past the last one.
     std::array<MonthTableWidget*, 3> m_tables{};
     QString m_tabOrderLang; // the language the tab order was set for
+    HomeLayout m_layout = HomeLayout::Stacked;
+    Arrangement m_arranged;
     EquivalentBox* m_yearBox;
     EquivalentBox* m_dateBox;
     DayEventsList* m_events;

@@ -2,6 +2,7 @@
 #include "home/title_bar.h"
 
 #include "paint/material_icons.h"
+#include "screens/layout_texts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,18 +11,21 @@
 TitleBar::TitleBar(QWidget* parent)
     : QWidget(parent), m_menu(new QToolButton(this)), m_title(new TextLabel(this)),
       m_language(new QToolButton(this)), m_languages(new QMenu(this)),
-      m_refresh(new QToolButton(this))
+      m_refresh(new QToolButton(this)), m_layout(new QToolButton(this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(4);
     row->addWidget(m_menu);
     row->addWidget(m_title, 1);
+    row->addWidget(m_layout);
     row->addWidget(m_language);
     row->addWidget(m_refresh);
     m_title->setShrinkToFit(true);
     m_title->setAlignment(Qt::AlignLeft);
-    for (QToolButton* button : {m_menu, m_language, m_refresh}) {
+    m_layout->setCheckable(true);
+    m_layout->hide();
+    for (QToolButton* button : {m_menu, m_layout, m_language, m_refresh}) {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
     }
@@ -36,6 +40,7 @@ TitleBar::TitleBar(QWidget* parent)
     }
     connect(m_menu, &QToolButton::clicked, this, &TitleBar::menuClicked);
     connect(m_refresh, &QToolButton::clicked, this, &TitleBar::refreshClicked);
+    connect(m_layout, &QToolButton::clicked, this, &TitleBar::layoutToggled);
     m_title->setText(QString());
 }
 
@@ -69,6 +74,10 @@ void TitleBar::render(double width, QStringView lang)
     const int action = qMin(30, qRound(size.appBarHeight) - 8);
     m_language->setIcon(barIcon(MaterialGlyph::language, action));
     m_refresh->setIcon(barIcon(MaterialGlyph::refresh, action));
+    m_layout->setIcon(barIcon(MaterialGlyph::viewColumn, action));
+    m_layout->setIconSize(QSize(action, action));
+    m_layout->setToolTip(LayoutTexts::toggleName(lang));
+    m_layout->setAccessibleName(LayoutTexts::toggleName(lang));
     m_language->setIconSize(QSize(action, action));
     m_refresh->setIconSize(QSize(action, action));
     m_menu->setToolTip(labels.menuTip);
@@ -88,4 +97,13 @@ void TitleBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgba(MyColor::header));
+}
+
+void TitleBar::showLayout(bool available, bool sideBySide)
+{
+    m_layout->setChecked(sideBySide);
+    // Below the width where the tables can be read side by side the toggle would change
+    // nothing to be seen: it is not offered there.
+    if (m_layout->isHidden() == available)
+        m_layout->setVisible(available);
 }

@@ -20,6 +20,9 @@ public:
     QToolButton* menuButton() const { return m_menu; }
     QToolButton* languageButton() const { return m_language; }
     QToolButton* refreshButton() const { return m_refresh; }
+    // Side by side on and off; shown only where the window can show the tables side by side.
+    QToolButton* layoutButton() const { return m_layout; }
+    void showLayout(bool available, bool sideBySide);
     QMenu* languageMenu() const { return m_languages; }
     QString title() const { return m_title->text(); }
 
@@ -27,6 +30,7 @@ Q_SIGNALS:
     void menuClicked();
     void languageChosen(const QString& code);
     void refreshClicked();
+    void layoutToggled(bool sideBySide);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +41,7 @@ private:
     QToolButton* m_language;
     QMenu* m_languages;
     QToolButton* m_refresh;
+    QToolButton* m_layout;
     // Width and language of the last render: nothing to redo for them.
     double m_renderedWidth = -1;
     QString m_renderedLang;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/choose_calendar_page.h"
 
+#include "screens/layout_texts.h"
 #include "screens/sub_screen_metrics.h"
 #include "text/orvel_equivalent.h"
 
@@ -13,6 +14,7 @@ ChooseCalendarPage::ChooseCalendarPage(Data& data, MyChooseCalendarState::Store 
       m_ok(new RaisedButton)
 {
     m_state.attachAdjustment(data.calendars);
+    m_state.attachLayout();
     setWindowTitle(windowTitleText());
     titleBar()->setTitle(OrvelEqu::calendarDisplay(lang()).value_or(QStringList()).value(0));
     createRows();
@@ -60,6 +62,16 @@ void ChooseCalendarPage::createRows()
     m_adjust->setAccessibleName(MyChooseCalendarState::adjustmentLabel(code));
     m_adjust->setTextAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
     m_adjust->setBold(true);
+    // How the home screen arranges its tables, under the adjustment.
+    m_layoutLabel = new TextLabel;
+    m_layoutLabel->setText(LayoutTexts::label(code));
+    m_layoutLabel->setAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+    m_layoutLabel->setWordWrap(true);
+    m_layout = new DropDown;
+    m_layout->setItems(LayoutTexts::items(code));
+    m_layout->setAccessibleName(LayoutTexts::label(code).remove(u':').simplified());
+    m_layout->setTextAlignment(placed == Qt::AlignRight ? align : Qt::AlignLeft);
+    m_layout->setBold(true);
     m_ok->setCaption(OrvelEqu::alertOk(code).value_or(QStringLiteral("OK")));
 }
 
@@ -99,6 +111,13 @@ void ChooseCalendarPage::layOut()
                                        placed == Qt::AlignRight ? 20 : 0, 0);
     m_adjustIndent->addWidget(m_adjust);
     col->addLayout(m_adjustIndent);
+    gap(20);
+    col->addWidget(m_layoutLabel);
+    auto* layoutIndent = new QHBoxLayout;
+    layoutIndent->setContentsMargins(placed == Qt::AlignRight ? 0 : 20, 0,
+                                     placed == Qt::AlignRight ? 20 : 0, 0);
+    layoutIndent->addWidget(m_layout);
+    col->addLayout(layoutIndent);
     gap(50);
     col->addWidget(m_ok, 0, Qt::AlignHCenter);
     col->addStretch(1);
@@ -119,6 +138,11 @@ void ChooseCalendarPage::connectInput()
         if (m_state.storeFailed())
             Q_EMIT choiceNotRemembered();
     });
+    connect(m_layout, &QComboBox::activated, this, [this](int index) {
+        m_state.pickLayout(index);
+        if (m_state.storeFailed())
+            Q_EMIT choiceNotRemembered();
+    });
     connect(m_ok, &QAbstractButton::clicked, this, &SubScreenPage::backToMainPage);
     connect(&m_state, &ScreenState::changed, this, &ChooseCalendarPage::render);
 }
@@ -129,7 +153,8 @@ void ChooseCalendarPage::setUpTabOrder()
     setTabOrder(m_drops[0], m_drops[1]);
     setTabOrder(m_drops[1], m_drops[2]);
     setTabOrder(m_drops[2], m_adjust);
-    setTabOrder(m_adjust, m_ok);
+    setTabOrder(m_adjust, m_layout);
+    setTabOrder(m_layout, m_ok);
 }
 
 void ChooseCalendarPage::applyWidth(double width)
@@ -149,6 +174,9 @@ void ChooseCalendarPage::applyWidth(double width)
     m_adjustLabel->setPixelSize(sizes.textSize);
     m_adjust->setPixelSize(sizes.smallTextSize);
     m_adjust->setArrowSize(sizes.iconSize);
+    m_layoutLabel->setPixelSize(sizes.textSize);
+    m_layout->setPixelSize(sizes.smallTextSize);
+    m_layout->setArrowSize(sizes.iconSize);
     m_ok->setPixelSize(sizes.textSize);
     column()->invalidate();
 }
@@ -158,4 +186,5 @@ void ChooseCalendarPage::render()
     for (int slot = 0; slot < 3; ++slot)
         m_drops[std::size_t(slot)]->showItem(m_state.shownItem(slot).value_or(-1));
     m_adjust->showItem(m_state.adjustmentItem().value_or(-1));
+    m_layout->showItem(m_state.layoutItem().value_or(-1));
 }

@@ -26,6 +26,7 @@ public:
     TextLabel* rowLabel(int slot) const { return m_labels.at(std::size_t(slot)); }
     DropDown* drop(int slot) const { return m_drops.at(std::size_t(slot)); }
     DropDown* adjustmentDrop() const { return m_adjust; }
+    DropDown* layoutDrop() const { return m_layout; }
     RaisedButton* okButton() const { return m_ok; }
 
 protected:
@@ -49,5 +50,7 @@ private:
     TextLabel* m_adjustLabel = nullptr;
     DropDown* m_adjust = nullptr;
     QHBoxLayout* m_adjustIndent = nullptr;
+    TextLabel* m_layoutLabel = nullptr;
+    DropDown* m_layout = nullptr;
     RaisedButton* m_ok;
 };
