@@ -3,6 +3,7 @@
 
 #include "callouts.h"
 #include "home/day_events_list.h"
+#include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/footer_legend.h"
 #include "home/month_table_widget.h"
@@ -192,27 +193,56 @@ QImage screensPicture(const QString& lang, QStringList* warnings)
             return {};
         home->drawer()->open();
         Shots::settle();
-        const auto items = home->drawer()->items();
-        const QList<Words> words{
-            {QStringLiteral("Find a child's Melvashe and Talea"),
-             QStringLiteral("پیدا کردن ملواشه و طالع فرزند"),
-             QStringLiteral("اكتشاف ملواشة الطفل وطالعه")},
-            {QStringLiteral("All occasions of a year"),
-             QStringLiteral("همه مناسبت‌های یک سال"),
-             QStringLiteral("كل مناسبات السنة")},
-            {QStringLiteral("Which calendars the calendar shows, in which order"),
-             // clang-format off
-             QStringLiteral("کدام تقویم‌ها و به چه ترتیبی نمایش داده شوند"),
-             // clang-format on
-             QStringLiteral("أي التقاويم تعرض وبأي ترتيب")},
-            {QStringLiteral("These pictures"), QStringLiteral("همین تصاویر"),
-             QStringLiteral("هذه الصور")},
-            {QStringLiteral("The version and the licence"), QStringLiteral("نسخه و پروانه"),
-             QStringLiteral("الإصدار والرخصة")},
+        // The entries by what they are, so that an entry added or moved keeps its words.
+        const QList<std::pair<QList<DrawerItem>, Words>> words{
+            {{DrawerItem::Mulwasha},
+             {QStringLiteral("Find a child's Melvashe and Talea"),
+              QStringLiteral("پیدا کردن ملواشه و طالع فرزند"),
+              QStringLiteral("اكتشاف ملواشة الطفل وطالعه")}},
+            {{DrawerItem::HolyDays},
+             {QStringLiteral("All occasions of a year"),
+              QStringLiteral("همه مناسبت‌های یک سال"),
+              QStringLiteral("كل مناسبات السنة")}},
+            {{DrawerItem::ChooseCalendar},
+             {QStringLiteral("Which calendars, in which order, side by side or one under another"),
+              // clang-format off
+              QStringLiteral("کدام تقویم‌ها، به چه ترتیبی، کنار هم یا زیر هم"),
+              // clang-format on
+              QStringLiteral("أي التقاويم، وبأي ترتيب، جنبًا إلى جنب أو بعضها تحت بعض")}},
+            {{DrawerItem::Help},
+             {QStringLiteral("These pictures and the keys"), QStringLiteral("همین تصاویر و کلیدها"),
+              QStringLiteral("هذه الصور والمفاتيح")}},
+            {{DrawerItem::YearGlance},
+             {QStringLiteral("The twelve months of a year on one page"),
+              QStringLiteral("دوازده ماه یک سال در یک صفحه"),
+              QStringLiteral("أشهر السنة الاثنا عشر في صفحة واحدة")}},
+            {{DrawerItem::About},
+             {QStringLiteral("The version and the licence"), QStringLiteral("نسخه و پروانه"),
+              QStringLiteral("الإصدار والرخصة")}},
+            {{DrawerItem::GoToDate, DrawerItem::FindFeast},
+             {QStringLiteral("Go to a date, or find an occasion by its name"),
+              QStringLiteral("رفتن به یک تاریخ، یا یافتن مناسبتی با نامش"),
+              QStringLiteral("الانتقال إلى تاريخ، أو البحث عن مناسبة باسمها")}},
+            {{DrawerItem::SaveYear, DrawerItem::Print, DrawerItem::ExportPdf},
+             {QStringLiteral("Save a year's occasions, print a month or a year, or save it as PDF"),
+              QStringLiteral("ذخیره مناسبت‌های یک سال، چاپ یک ماه یا یک سال، یا ذخیره آن به "
+                             "PDF"),
+              QStringLiteral("حفظ مناسبات سنة، طباعة شهر أو سنة، أو حفظها بصيغة PDF")}},
+            {{DrawerItem::Reminders},
+             {QStringLiteral("Reminders the evening before, on or off"),
+              QStringLiteral("یادآوری از شب پیش، روشن یا خاموش"),
+              QStringLiteral("التذكير في المساء السابق، تشغيلًا أو إيقافًا")}},
         };
         QList<Callout> calls;
-        for (int i = 0; i < items.size() && i < words.size(); ++i)
-            calls.append({{Shots::rectIn(items.at(i), s.window.get())}, words.at(i).in(lang)});
+        for (const auto& [ids, said] : words) {
+            QList<QRectF> rects;
+            for (DrawerItem id : ids) {
+                if (DrawerEntry* entry = home->drawer()->entry(id))
+                    rects.append(Shots::rectIn(entry, s.window.get()));
+            }
+            if (!rects.isEmpty())
+                calls.append({{unite(rects)}, said.in(lang)});
+        }
         panels.append({Shots::grab(*s.window), calls});
     }
     {
@@ -275,7 +305,7 @@ QImage screensPicture(const QString& lang, QStringList* warnings)
             return {};
         OrvelCalendarWindow* w = s.window.get();
         const QRectF drops =
-            unite({Shots::rectIn(page->rowLabel(0), w), Shots::rectIn(page->drop(2), w)});
+            unite({Shots::rectIn(page->rowLabel(0), w), Shots::rectIn(page->layoutDrop(), w)});
         panels.append(
             {Shots::grab(*w),
              {{{drops},
