@@ -32,6 +32,7 @@
 #include "orvel_calendar_window.h"
 #include "screens/sub_screen_page.h"
 #include "settings/reminder_settings.h"
+#include "settings/settings_service.h"
 #include "settings/user_set.h"
 #include "start_up.h"
 #include "text/lang_text.h"
@@ -674,6 +675,34 @@ struct Bench
         return monotonicMs() - start;
     }
     bool m_dayToggle = false;
+    // Whether callgrind is collecting around the action now (see childCount).
+    bool counting = false;
+
+    // The year at a glance opened from the home screen until its first frame is painted; the
+    // way back to a new home screen (painted too) follows outside the measure.
+    std::optional<double> yearOpened()
+    {
+        log->reset();
+        const double start = monotonicMs();
+        if (!window->openScreen(DrawerItem::YearGlance))
+            return std::nullopt;
+        if (!waitForFrame(*log))
+            return std::nullopt;
+        const double ms = monotonicMs() - start;
+        if (counting)
+            CALLGRIND_TOGGLE_COLLECT;
+        auto* page = qobject_cast<SubScreenPage*>(window->pages()->currentWidget());
+        if (page)
+            page->backToMainPage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log->reset();
+        const bool back = waitForFrame(*log);
+        if (counting)
+            CALLGRIND_TOGGLE_COLLECT;
+        if (!page || !back)
+            return std::nullopt;
+        return ms;
+    }
 
     // The home window and the bare one at `size`, the window in `code`.
     void resizeBoth(QSize size, const QString& code)
@@ -1092,32 +1121,60 @@ bool inProcessFigures(int iterations, const QString& only)
 // whatever the start-up date: the count does not depend on the day the figure is taken.
 constexpr int kCountedChanges = 12;
 
-// The child under callgrind (collection off at its start): `kCountedChanges` month changes (or
-// day moves) in `code` at `size`, counted and dumped as "ours", then as many bare frames of the
-// same size, dumped as "reference".
-int childCount(int argc, char** argv, const QString& code, QSize size, bool days)
+// The child under callgrind (collection off at its start), by `mode`:
+// - "month", "day": `kCountedChanges` month changes (or day moves) in `code` at `size`, counted
+//   and dumped as "ours", then as many bare frames of the same size, dumped as "reference";
+// - "month-side": the same month changes with the tables side by side;
+// - "year": the year at a glance opened from the home screen until painted, as "ours" (the way
+//   back is not counted), then as many month changes of the home screen, as "reference".
+int childCount(int argc, char** argv, const QString& code, QSize size, const std::string& mode)
 {
     QApplication app(argc, argv);
     nameApplication();
+    const bool side = mode == "month-side";
+    // The harness's own store: the layout is put back when the child is done, so the next
+    // child starts stacked.
+    SettingsService::app().setHomeLayout(side ? HomeLayout::SideBySide : HomeLayout::Stacked);
+    struct Restore
+    {
+        ~Restore() { SettingsService::app().setHomeLayout(HomeLayout::Stacked); }
+    } restore;
     Bench bench;
     if (!prepare(bench))
         return 1;
     bench.resizeBoth(size, code);
+    if (topHome(*bench.window)->showsSideBySide() != side) {
+        std::fprintf(stderr, "bench_ui: the tables are not %s\n",
+                     side ? "side by side" : "stacked");
+        return 1;
+    }
     const bool rtl = code != LangCode::enUS;
-    const auto action = [&] { return days ? bench.dayMove() : bench.monthChange(rtl); };
+    const auto action = [&]() -> std::optional<double> {
+        if (mode == "day")
+            return bench.dayMove();
+        if (mode == "year")
+            return bench.yearOpened();
+        return bench.monthChange(rtl);
+    };
+    // The reference of the year view is a month change, of the others a bare frame.
+    const auto reference = [&]() -> std::optional<double> {
+        return mode == "year" ? bench.monthChange(rtl) : bench.bare.frame();
+    };
     // The same warm-ups as the timed figure: first paints fill the shared caches.
     for (int i = 0; i < 5; ++i) {
-        if (!action() || !bench.bare.frame())
+        if (!action() || !reference())
             return 1;
     }
-    // As in the timed figure, the actions and bare frames take turns; one round counts the
-    // actions, the next the bare frames.
+    // As in the timed figure, the actions and the references take turns; one round counts the
+    // actions, the next the references.
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < kCountedChanges; ++i) {
         CALLGRIND_TOGGLE_COLLECT;
+        bench.counting = true;
         const bool changed = action().has_value();
+        bench.counting = false;
         CALLGRIND_TOGGLE_COLLECT;
-        if (!changed || !bench.bare.frame())
+        if (!changed || !reference())
             return 1;
     }
     CALLGRIND_DUMP_STATS_AT("ours");
@@ -1125,7 +1182,7 @@ int childCount(int argc, char** argv, const QString& code, QSize size, bool days
         if (!action())
             return 1;
         CALLGRIND_TOGGLE_COLLECT;
-        const bool painted = bench.bare.frame().has_value();
+        const bool painted = reference().has_value();
         CALLGRIND_TOGGLE_COLLECT;
         if (!painted)
             return 1;
@@ -1250,6 +1307,46 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
                           ours / reference, ratioBudget(3), ours / reference <= 3);
         }
     }
+    // The tables side by side keep the month change's budget; the year at a glance opens for
+    // at most three month changes of the home screen it is opened from.
+    struct Extra
+    {
+        const char* only;
+        const char* code;
+        QSize size;
+        const char* mode;
+        const char* name;
+        const char* reference;
+    };
+    const Extra extras[] = {
+        {"month-side", "en_US", QSize(1280, 800), "month-side",
+         "month change side by side, English, 1280 x 800, instr", "bare window frame "},
+        {"month-side", "fa_IR", QSize(1920, 1080), "month-side",
+         "month change side by side, Farsi, 1920 x 1080, instr", "bare window frame "},
+        {"year", "en_US", QSize(kWidth, kHeight), "year",
+         "year at a glance opened, English, 1100 x 800, instr", "month change "},
+    };
+    for (const Extra& extra : extras) {
+        if (!only.isEmpty() && only != QStringLiteral("count-") + QLatin1String(extra.only))
+            continue;
+        const Program child{{self, "--count", extra.code, std::to_string(extra.size.width()),
+                             std::to_string(extra.size.height()), extra.mode},
+                            programs.bare.config};
+        const auto counts = underCallgrind(child, tmp,
+                                           std::string(extra.code) + "-" + extra.mode + "-" +
+                                               std::to_string(extra.size.width()),
+                                           {"--collect-atstart=no"});
+        if (!counts.count("ours") || !counts.count("reference")) {
+            ok = false;
+            continue;
+        }
+        const double ours = counts.at("ours") / kCountedChanges;
+        const double reference = counts.at("reference") / kCountedChanges;
+        std::fprintf(stderr, "%s: %.0f instructions each, reference %.0f\n", extra.name, ours,
+                     reference);
+        printBenchRow(extra.name, millions(ours), extra.reference + millions(reference),
+                      ours / reference, ratioBudget(3), ours / reference <= 3);
+    }
     return ok;
 }
 
@@ -1263,7 +1360,8 @@ int usage()
                  "  --idle-seconds N  how long the idle windows are watched (default 60)\n"
                  "  --only FIGURE     start, idle, month-en, month-fa, day-en, language,\n"
                  "                    refresh, or the instruction counts: count (all),\n"
-                 "                    count-start, count-month-en, count-month-fa, count-day-en\n");
+                 "                    count-start, count-month-en, count-month-fa, count-day-en,\n"
+                 "                    count-month-side, count-year\n");
     return 2;
 }
 
@@ -1293,8 +1391,7 @@ int main(int argc, char** argv)
         return childBare(argc, argv, true);
     if (argc == 6 && std::strcmp(argv[1], "--count") == 0)
         return childCount(argc, argv, QString::fromLatin1(argv[2]),
-                          QSize(std::atoi(argv[3]), std::atoi(argv[4])),
-                          std::strcmp(argv[5], "day") == 0);
+                          QSize(std::atoi(argv[3]), std::atoi(argv[4])), argv[5]);
 
     int pairs = 21;
     int iterations = 101;
