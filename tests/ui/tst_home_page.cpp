@@ -1279,6 +1279,19 @@ private Q_SLOTS:
             }
         }
         QVERIFY(most >= 2);
+        // Months of five and of six week rows: the day's items below or beside the row start
+        // at the same place.
+        std::optional<int> listTop;
+        for (int change = 0; change < 12; ++change) {
+            QVERIFY(tables.first()->pagingKey(Qt::Key_PageDown));
+            QApplication::processEvents();
+            if (!home->eventsList()->isVisible())
+                continue;
+            const int top = inWindow(home->eventsList()).top();
+            QCOMPARE(top, listTop.value_or(top));
+            listTop = top;
+        }
+        QVERIFY(listTop);
     }
 
     // The stacked layout is the one the page always had: a page that chose side by side but is

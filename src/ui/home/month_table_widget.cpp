@@ -292,11 +292,14 @@ void MonthTableWidget::layOutTitle()
     m_titleTextFont = title;
 }
 
+int MonthTableWidget::heightForWeeks(int weekRows) const
+{
+    return qCeil(m_rowsTop + weekRows * (m_cellHeight + 2 * m_size.cellMargin));
+}
+
 QSize MonthTableWidget::sizeHint() const
 {
-    const int rows = int(m_cells.size()) / 7;
-    const double height = m_rowsTop + rows * (m_cellHeight + 2 * m_size.cellMargin);
-    return QSize(qCeil(7 * m_size.cellWidth), qCeil(height));
+    return QSize(qCeil(7 * m_size.cellWidth), heightForWeeks(int(m_cells.size()) / 7));
 }
 
 void MonthTableWidget::resizeEvent(QResizeEvent*)

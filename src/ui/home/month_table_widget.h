@@ -54,6 +54,10 @@ public:
     // for any other key. The one place these keys are handled, wherever the focus is.
     bool pagingKey(int key);
 
+    // The height of the table with `weekRows` rows of days at its current sizes: a row of
+    // tables side by side keeps the height of six, so that what lies below it stays in place
+    // from month to month.
+    int heightForWeeks(int weekRows) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -173,6 +173,7 @@ void MyHomePage::arrange(const Arrangement& arrangement)
     // The old layout goes with the layouts and spacings inside it; the widgets stay children of
     // the body and are placed again below.
     delete m_content->layout();
+    m_rowStrut = nullptr;
     auto* column = new QVBoxLayout(m_content);
     m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
@@ -200,6 +201,8 @@ void MyHomePage::arrange(const Arrangement& arrangement)
     for (qsizetype i = 0; i < shown.size(); ++i)
         tableRow->addWidget(shown.at(arrangement.rightToLeft ? shown.size() - 1 - i : i), 0,
                             Qt::AlignTop);
+    m_rowStrut = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    tableRow->addSpacerItem(m_rowStrut);
     auto* tableColumn = new QVBoxLayout;
     tableColumn->setSpacing(0);
     tableColumn->addLayout(tableRow);
@@ -393,6 +396,15 @@ void MyHomePage::render()
             table->setSizingWidth(sideBySide ? std::optional<double>(tableWidth) : std::nullopt);
             table->setCalendar(display.at(qsizetype(i)));
             table->render();
+        }
+    }
+    if (m_rowStrut) {
+        int rowHeight = 0;
+        for (const MonthTableWidget* table : tables())
+            rowHeight = qMax(rowHeight, table->heightForWeeks(6));
+        if (m_rowStrut->sizeHint().height() != rowHeight) {
+            m_rowStrut->changeSize(0, rowHeight, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            m_column->invalidate();
         }
     }
     for (QWidget* box : {static_cast<QWidget*>(m_yearBox), static_cast<QWidget*>(m_dateBox)})

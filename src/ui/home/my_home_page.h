@@ -138,6 +138,8 @@ private:
     QString m_tabOrderLang; // the language the tab order was set for
     HomeLayout m_layout = HomeLayout::Stacked;
     Arrangement m_arranged;
+    // Side by side: holds the row of tables at the height of six week rows (none stacked).
+    QSpacerItem* m_rowStrut = nullptr;
     EquivalentBox* m_yearBox;
     EquivalentBox* m_dateBox;
     DayEventsList* m_events;
