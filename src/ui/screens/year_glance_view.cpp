@@ -169,6 +169,30 @@ void YearGlanceView::chooseCell(int index)
     Q_EMIT dayChosen(date);
 }
 
+// A year shows the same 31 day numbers and 7 weekday initials hundreds of times: each is
+// shaped once and drawn from its laid-out glyphs (shaping every cell's text took most of the
+// view's first paint).
+const QStaticText& YearGlanceView::laidOut(const QString& text, const QFont& font)
+{
+    const QString key = font.key() + QChar(0) + text;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        it = m_texts.insert(key, laid);
+    }
+    return *it;
+}
+
+void YearGlanceView::drawCentred(QPainter& painter, const QRectF& box, const QStaticText& text)
+{
+    const QSizeF size = text.size();
+    painter.drawStaticText(
+        QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), text);
+}
+
 void YearGlanceView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -203,7 +227,7 @@ void YearGlanceView::paintEvent(QPaintEvent* event)
         painter.setPen(QColor(0, 0, 0, 0x99));
         for (int day = 0; day < 7; ++day) {
             const QRectF cell(left + weekdayColumn(day) * m.cell, band.bottom(), m.cell, m.dayRow);
-            painter.drawText(cell, Qt::AlignCenter, initials.value(day));
+            drawCentred(painter, cell, laidOut(initials.value(day), dayName));
         }
     }
 
@@ -242,8 +266,9 @@ void YearGlanceView::paintEvent(QPaintEvent* event)
             numberMetrics.height() * 0.8 + (cell.icons.isEmpty() ? 0 : iconSide * 0.9);
         const double top = circle.center().y() - content / 2;
         painter.setPen(cell.date == selected ? Qt::white : Qt::black);
-        painter.drawText(QRectF(circle.left(), top, circle.width(), numberMetrics.height() * 0.8),
-                         Qt::AlignCenter, cell.dayText);
+        drawCentred(painter,
+                    QRectF(circle.left(), top, circle.width(), numberMetrics.height() * 0.8),
+                    laidOut(cell.dayText, number));
         const MyIcon icons(iconSide / 15);
         const double rowLeft = circle.center().x() - cell.icons.size() * iconSide / 2;
         for (int k = 0; k < cell.icons.size(); ++k) {

@@ -8,7 +8,11 @@
 
 #include "screens/year_glance_state.h"
 
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
+
+class QPainter;
 
 class YearGlanceView : public QWidget
 {
@@ -49,6 +53,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // `text` shaped once in `font`, kept for the view's later paints.
+    const QStaticText& laidOut(const QString& text, const QFont& font);
+    static void drawCentred(QPainter& painter, const QRectF& box, const QStaticText& text);
+    QHash<QString, QStaticText> m_texts;
     struct Metrics
     {
         int columns;
