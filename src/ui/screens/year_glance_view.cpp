@@ -4,6 +4,7 @@
 #include "paint/material_icons.h"
 #include "screens/year_glance_accessible.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,17 +172,23 @@ void YearGlanceView::chooseCell(int index)
 
 // A year shows the same 31 day numbers and 7 weekday initials hundreds of times: each is
 // shaped once and drawn from its laid-out glyphs (shaping every cell's text took most of the
-// view's first paint).
+// view's first paint). The texts are kept for the run, for every view alike: each visit to the
+// year makes a new view, and the numbers come in three digit sets at a few sizes only.
 const QStaticText& YearGlanceView::laidOut(const QString& text, const QFont& font)
 {
-    const QString key = font.key() + QChar(0) + text;
-    auto it = m_texts.find(key);
-    if (it == m_texts.end()) {
+    static QHash<QString, QStaticText> texts;
+    if (font != m_textFont) {
+        m_textFont = font;
+        m_textFontKey = font.key();
+    }
+    const QString key = m_textFontKey + QChar(0) + text;
+    auto it = texts.find(key);
+    if (it == texts.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), font);
-        it = m_texts.insert(key, laid);
+        it = texts.insert(key, laid);
     }
     return *it;
 }

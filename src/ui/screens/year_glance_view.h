@@ -8,7 +8,6 @@
 
 #include "screens/year_glance_state.h"
 
-#include <QHash>
 #include <QStaticText>
 #include <QWidget>
 
@@ -56,7 +55,9 @@ private:
     // `text` shaped once in `font`, kept for the view's later paints.
     const QStaticText& laidOut(const QString& text, const QFont& font);
     static void drawCentred(QPainter& painter, const QRectF& box, const QStaticText& text);
-    QHash<QString, QStaticText> m_texts;
+    // The last font asked of laidOut and its key (QFont::key() is dear for every cell).
+    QFont m_textFont;
+    QString m_textFontKey;
     struct Metrics
     {
         int columns;
