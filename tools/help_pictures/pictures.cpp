@@ -225,8 +225,9 @@ QImage screensPicture(const QString& lang, QStringList* warnings)
               QStringLiteral("الانتقال إلى تاريخ، أو البحث عن مناسبة باسمها")}},
             {{DrawerItem::SaveYear, DrawerItem::Print, DrawerItem::ExportPdf},
              {QStringLiteral("Save a year's occasions, print a month or a year, or save it as PDF"),
-              QStringLiteral("ذخیره مناسبت‌های یک سال، چاپ یک ماه یا یک سال، یا ذخیره آن به "
-                             "PDF"),
+              // clang-format off
+              QStringLiteral("ذخیره مناسبت‌های یک سال، چاپ یک ماه یا یک سال، یا ذخیره آن به PDF"),
+              // clang-format on
               QStringLiteral("حفظ مناسبات سنة، طباعة شهر أو سنة، أو حفظها بصيغة PDF")}},
             {{DrawerItem::Reminders},
              {QStringLiteral("Reminders the evening before, on or off"),
