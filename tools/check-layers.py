@@ -42,7 +42,7 @@ INCLUDE_ROOTS = ["core", "ui", "app", "cli", "notify"]
 # Inside a library, a folder may include itself and the folders before it.
 FOLDER_ORDER = {
     "core": ["text", "calendars", "family", "occasions", "state", "settings", "screens", "companion"],
-    "ui": ["widgets", "dialogs", "home", "screens"],
+    "ui": ["widgets", "dialogs", "home", "screens", "indicator"],
 }
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt6"
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -3,6 +3,7 @@
 
 #include "desktop_notifier.h"
 #include "home/my_home_page.h"
+#include "indicator/panel_indicator.h"
 #include "orvel_calendar.h"
 #include "reminder_check.h"
 #include "screens/home_texts.h"
@@ -69,6 +70,49 @@ OrvelCalendarWindow::OrvelCalendarWindow(AppState& state, QWidget* parent)
     connect(m_check, &ReminderCheck::paused, this, &OrvelCalendarWindow::sayRemindersPaused);
     connect(m_check, &ReminderCheck::dayRequested, this, &OrvelCalendarWindow::showDay);
     m_check->start(1000);
+    // The same tick catches a day the indicator's midnight timer missed (a suspend).
+    connect(m_check, &ReminderCheck::checking, this, [this] {
+        if (m_indicator)
+            m_indicator->checkDay();
+    });
+    // The indicator, like the first check, after the first frame: it talks to the panel over
+    // the session bus.
+    QTimer::singleShot(1000, this, [this] {
+        if (SettingsService::app().indicatorOn())
+            showIndicator(true);
+    });
+}
+
+void OrvelCalendarWindow::showIndicator(bool on)
+{
+    if (!on || !PanelIndicator::hostPresent()) {
+        m_indicator.reset();
+        return;
+    }
+    if (m_indicator)
+        return;
+    m_indicator =
+        std::make_unique<PanelIndicator>(SettingsService::app(), m_state.calendars, [this] {
+            return m_state.lang.name.value_or(LangCode::enUS);
+        });
+    // The clock the reminders' check reads.
+    m_indicator->setClock([this] { return m_clock(); });
+    connect(m_indicator.get(), &PanelIndicator::openRequested, this, [this] {
+        if (isMinimized())
+            showNormal();
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(m_indicator.get(), &PanelIndicator::dayRequested, this, &OrvelCalendarWindow::showDay);
+    connect(m_indicator.get(), &PanelIndicator::quitRequested, this, &QWidget::close);
+    connect(m_indicator.get(), &PanelIndicator::choiceNotRemembered, this,
+            &OrvelCalendarWindow::sayNotRemembered);
+    connect(m_indicator.get(), &PanelIndicator::remindersSwitched, this, [this] {
+        if (auto* root = qobject_cast<OrvelCalendar*>(m_pages->currentWidget()))
+            root->home()->showSwitches();
+    });
+    m_indicator->show();
 }
 
 OrvelCalendarWindow::~OrvelCalendarWindow() = default;
@@ -80,6 +124,10 @@ void OrvelCalendarWindow::useReminderCheck(ReminderCheck* check)
     m_check = check;
     m_ownCheck = false;
     connect(m_check, &ReminderCheck::paused, this, &OrvelCalendarWindow::sayRemindersPaused);
+    connect(m_check, &ReminderCheck::checking, this, [this] {
+        if (m_indicator)
+            m_indicator->checkDay();
+    });
 }
 
 bool OrvelCalendarWindow::remindersPending() const
@@ -104,7 +152,10 @@ void OrvelCalendarWindow::remindNow()
 
 void OrvelCalendarWindow::setClock(std::function<QDateTime()> clock)
 {
+    m_clock = clock;
     m_check->setClock(std::move(clock));
+    if (m_indicator)
+        m_indicator->refresh();
 }
 
 void OrvelCalendarWindow::sayRemindersPaused(StoreProblem problem, const QString& path)
@@ -151,6 +202,14 @@ OrvelCalendar* OrvelCalendarWindow::openRoot()
     connect(root->home(), &MyHomePage::screenRequested, this, &OrvelCalendarWindow::openScreen);
     connect(root->home(), &MyHomePage::choiceNotRemembered, this,
             &OrvelCalendarWindow::sayNotRemembered);
+    connect(root->home(), &MyHomePage::indicatorSwitched, this,
+            &OrvelCalendarWindow::showIndicator);
+    // The indicator speaks the window's language: it follows the switch, and a new root's
+    // reading of the stored language. A comparison of two codes per change of the screen.
+    connect(&root->home()->state(), &ScreenState::changed, this, [this] {
+        if (m_indicator && m_indicator->language() != m_state.lang.name.value_or(LangCode::enUS))
+            m_indicator->refresh();
+    });
     pushPage(root);
     // The pages below can no longer be reached. They go once control is back in the event
     // loop: the page that asked for this root is still running its handler.

@@ -22,6 +22,7 @@
 #include <memory>
 
 class DesktopNotifier;
+class PanelIndicator;
 class OrvelCalendar;
 class ReminderCheck;
 
@@ -79,6 +80,10 @@ public:
     void remindNow();
     // The clock the minute check reads (the tests' fixed evening); the system's by default.
     void setClock(std::function<QDateTime()> clock);
+    // The panel indicator, while the drawer's switch has it on and the desktop shows it.
+    PanelIndicator* indicator() const { return m_indicator.get(); }
+    // Puts the indicator in the panel or takes it away.
+    void showIndicator(bool on);
 
 private:
     AppState& m_state;
@@ -88,4 +93,7 @@ private:
     // The window's own minute check, or the resident part's (not owned).
     ReminderCheck* m_check = nullptr;
     bool m_ownCheck = true;
+    // The clock the indicator reads with the check (the tests' fixed one).
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+    std::unique_ptr<PanelIndicator> m_indicator;
 };

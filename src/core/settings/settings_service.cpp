@@ -146,3 +146,25 @@ bool SettingsService::turnRemindersOff()
     ReminderAutostart::remove();
     return stored;
 }
+
+bool SettingsService::indicatorOn() const
+{
+    const std::unique_ptr<QSettings> store = open();
+    if (!store || store->status() == QSettings::AccessError)
+        return false;
+    // QSettings gives a bool it wrote back as the text "true" or "false".
+    const QVariant value = store->value(kIndicatorOn);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return value.typeId() == QMetaType::QString && value.toString() == u"true";
+}
+
+bool SettingsService::setIndicatorOn(bool on)
+{
+    const std::unique_ptr<QSettings> store = open();
+    if (!store)
+        return false;
+    store->setValue(kIndicatorOn, on);
+    store->sync();
+    return store->status() == QSettings::NoError && indicatorOn() == on;
+}

@@ -77,6 +77,13 @@ public:
     // switch: the entry never outlives the user's "off"). True when the store holds "off".
     bool turnRemindersOff();
 
+    // The panel indicator's switch, `[indicator] on`: off when nothing usable is stored ("true"
+    // and "false" are the only values read; anything else reads as off).
+    static inline const QString kIndicatorOn = QStringLiteral("indicator/on");
+    bool indicatorOn() const;
+    // True when the store holds `on` afterwards.
+    bool setIndicatorOn(bool on);
+
 private:
     std::unique_ptr<QSettings> open() const;
 

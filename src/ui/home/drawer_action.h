@@ -29,7 +29,8 @@ enum class DrawerItem
     SaveYear,
     Print,
     ExportPdf,
-    Reminders
+    Reminders,
+    Indicator
 };
 
 struct DrawerAction

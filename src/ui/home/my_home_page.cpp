@@ -15,8 +15,11 @@
 #include "home/scrolling_ticker.h"
 #include "home/title_bar.h"
 #include "screens/home_texts.h"
+#include "screens/indicator_texts.h"
+#include "screens/layout_metrics.h"
 #include "settings/reminder_autostart.h"
 #include "settings/settings_service.h"
+#include "widgets/message_dialog.h"
 #include "widgets/text_label.h"
 #include "widgets/toolkit_dialogs.h"
 
@@ -29,6 +32,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -616,6 +620,42 @@ ReminderDialog* MyHomePage::switchReminders()
     connect(dialog, &ReminderDialog::turnedOn, entry, [entry] { entry->setChecked(true); });
     dialog->open();
     return dialog;
+}
+
+MessageDialog* MyHomePage::switchIndicator()
+{
+    DrawerEntry* entry = m_drawer->entry(DrawerItem::Indicator);
+    if (!entry)
+        return nullptr;
+    SettingsService& settings = SettingsService::app();
+    const bool wanted = !settings.indicatorOn();
+    // Nothing on this desktop would show it: the switch stays off and says why, rather than
+    // storing an "on" that shows nothing.
+    if (wanted && !QSystemTrayIcon::isSystemTrayAvailable()) {
+        entry->setChecked(false);
+        const QString lang = m_state.lang();
+        const auto text = [&lang](const LangText& t) { return t.lookup(lang).value_or(QString()); };
+        return MessageDialog::showMyDialog(this, lang, text(IndicatorTexts::title()).trimmed(),
+                                           text(IndicatorTexts::noHost()),
+                                           MainSize(width()).textSize);
+    }
+    const bool stored = settings.setIndicatorOn(wanted);
+    entry->setChecked(settings.indicatorOn());
+    if (stored)
+        Q_EMIT indicatorSwitched(wanted);
+    else
+        Q_EMIT choiceNotRemembered();
+    return nullptr;
+}
+
+void MyHomePage::showSwitches()
+{
+    for (const DrawerAction& row : std::as_const(m_drawerRows)) {
+        if (row.kind != DrawerAction::Kind::Switch || !row.isOn)
+            continue;
+        if (DrawerEntry* entry = m_drawer->entry(row.id))
+            entry->setChecked(row.isOn());
+    }
 }
 
 FindFeastDialog* MyHomePage::openFindFeast()

@@ -23,6 +23,7 @@ class EquivalentBox;
 class FindFeastDialog;
 class FooterLegend;
 class GoToDateDialog;
+class MessageDialog;
 class SaveYearDialog;
 class MonthTableWidget;
 class PrintPreview;
@@ -74,6 +75,13 @@ public:
     // The reminders' switch: turns reminders off (and removes their autostart entry) when they
     // are on, else opens the dialog that turns them on, returned for the tests.
     ReminderDialog* switchReminders();
+    // The panel indicator's switch: stores it off when it is on; else, where the desktop shows
+    // indicators, stores it on, and where it does not, says so and stores nothing
+    // (the message is returned for the tests). indicatorSwitched says what the store holds.
+    MessageDialog* switchIndicator();
+    // The drawer's switches show what the store holds (a switch changed elsewhere, such as the
+    // indicator's menu).
+    void showSwitches();
     // What choosing the drawer's entry `item` does: a screen is asked of the window
     // (screenRequested); a dialog or a switch closes the drawer and runs over this page.
     void chooseDrawerItem(DrawerItem item);
@@ -92,6 +100,8 @@ Q_SIGNALS:
     void screenRequested(DrawerItem item);
     // The language picked with the switch holds for this run but could not be stored.
     void choiceNotRemembered();
+    // The indicator's switch was stored: on or off.
+    void indicatorSwitched(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,6 +10,7 @@
 #include "screens/date_dialog_texts.h"
 #include "screens/help_page.h"
 #include "screens/holy_days_page.h"
+#include "screens/indicator_texts.h"
 #include "screens/mulwasha_page.h"
 #include "screens/print_texts.h"
 #include "screens/reminder_texts.h"
@@ -145,6 +146,13 @@ QList<DrawerAction> buildTable()
          {},
          [](MyHomePage& home) { home.switchReminders(); },
          [] { return SettingsService::app().reminders().on; }},
+        {DrawerItem::Indicator,
+         textLabel(&IndicatorTexts::title),
+         {},
+         Kind::Switch,
+         {},
+         [](MyHomePage& home) { home.switchIndicator(); },
+         [] { return SettingsService::app().indicatorOn(); }},
     };
 }
 } // namespace
