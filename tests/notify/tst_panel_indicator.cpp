@@ -36,6 +36,8 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -55,6 +57,9 @@ public:
                                  "(Debian packages dbus-daemon, xvfb)");
             return;
         }
+        // A test that crashes takes its bus and its display with it.
+        for (QProcess* process : {&m_bus, &m_x})
+            process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--print-address"),
                              QStringLiteral("--nofork")});
         m_x.start(xvfb,
@@ -432,6 +437,7 @@ private Q_SLOTS:
     {
         AppState state(QDateTime(QDate(2027, 7, 16), QTime(10, 0)));
         OrvelCalendarWindow window(state);
+        window.setClock([] { return QDateTime(QDate(2027, 7, 16), QTime(10, 0)); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* root = qobject_cast<OrvelCalendar*>(window.pages()->currentWidget());
@@ -448,6 +454,12 @@ private Q_SLOTS:
         QVERIFY(entry->isChecked());
         QVERIFY(window.indicator());
         QTRY_COMPARE(m_watcher->items().size(), before + 1);
+
+        // The language switch: the indicator follows at once, not at the next midnight.
+        home->state().apply([home] { home->state().switchLanguage(LangCode::faIR); });
+        QTRY_COMPARE(window.indicator()->language(), LangCode::faIR);
+        QVERIFY2(window.indicator()->trayIcon()->toolTip().startsWith(u"۱ دولا"_qs),
+                 qPrintable(window.indicator()->trayIcon()->toolTip()));
 
         window.indicator()->dayRequested(QDate(2027, 7, 21));
         root = qobject_cast<OrvelCalendar*>(window.pages()->currentWidget());

@@ -74,6 +74,9 @@ IndicatorDay IndicatorDay::of(QDate date, QStringView code, const QList<Calendar
     }
     day.todayHeading = {date, Reminders::dayTitle(date, true, code)};
     day.today = linesOf(date, code);
+    // The occasions apart from the dates, as orvelcal prints them.
+    if (!day.today.isEmpty())
+        tip.append(QString());
     for (const Line& line : std::as_const(day.today))
         tip.append(line.text);
     day.toolTip = tip.join(u'\n');

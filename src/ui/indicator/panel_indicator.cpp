@@ -225,8 +225,10 @@ QImage PanelIndicator::drawDay(const QString& number, int size)
     painter.fillRect(QRect(0, 0, size, ribbon), QColor::fromRgba(kRibbon));
     painter.setClipping(false);
 
-    // The largest bold face whose digits fit the page below the ribbon, with a pixel of margin.
-    const QRect area(1, ribbon, size - 2, size - ribbon);
+    // The largest bold face whose digits fit the page below the ribbon, a little inside its
+    // edges (a pixel at 16, four at 64).
+    const int margin = std::max(1, size / 16);
+    const QRect area(margin, ribbon, size - 2 * margin, size - ribbon);
     QFont font;
     font.setBold(true);
     font.setHintingPreference(QFont::PreferFullHinting);
