@@ -23,6 +23,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -242,6 +243,10 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2); // a plain day: no occasion line
         QCOMPARE(itemProperty(sender, QStringLiteral("Status")).value<QDBusVariant>().variant(),
                  QVariant(u"Active"_qs));
+        // The menu is exported for the host to draw (com.canonical.dbusmenu at this path).
+        const QVariant menuPath = itemProperty(sender, QStringLiteral("Menu"));
+        QVERIFY(
+            !menuPath.value<QDBusVariant>().variant().value<QDBusObjectPath>().path().isEmpty());
         // The icon the panel gets carries pictures of several sizes.
         const QDBusArgument pixmaps = itemProperty(sender, QStringLiteral("IconPixmap"))
                                           .value<QDBusVariant>()
