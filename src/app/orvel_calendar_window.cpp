@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -105,7 +106,11 @@ void OrvelCalendarWindow::showIndicator(bool on)
         activateWindow();
     });
     connect(m_indicator.get(), &PanelIndicator::dayRequested, this, &OrvelCalendarWindow::showDay);
-    connect(m_indicator.get(), &PanelIndicator::quitRequested, this, &QWidget::close);
+    // Quit ends the application, resident part and all, not only the window (Ctrl+Q's close).
+    connect(m_indicator.get(), &PanelIndicator::quitRequested, this, [this] {
+        close();
+        QCoreApplication::quit();
+    });
     connect(m_indicator.get(), &PanelIndicator::choiceNotRemembered, this,
             &OrvelCalendarWindow::sayNotRemembered);
     connect(m_indicator.get(), &PanelIndicator::remindersSwitched, this, [this] {
