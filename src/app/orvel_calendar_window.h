@@ -40,6 +40,9 @@ public:
     bool openScreen(DrawerItem item);
 
     QStackedWidget* pages() const { return m_pages; }
+    // Reads the family dates into the state once, unless they were read already; run after the
+    // first frame. The month tables work from that copy.
+    void loadFamilyDates();
     AppState& state() const { return m_state; }
 
     // Sends the reminders by `check` (the resident part's, which outlives the window) instead of

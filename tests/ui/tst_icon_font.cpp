@@ -35,6 +35,7 @@ private Q_SLOTS:
             {"minor Mbattal", icons.minorEvent().glyph},
             {"major Mbattal", icons.majorEvent().glyph},
             {"first of month", icons.firstMonthEvent().glyph},
+            {"family date", icons.familyEvent().glyph},
             {"error", MyIcon::onError().glyph},
         };
         for (const auto& [name, glyph] : glyphs)

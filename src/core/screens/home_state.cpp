@@ -342,12 +342,38 @@ std::optional<QString> MyHomePageState::onDayLongPressed(QDate date) const
 {
     traceLine("CALLBACK: _onDayLogPressed");
     const QList<LangText> texts = _todayEvents(date);
-    if (texts.isEmpty())
+    const QList<FamilyAnniversary> family = familyOn(date);
+    if (texts.isEmpty() && family.isEmpty())
         return std::nullopt;
-    DayEntry items;
-    for (const LangText& text : texts)
-        items.append(text);
-    return Functions::eventsDoc(items, lang());
+    QString doc;
+    if (!texts.isEmpty()) {
+        DayEntry items;
+        for (const LangText& text : texts)
+            items.append(text);
+        doc = Functions::eventsDoc(items, lang());
+    }
+    // The family lines after the occasions' documents (each ends in its separator line), one
+    // a line.
+    QStringList lines;
+    for (const FamilyAnniversary& item : family)
+        lines.append(item.textIn(lang()));
+    doc += lines.join(u'\n');
+    return doc;
+}
+
+QList<FamilyAnniversary> MyHomePageState::familyOn(QDate date) const
+{
+    if (m_app.familyDates.isEmpty() || !FamilyCalendar::supports(date))
+        return {};
+    if (m_familyRevision != m_app.familyRevision || date < m_familyFirst || date > m_familyLast) {
+        // Half a year to each side: the three tables, their neighbours and the day list are
+        // in it, and paging month by month works it out again twice a year.
+        m_familyFirst = qMax(FamilyCalendar::firstDate(), date.addDays(-190));
+        m_familyLast = qMin(FamilyCalendar::lastDate(), date.addDays(190));
+        m_familyDays = FamilyDays::between(m_app.familyDates, m_familyFirst, m_familyLast);
+        m_familyRevision = m_app.familyRevision;
+    }
+    return m_familyDays.value(date);
 }
 
 // --- keyboard ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "calendars/orvel_month_events.h"
 #include "calendars/year_events.h"
+#include "family/family_day.h"
 #include "screens/screen_state.h"
 #include "state/setter_getter.h"
 
@@ -87,6 +88,12 @@ public:
     QList<LangText> todayHolidayEvents(QDate date) const;
     QList<LangText> _todayHoliday(QDate date) const;
     QList<LangText> _todayEvents(QDate date) const;
+    // The family anniversaries on `date` (FamilyDays::on over the application's copy of the
+    // store), listed after the day's occasions. Worked out for the months around `date` at
+    // once and kept until the copy changes: a month table asks for every cell.
+    QList<FamilyAnniversary> familyOn(QDate date) const;
+    // Whether any family date is stored (the legend then explains the family mark).
+    bool hasFamilyDates() const { return !m_app.familyDates.isEmpty(); }
 
     // --- keyboard -------------------------------------------------------------------------
     // Selects the day `days` after the selected one (before, when negative) as a tap on its
@@ -133,4 +140,9 @@ private:
     LangText m_listOfEventsForYear;
     LanguageStore m_storeLanguage;
     std::optional<QDate> m_outsideRange;
+    // familyOn's days: every anniversary from m_familyFirst to m_familyLast, as of the revision.
+    mutable int m_familyRevision = -1;
+    mutable QDate m_familyFirst;
+    mutable QDate m_familyLast;
+    mutable QMap<QDate, QList<FamilyAnniversary>> m_familyDays;
 };

@@ -160,6 +160,8 @@ IconSpec MyIcon::forKind(EventIconKind kind) const
         return majorEvent();
     case EventIconKind::FirstMonth:
         return firstMonthEvent();
+    case EventIconKind::Family:
+        return familyEvent();
     case EventIconKind::Relig:
         break;
     }

@@ -120,7 +120,10 @@ enum class EventIconKind
     Relig,
     Minor,
     Major,
-    FirstMonth
+    FirstMonth,
+    // An anniversary of one of the family dates: never from the calendar's own items, so no
+    // text decides it (iconKindOf never gives it).
+    Family
 };
 
 // The icon of an item the calendar places, in the month table and in the day list: its
@@ -153,7 +156,8 @@ public:
     {
         return {QChar(0xe862), 0xFF1565C0, 15 * m_scale}; // assignment_turned_in
     }
-    static IconSpec onError() { return {QChar(0xe000), 0xFFFFFFFF, 25}; } // error
+    IconSpec familyEvent() const { return {QChar(0xe87d), 0xFF8E24AA, 15 * m_scale}; } // favorite
+    static IconSpec onError() { return {QChar(0xe000), 0xFFFFFFFF, 25}; }              // error
     // An empty place: one blank.
     static QString noEvent() { return QStringLiteral(" "); }
 

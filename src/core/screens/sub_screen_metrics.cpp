@@ -89,6 +89,18 @@ YearGlanceSize::YearGlanceSize(double width)
     maxWidth = 4 * 7 * 44 + 3 * 16 + 2 * 16;
 }
 
+FamilyDatesSize::FamilyDatesSize(double width)
+{
+    const HelpSize help(width);
+    titleBarHeight = help.titleBarHeight;
+    backArrowSize = help.backArrowSize;
+    titleSize = help.titleSize;
+    const bool wide = isWide(width);
+    nameSize = wide ? 20 : 16;
+    textSize = wide ? 16 : 14;
+    maxWidth = 640;
+}
+
 DialogSize::DialogSize(double windowWidth)
 {
     textSize = MyFontSize::s2216(windowWidth);

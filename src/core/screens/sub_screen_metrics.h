@@ -95,6 +95,19 @@ struct YearGlanceSize
     double maxWidth;  // the months' band: four months of about 44 px a day and their gaps
 };
 
+// The family dates: the title bar as the help screen's, a list and its form in one column.
+struct FamilyDatesSize
+{
+    explicit FamilyDatesSize(double width);
+
+    double titleBarHeight;
+    double backArrowSize;
+    double titleSize;
+    double nameSize; // each date's name, and the form's labels and fields
+    double textSize; // the lines under a name, the buttons and the messages
+    double maxWidth; // the column: a form's labels and fields side by side, not spread apart
+};
+
 // Every dialog over the window: one text size for its labels, fields and buttons, the window's
 // own at its width (the language switch's items and the About text: 22 wide, 16 narrow), and
 // the room its window title needs beside the title bar's buttons.

@@ -5,6 +5,7 @@
 
 #include "calendars/calendar_month_date.h"
 #include "calendars/calendar_registry.h"
+#include "family/family_date.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -107,6 +108,17 @@ public:
     // A language picked this run that the settings store could not take: it holds until the
     // end of the run, over the stored one every new home screen reads.
     std::optional<QString> unstoredLanguage;
+    // The family dates as last read from their store (after the window's first frame, and by the
+    // family-dates screen after each change): the month tables and the day list work from this
+    // copy, never from the file. The revision grows at every read, so what is worked out from the
+    // dates knows when to work it out again.
+    QList<FamilyDate> familyDates;
+    int familyRevision = 0;
+    void setFamilyDates(QList<FamilyDate> dates)
+    {
+        familyDates = std::move(dates);
+        ++familyRevision;
+    }
 
     // What every build of the root screen does: empty the month records, show English until
     // the home screen has read the stored language, and go back to the start-up date.

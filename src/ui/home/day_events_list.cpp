@@ -10,9 +10,11 @@ DayEventsList::DayEventsList(QWidget* parent) : QWidget(parent)
     column->setSpacing(0);
 }
 
-void DayEventsList::eventList(const QList<LangText>& items, const MainSize& size, QStringView lang)
+void DayEventsList::eventList(const QList<LangText>& items, const QStringList& family,
+                              const MainSize& size, QStringView lang)
 {
-    while (m_lines.size() < items.size()) {
+    const qsizetype count = items.size() + family.size();
+    while (m_lines.size() < count) {
         auto* line = new EventLine(this);
         layout()->addWidget(line);
         m_lines.append(line);
@@ -22,11 +24,14 @@ void DayEventsList::eventList(const QList<LangText>& items, const MainSize& size
         if (i < items.size()) {
             line->render(items.at(i), size, lang);
             line->show();
+        } else if (i < count) {
+            line->render(family.at(i - items.size()), EventIconKind::Family, size, lang);
+            line->show();
         } else {
             line->hide();
         }
     }
-    setVisible(!items.isEmpty());
+    setVisible(count > 0);
 }
 
 QList<EventLine*> DayEventsList::lines() const

@@ -21,6 +21,7 @@ enum class DrawerItem
     Mulwasha,
     HolyDays,
     YearGlance,
+    FamilyDates,
     ChooseCalendar,
     Help,
     About,

@@ -21,17 +21,22 @@ EventLine::EventLine(QWidget* parent)
 
 void EventLine::render(const LangText& item, const MainSize& size, QStringView lang)
 {
+    render(item.lookup(lang).value_or(QString()), iconKindOf(item), size, lang);
+}
+
+void EventLine::render(const QString& text, EventIconKind kind, const MainSize& size,
+                       QStringView lang)
+{
     // A month change renders the selected day's list again, mostly with the same items: moving
     // the icons in the row would lay the line out anew and repaint it for nothing.
-    const QString text = item.lookup(lang).value_or(QString());
     const std::array<double, 3> sizes{size.textSize, size.sideMargin, size.eventIconScale};
     if (text == m_renderedText && lang == m_renderedLang && sizes == m_renderedSizes &&
-        iconKindOf(item) == m_kind)
+        kind == m_kind)
         return;
     m_renderedText = text;
     m_renderedLang = lang.toString();
     m_renderedSizes = sizes;
-    m_kind = iconKindOf(item);
+    m_kind = kind;
     const double iconSize = 15 * size.eventIconScale;
     m_icon->setIcon(MyIcon(size.eventIconScale).forKind(m_kind), iconSize);
     m_empty->setIcon(std::nullopt, iconSize);

@@ -15,6 +15,8 @@ class EventLine : public QWidget
 public:
     explicit EventLine(QWidget* parent = nullptr);
     void render(const LangText& item, const MainSize& size, QStringView lang);
+    // A line whose text is already in the language (a family anniversary) and its icon.
+    void render(const QString& text, EventIconKind kind, const MainSize& size, QStringView lang);
     QString text() const { return m_text->text(); }
     EventIconKind iconKind() const { return m_kind; }
     // Whether the icon stands at the right end (Farsi and Arabic).

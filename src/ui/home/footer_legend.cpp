@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/footer_legend.h"
 
+#include "family/family_texts.h"
 #include "paint/line_spacing.h"
 #include "paint/material_icons.h"
 #include "screens/home_texts.h"
@@ -44,16 +45,19 @@ FooterLegend::FooterLegend(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void FooterLegend::footerLine(double width, QStringView lang, double scale)
+void FooterLegend::footerLine(double width, QStringView lang, double scale, bool family)
 {
-    if (width == m_renderedWidth && lang == m_lang && scale == m_layout.scale)
+    if (width == m_renderedWidth && lang == m_lang && scale == m_layout.scale && family == m_family)
         return;
     m_renderedWidth = width;
+    m_family = family;
     m_lang = lang.toString();
     m_layout = LegendLayout::setPrometer(width, lang, scale);
     m_side = MainSize(width).sideMargin;
     const HomeLabels labels = HomeLabels::forLanguage(lang);
     m_labels = QStringList(labels.legend.begin(), labels.legend.end());
+    if (family)
+        m_labels.append(FamilyTexts::legend(lang));
     QStringList parts;
     for (const QString& label : m_labels)
         parts.append(label.simplified());
@@ -68,7 +72,7 @@ QSize FooterLegend::sizeHint() const
     // that a legend below the window's edge loads no font before the first frame.
     const double text = LineSpacing::estimate(qMax(1, qRound(m_layout.fontSize)));
     const double line = qMax(text, 15 * m_layout.scale) + 6;
-    return QSize(100, qCeil(2 * line + 12));
+    return QSize(100, qCeil((m_family ? 3 : 2) * line + 12));
 }
 
 void FooterLegend::paintEvent(QPaintEvent*)
@@ -84,19 +88,21 @@ void FooterLegend::paintEvent(QPaintEvent*)
         QString lang;
         double scale = 0;
         double side = 0;
+        bool family = false;
         QPixmap picture;
     };
     static Shared shared;
     const qreal dpr = devicePixelRatioF();
     if (shared.picture.isNull() || shared.size != size() || shared.dpr != dpr ||
-        shared.lang != m_lang || shared.scale != m_layout.scale || shared.side != m_side) {
+        shared.lang != m_lang || shared.scale != m_layout.scale || shared.side != m_side ||
+        shared.family != m_family) {
         QPixmap picture(size() * dpr);
         picture.setDevicePixelRatio(dpr);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         paintLegend(painter);
         painter.end();
-        shared = {size(), dpr, m_lang, m_layout.scale, m_side, picture};
+        shared = {size(), dpr, m_lang, m_layout.scale, m_side, m_family, picture};
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, shared.picture);
@@ -111,21 +117,28 @@ void FooterLegend::paintLegend(QPainter& painter)
     painter.setBrush(QColor::fromRgba(MyColor::header2));
     painter.drawRoundedRect(box, kCornerRadius, kCornerRadius);
     const QRectF inner = box.adjusted(0, 6, 0, -6);
-    const double lineHeight = inner.height() / 2;
-    paintLine(painter, QRectF(inner.left(), inner.top(), inner.width(), lineHeight), 0, true);
-    paintLine(painter, QRectF(inner.left(), inner.top() + lineHeight, inner.width(), lineHeight), 1,
-              false);
+    const int lines = m_family ? 3 : 2;
+    const double lineHeight = inner.height() / lines;
+    for (int line = 0; line < lines; ++line)
+        paintLine(painter,
+                  QRectF(inner.left(), inner.top() + line * lineHeight, inner.width(), lineHeight),
+                  line, line == 0);
 }
 
 void FooterLegend::paintLine(QPainter& painter, const QRectF& box, int line, bool growToFit)
 {
     const LegendLayout& l = m_layout;
     const MyIcon icons(l.scale);
-    // First line: religious occasion and minor Mbattal; second: first of month and major.
-    const IconSpec iconA = line == 0 ? icons.religEvent() : icons.firstMonthEvent();
-    const IconSpec iconB = line == 0 ? icons.minorEvent() : icons.majorEvent();
-    const QString labelA = m_labels.value(line == 0 ? 0 : 2).trimmed() + l.spaceNotEn;
-    const QString labelB = m_labels.value(line == 0 ? 1 : 3).trimmed();
+    // First line: religious occasion and minor Mbattal; second: first of month and major;
+    // third: the family mark alone.
+    const IconSpec iconA = line == 0   ? icons.religEvent()
+                           : line == 1 ? icons.firstMonthEvent()
+                                       : icons.familyEvent();
+    const std::optional<IconSpec> iconB = line == 0   ? std::optional(icons.minorEvent())
+                                          : line == 1 ? std::optional(icons.majorEvent())
+                                                      : std::nullopt;
+    const QString labelA = m_labels.value(2 * line).trimmed() + l.spaceNotEn;
+    const QString labelB = m_labels.value(2 * line + 1).trimmed();
 
     // The first line is scaled to the box's width either way; the second only shrinks.
     const double natural = l.lineWidth();
@@ -168,10 +181,10 @@ void FooterLegend::paintLine(QPainter& painter, const QRectF& box, int line, boo
     labelSlot(labelA, l.textWidgetSize + l.textBoxSize);
     x += l.emptyBox;
     iconSlot(l.iconsBefore ? none : std::optional(iconA));
-    iconSlot(l.iconsBefore ? std::optional(iconB) : none);
+    iconSlot(l.iconsBefore ? iconB : none);
     x += l.emptyBox;
     labelSlot(labelB, l.textWidgetSize);
     x += l.emptyBox;
-    iconSlot(l.iconsBefore ? none : std::optional(iconB));
+    iconSlot(l.iconsBefore ? none : iconB);
     painter.restore();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The legend under the day's items: what the four event icons of the month table mean, two
-// pairs on two lines in a pale brown box. Painted in one piece from the layout values below.
+// pairs on two lines in a pale brown box, and a third line for the family mark while family
+// dates are stored. Painted in one piece from the layout values below.
 #pragma once
 
 #include "screens/layout_metrics.h"
@@ -32,7 +33,11 @@ class FooterLegend : public QWidget
     Q_OBJECT
 public:
     explicit FooterLegend(QWidget* parent = nullptr);
-    void footerLine(double width, QStringView lang, double scale);
+    // `family`: whether the family mark's line is shown. It follows whether any family date is
+    // stored, not whether one falls in the months in view: the legend keeps its height while
+    // the months change, and the mark is explained before the first one is met.
+    void footerLine(double width, QStringView lang, double scale, bool family = false);
+    bool familyShown() const { return m_family; }
     const LegendLayout& layoutValues() const { return m_layout; }
     QStringList labels() const { return m_labels; }
 
@@ -46,7 +51,8 @@ private:
     void paintLine(QPainter& painter, const QRectF& box, int line, bool growToFit);
 
     LegendLayout m_layout;
-    QStringList m_labels; // religious occasion, minor, first of month, major
+    QStringList m_labels; // religious occasion, minor, first of month, major (, family)
+    bool m_family = false;
     QString m_lang;
     double m_side = 0;
     double m_renderedWidth = -1; // with m_lang and m_layout.scale: what the last render was for

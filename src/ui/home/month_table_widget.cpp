@@ -99,9 +99,16 @@ void MonthTableWidget::render()
     const Grid& grid = m_state.grid(m_calendar);
     m_cells = grid.values().mid(0, 42);
     m_icons.clear();
-    for (const CellRecord& cell : m_cells)
-        m_icons.append(cell.isDayCell() ? cellIconOrder(m_state.todayHolidayEvents(cell.date))
-                                        : QList<EventIconKind>{});
+    for (const CellRecord& cell : m_cells) {
+        QList<EventIconKind> kinds;
+        if (cell.isDayCell()) {
+            kinds = cellIconOrder(m_state.todayHolidayEvents(cell.date));
+            // The family mark after the calendar's own, once however many fall on the day.
+            if (!m_state.familyOn(cell.date).isEmpty())
+                kinds.append(EventIconKind::Family);
+        }
+        m_icons.append(kinds);
+    }
     m_title = HomeTexts::tableTitle(m_calendar, m_state.grids(), m_lang);
     setAccessibleName(m_title);
 
@@ -569,8 +576,13 @@ void MonthTableWidget::focusOutEvent(QFocusEvent* event)
 QString MonthTableWidget::accessibleCellName(int index) const
 {
     const CellRecord& cell = m_cells.at(index);
-    const QList<LangText> items =
-        cell.isDayCell() ? m_state.todayHolidayEvents(cell.date) : QList<LangText>{};
+    QList<LangText> items;
+    if (cell.isDayCell()) {
+        items = m_state.todayHolidayEvents(cell.date);
+        for (const FamilyAnniversary& family : m_state.familyOn(cell.date))
+            items.append({family.textIn(LangCode::enUS), family.textIn(LangCode::faIR),
+                          family.textIn(LangCode::ar)});
+    }
     return HomeTexts::cellAccessibleName(cell, m_calendar, m_state.grids(), items, m_lang);
 }
 

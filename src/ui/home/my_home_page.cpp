@@ -439,8 +439,11 @@ void MyHomePage::render()
         m_notice->setPixelSize(MyFontSize::s2216(width));
         m_notice->setAlignment(m_state.readsRightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     }
-    m_events->eventList(m_state.selectedEvents(), mainSize, lang);
-    m_legend->footerLine(panelSizing, lang, MyFontSize::s21(panelSizing));
+    QStringList family;
+    for (const FamilyAnniversary& item : m_state.familyOn(m_state.selectedDate()))
+        family.append(item.textIn(lang));
+    m_events->eventList(m_state.selectedEvents(), family, mainSize, lang);
+    m_legend->footerLine(panelSizing, lang, MyFontSize::s21(panelSizing), m_state.hasFamilyDates());
     m_ticker->setVisible(m_state.tickerVisible());
     if (m_state.tickerVisible())
         m_ticker->myScrollingText(m_state.listOfEventsForYear().lookup(lang).value_or(QString()),

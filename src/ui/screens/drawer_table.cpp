@@ -5,9 +5,11 @@
 #include "home/drawer_action.h"
 
 #include "dialogs/about_dialog.h"
+#include "family/family_texts.h"
 #include "home/my_home_page.h"
 #include "screens/choose_calendar_page.h"
 #include "screens/date_dialog_texts.h"
+#include "screens/family_dates_page.h"
 #include "screens/help_page.h"
 #include "screens/holy_days_page.h"
 #include "screens/indicator_texts.h"
@@ -94,6 +96,15 @@ QList<DrawerAction> buildTable()
          Kind::Screen,
          [](AppState& state) -> SubScreenPage* {
              return bundleOf(state) ? new YearGlancePage(state) : nullptr;
+         },
+         {},
+         {}},
+        {DrawerItem::FamilyDates,
+         [](QStringView lang) { return FamilyTexts::title(lang); },
+         {},
+         Kind::Screen,
+         [](AppState& state) -> SubScreenPage* {
+             return bundleOf(state) ? new FamilyDatesPage(state) : nullptr;
          },
          {},
          {}},
