@@ -21,6 +21,7 @@
 // Rows for bench/run on standard output (bench_row.h), details on standard error;
 // BENCH_UI_TRACE=1 also lists every paint of the home window and its rectangle.
 #include "bench_row.h"
+#include "family/family_store.h"
 #include "home/day_events_list.h"
 #include "home/event_line.h"
 #include "home/footer_legend.h"
@@ -262,19 +263,23 @@ int childBare(int argc, char** argv, bool idle)
 
 // --- start-up: the parent -----------------------------------------------------------------
 
-// The environment of a child: this one's, with XDG_CONFIG_HOME set to `config`.
+// The environment of a child: this one's, with XDG_CONFIG_HOME set to `config` and, when
+// `data` is given, XDG_DATA_HOME (where the family dates' store lies) to `data`.
 struct ChildEnvironment
 {
     std::vector<std::string> words;
     std::vector<char*> pointers;
 
-    explicit ChildEnvironment(const std::string& config)
+    ChildEnvironment(const std::string& config, const std::string& data)
     {
         for (char** e = environ; *e; ++e) {
-            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+            if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0 &&
+                (data.empty() || std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0))
                 words.emplace_back(*e);
         }
         words.push_back("XDG_CONFIG_HOME=" + config);
+        if (!data.empty())
+            words.push_back("XDG_DATA_HOME=" + data);
         for (std::string& word : words)
             pointers.push_back(word.data());
         pointers.push_back(nullptr);
@@ -296,6 +301,7 @@ struct Program
 {
     std::vector<std::string> argv;
     std::string config; // its XDG_CONFIG_HOME
+    std::string data;   // its XDG_DATA_HOME; this program's when empty
 };
 
 // Starts `program` with its output on /dev/null; its process id, or -1.
@@ -303,7 +309,7 @@ pid_t spawnQuiet(const Program& program)
 {
     std::vector<std::string> words = program.argv;
     std::vector<char*> argv = argvOf(words);
-    ChildEnvironment env(program.config);
+    ChildEnvironment env(program.config, program.data);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -346,7 +352,25 @@ struct Programs
     Program bare;
     Program home;
     Program homeReminders;
+    Program homeFamily; // the home screen with 1,000 family dates stored
 };
+
+// 1,000 family dates: every kind, given in and kept by each of the three calendars, spread over
+// a century so that their anniversaries fall on every day of the year.
+QList<FamilyDate> thousandFamilyDates()
+{
+    const CalendarId calendars[] = {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg};
+    QList<FamilyDate> dates;
+    for (int i = 0; i < 1000; ++i) {
+        dates.append({0, QStringLiteral("Family %1").arg(i), kAllFamilyKinds[i % 4],
+                      QDate(1925, 1, 1).addDays(qint64(i) * 36 + i % 7), calendars[i % 3],
+                      calendars[(i / 3) % 3]});
+    }
+    return dates;
+}
+
+// Whether the in-process home screen holds thousandFamilyDates() (a counted child's choice).
+bool g_familyDates = false;
 
 bool startFigures(const Programs& programs, int pairs)
 {
@@ -1058,6 +1082,9 @@ bool prepare(Bench& bench)
 {
     UserSetting::getCalendar(bench.state.calenderKind);
     UserSetting::getDefaultLanguage(bench.state.lang);
+    // As the window's read of the store after its first frame leaves them.
+    if (g_familyDates)
+        bench.state.setFamilyDates(thousandFamilyDates());
     bench.window = std::make_unique<OrvelCalendarWindow>(bench.state);
     bench.log = std::make_unique<PaintLog>(bench.window.get());
     bench.log->m_trace = qEnvironmentVariableIsSet("BENCH_UI_TRACE");
@@ -1236,7 +1263,8 @@ std::map<std::string, double> underCallgrind(const Program& program, const std::
     }
     Program valgrind{
         {"valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + dir + "/out"},
-        program.config};
+        program.config,
+        program.data};
     valgrind.argv.insert(valgrind.argv.end(), options.begin(), options.end());
     valgrind.argv.insert(valgrind.argv.end(), program.argv.begin(), program.argv.end());
     const pid_t pid = spawnQuiet(valgrind);
@@ -1271,7 +1299,9 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
                                                   "--dump-before=orvel_first_frame"};
         const auto bare = underCallgrind(programs.bare, tmp, "bare", options);
         const auto home = underCallgrind(programs.home, tmp, "home", options);
-        if (!bare.count("first frame") || !home.count("first frame")) {
+        const auto family = underCallgrind(programs.homeFamily, tmp, "home-family", options);
+        if (!bare.count("first frame") || !home.count("first frame") ||
+            !family.count("first frame")) {
             std::fprintf(stderr, "bench_ui: no count of a first frame\n");
             ok = false;
         } else {
@@ -1280,6 +1310,11 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
             printBenchRow("start-up to first frame, 1100 x 800, instr", millions(ours),
                           "bare window " + millions(reference), ours / reference, ratioBudget(1.15),
                           ours / reference <= 1.15);
+            // The same start with 1,000 family dates in the store, beside the start with none.
+            const double withFamily = family.at("first frame");
+            printBenchRow("start-up, 1,000 family dates stored, instr", millions(withFamily),
+                          "none stored " + millions(ours), withFamily / ours, ratioBudget(1.05),
+                          withFamily / ours <= 1.05);
         }
     }
     for (const Action& action : kActions) {
@@ -1290,7 +1325,8 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
             const std::string name = std::string(action.name) + ", " + size.name + ", instr";
             const Program child{{self, "--count", code, std::to_string(size.size.width()),
                                  std::to_string(size.size.height()), action.days ? "day" : "month"},
-                                programs.bare.config};
+                                programs.bare.config,
+                                {}};
             const auto counts = underCallgrind(child, tmp,
                                                code + "-" + (action.days ? "day-" : "month-") +
                                                    std::to_string(size.size.width()),
@@ -1331,7 +1367,8 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
             continue;
         const Program child{{self, "--count", extra.code, std::to_string(extra.size.width()),
                              std::to_string(extra.size.height()), extra.mode},
-                            programs.bare.config};
+                            programs.bare.config,
+                            {}};
         const auto counts = underCallgrind(child, tmp,
                                            std::string(extra.code) + "-" + extra.mode + "-" +
                                                std::to_string(extra.size.width()),
@@ -1347,6 +1384,30 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
         printBenchRow(extra.name, millions(ours), extra.reference + millions(reference),
                       ours / reference, ratioBudget(3), ours / reference <= 3);
     }
+    if (only.isEmpty() || only == u"count-month-family") {
+        // A month change while 1,000 family dates are held: the tables mark their anniversaries.
+        for (const Size& size : kSizes) {
+            const std::string name =
+                std::string("month change, 1,000 family dates, English, ") + size.name + ", instr";
+            const Program child{{self, "--count", "en_US", std::to_string(size.size.width()),
+                                 std::to_string(size.size.height()), "month-family"},
+                                programs.bare.config,
+                                {}};
+            const auto counts = underCallgrind(
+                child, tmp, "en_US-month-family-" + std::to_string(size.size.width()),
+                {"--collect-atstart=no"});
+            if (!counts.count("ours") || !counts.count("reference")) {
+                ok = false;
+                continue;
+            }
+            const double ours = counts.at("ours") / kCountedChanges;
+            const double reference = counts.at("reference") / kCountedChanges;
+            std::fprintf(stderr, "%s: %.0f instructions each, bare frame %.0f\n", name.c_str(),
+                         ours, reference);
+            printBenchRow(name, millions(ours), "bare window frame " + millions(reference),
+                          ours / reference, ratioBudget(3), ours / reference <= 3);
+        }
+    }
     return ok;
 }
 
@@ -1361,7 +1422,7 @@ int usage()
                  "  --only FIGURE     start, idle, month-en, month-fa, day-en, language,\n"
                  "                    refresh, or the instruction counts: count (all),\n"
                  "                    count-start, count-month-en, count-month-fa, count-day-en,\n"
-                 "                    count-month-side, count-year\n");
+                 "                    count-month-side, count-year, count-month-family\n");
     return 2;
 }
 
@@ -1389,9 +1450,11 @@ int main(int argc, char** argv)
         return childBare(argc, argv, false);
     if (argc == 2 && std::strcmp(argv[1], "--idle") == 0)
         return childBare(argc, argv, true);
-    if (argc == 6 && std::strcmp(argv[1], "--count") == 0)
+    if (argc == 6 && std::strcmp(argv[1], "--count") == 0) {
+        g_familyDates = std::strcmp(argv[5], "month-family") == 0;
         return childCount(argc, argv, QString::fromLatin1(argv[2]),
                           QSize(std::atoi(argv[3]), std::atoi(argv[4])), argv[5]);
+    }
 
     int pairs = 21;
     int iterations = 101;
@@ -1429,10 +1492,19 @@ int main(int argc, char** argv)
     const QString config = QString::fromLocal8Bit(configDir);
     const std::string remindersConfig = std::string(configDir) + "/reminders";
 
+    // No child reads the user's family dates: an empty data folder of the run's own, and one
+    // whose store holds 1,000 for the figure that compares the two.
+    const std::string familyData = std::string(configDir) + "/data-family";
+    setenv("XDG_DATA_HOME", (std::string(configDir) + "/data-none").c_str(), 1);
+
     int status = 0;
     {
         QApplication app(argc, argv);
         nameApplication();
+        FamilyStore family(QString::fromStdString(familyData) +
+                               QStringLiteral("/Orvel/family-dates.sqlite"),
+                           FamilyStore::Mode::ReadWrite);
+        const bool familyWritten = family.isOpen() && family.import(thousandFamilyDates()) == 1000;
         const std::optional<QString> store = writeApplicationStore(config, true);
         bool copied = false;
         if (store) {
@@ -1445,22 +1517,23 @@ int main(int argc, char** argv)
             status = 1;
         } else if (!UserSetting::setCalendar(
                        {CalendarId::Orvel, CalendarId::Greg, CalendarId::Shamsi}) ||
-                   !UserSetting::setLanguage(LangCode::enUS) || !copied) {
+                   !UserSetting::setLanguage(LangCode::enUS) || !copied || !familyWritten) {
             std::fprintf(stderr, "bench_ui: cannot write the settings in %s\n", configDir);
             status = 1;
         } else {
             // The program's own path: valgrind would read /proc/self/exe as its own.
             const std::string self = QCoreApplication::applicationFilePath().toStdString();
-            const Programs programs{{{self, "--start", "bare"}, configDir},
-                                    {{ORVEL_CALENDAR_PATH}, configDir},
-                                    {{ORVEL_CALENDAR_PATH}, remindersConfig}};
+            const Programs programs{{{self, "--start", "bare"}, configDir, {}},
+                                    {{ORVEL_CALENDAR_PATH}, configDir, {}},
+                                    {{ORVEL_CALENDAR_PATH}, remindersConfig, {}},
+                                    {{ORVEL_CALENDAR_PATH}, configDir, familyData}};
             const bool counts = only.startsWith(u"count");
             if ((only.isEmpty() || only == u"start") && !startFigures(programs, pairs))
                 status = 1;
             if (only.isEmpty() || only == u"idle") {
                 // The application stays: its environment without the quit.
                 unsetenv("ORVEL_QUIT_AFTER_FIRST_FRAME");
-                const Programs idle{{{self, "--idle"}, configDir}, programs.home, {}};
+                const Programs idle{{{self, "--idle"}, configDir, {}}, programs.home, {}, {}};
                 if (!idleFigure(idle, idleSeconds))
                     status = 1;
                 setenv("ORVEL_QUIT_AFTER_FIRST_FRAME", "1", 1);

@@ -639,11 +639,13 @@ private Q_SLOTS:
         // The drawer opens from the menu button and closes with Escape.
         QTest::mouseClick(s.home()->titleBar()->menuButton(), Qt::LeftButton);
         QVERIFY(s.home()->drawer()->isOpen());
-        // The catalog's four screens, the year at a glance, About, go to a date, find a feast.
+        // The catalog's four screens, the year at a glance, the family dates, About, go to a
+        // date, find a feast.
         QCOMPARE(s.home()->drawer()->items().size(), DrawerActions::table().size());
         QCOMPARE(s.home()->drawer()->items().at(0)->text(), QStringLiteral("Melvashe"));
         QCOMPARE(s.home()->drawer()->items().at(4)->text(), QStringLiteral("Year at a glance"));
-        QCOMPARE(s.home()->drawer()->items().at(5)->text(), QStringLiteral("About"));
+        QCOMPARE(s.home()->drawer()->items().at(5)->text(), QStringLiteral("Family dates"));
+        QCOMPARE(s.home()->drawer()->items().at(6)->text(), QStringLiteral("About"));
         QTest::keyClick(s.home()->drawer()->items().at(0), Qt::Key_Escape);
         QVERIFY(!s.home()->drawer()->isOpen());
         // F5 refreshes: a new root on top; the old page, which can no longer be reached, stops

@@ -8,6 +8,8 @@
 #include "screens/layout_metrics.h"
 #include "text/local_number.h"
 
+#include <utility>
+
 namespace {
 QString text(const LangText& t, QStringView lang)
 {
@@ -244,9 +246,12 @@ bool FamilyDatesState::undo()
     if (!m_removed)
         return false;
     m_message.clear();
-    const FamilyDate date = *m_removed;
+    // Taken before the change, so the view it re-renders offers no second undo.
+    const FamilyDate date = *std::exchange(m_removed, std::nullopt);
     const bool done = change([&date](FamilyStore& store) { return store.add(date).has_value(); });
-    if (done)
-        m_removed.reset();
+    if (!done) {
+        m_removed = date;
+        Q_EMIT changed();
+    }
     return done;
 }

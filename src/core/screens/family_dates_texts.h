@@ -5,6 +5,8 @@
 
 #include "text/lang_text.h"
 
+// Farsi and Arabic lines are broken by hand: the formatter counts their letters as bytes.
+// clang-format off
 namespace FamilyDatesTexts {
 inline LangText add()
 {
@@ -52,14 +54,9 @@ inline LangText list()
 }
 inline LangText empty()
 {
-    return {QStringLiteral("No family dates yet. Add a birth, a remembrance or a wedding and its "
-                           "anniversaries are marked in the month tables."),
-            QStringLiteral(
-                "هنوز روز خانوادگی‌ای نیست. تولد، سالگرد درگذشت یا ازدواجی بیفزایید "
-                "تا "
-                "سالگردهایش در جدول‌های ماه نشان داده شود."),
-            QStringLiteral("لا توجد مناسبات عائلية بعد. أضف ميلادًا أو ذكرى وفاة أو زواجًا لتظهر "
-                           "ذكراه في جداول الأشهر.")};
+    return {QStringLiteral("No family dates yet. Add a birth, a remembrance or a wedding and its anniversaries are marked in the month tables."),
+            QStringLiteral("هنوز روز خانوادگی‌ای نیست. تولد، سالگرد درگذشت یا ازدواجی بیفزایید تا سالگردهایش در جدول‌های ماه نشان داده شود."),
+            QStringLiteral("لا توجد مناسبات عائلية بعد. أضف ميلادًا أو ذكرى وفاة أو زواجًا لتظهر ذكراه في جداول الأشهر.")};
 }
 inline LangText nameEmpty()
 {
@@ -74,11 +71,10 @@ inline LangText nameTooLong()
 }
 inline LangText nameControl()
 {
-    return {QStringLiteral("The name holds a character that cannot be stored (a tab or a line "
-                           "break)."),
-            QStringLiteral("نام نویسه‌ای دارد که نگه‌داشتنی نیست (جهش یا سطر "
-                           "تازه)."),
-            QStringLiteral("في الاسم حرف لا يمكن حفظه (جدولة أو سطر جديد).")};
+    return {
+        QStringLiteral("The name holds a character that cannot be stored (a tab or a line break)."),
+        QStringLiteral("نام نویسه‌ای دارد که نگه‌داشتنی نیست (جهش یا سطر تازه)."),
+        QStringLiteral("في الاسم حرف لا يمكن حفظه (جدولة أو سطر جديد).")};
 }
 // %1: the name as typed.
 inline LangText removed()
@@ -89,13 +85,9 @@ inline LangText removed()
 // %1: the store's file, %2: what is wrong with it.
 inline LangText storeRefused()
 {
-    return {QStringLiteral("The family dates cannot be read from %1, which was left as it is: "
-                           "%2. The rest of the calendar works as usual."),
-            QStringLiteral("روزهای خانوادگی از پرونده %1 خوانده نمی‌شود و پرونده دست‌نخورده "
-                           "ماند: "
-                           "%2. باقی تقویم مانند همیشه کار می‌کند."),
-            QStringLiteral("تعذّرت قراءة المناسبات العائلية من الملف %1، وقد تُرك كما هو: %2. "
-                           "يعمل باقي التقويم كالمعتاد.")};
+    return {QStringLiteral("The family dates cannot be read from %1, which was left as it is: %2. The rest of the calendar works as usual."),
+            QStringLiteral("روزهای خانوادگی از پرونده %1 خوانده نمی‌شود و پرونده دست‌نخورده ماند: %2. باقی تقویم مانند همیشه کار می‌کند."),
+            QStringLiteral("تعذّرت قراءة المناسبات العائلية من الملف %1، وقد تُرك كما هو: %2. يعمل باقي التقويم كالمعتاد.")};
 }
 // %1: what went wrong, naming the file.
 inline LangText notSaved()
@@ -118,3 +110,4 @@ inline LangText noneAhead()
             QStringLiteral("لا ذكرى ضمن التواريخ المدعومة")};
 }
 } // namespace FamilyDatesTexts
+// clang-format on

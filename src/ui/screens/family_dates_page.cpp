@@ -63,7 +63,8 @@ FamilyDatesPage::FamilyDatesPage(AppState& app, const QString& storePath, QWidge
     setWindowTitle(title);
     // Laid out by the toolkit: mirrored for the right-to-left languages, as the dialogs are.
     setLayoutDirection(m_state.readsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    const Qt::Alignment align = MyAlignment::textAlig(lang()).value_or(Qt::AlignLeft);
+    // The reading start: the page's direction mirrors it, as it mirrors the layouts.
+    const Qt::Alignment align = Qt::AlignLeading;
 
     m_message->setStyleSheet(QStringLiteral("color: #b00020"));
     m_message->setAlignment(align);
@@ -79,6 +80,9 @@ FamilyDatesPage::FamilyDatesPage(AppState& app, const QString& storePath, QWidge
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // One date is four lines: a gap and alternate shades tell where the next begins.
+    m_list->setSpacing(3);
+    m_list->setAlternatingRowColors(true);
     m_list->installEventFilter(this);
     connect(m_list, &QListWidget::itemActivated, this, [this] { openEditForm(); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -157,15 +161,14 @@ FamilyDatesPage::FamilyDatesPage(AppState& app, const QString& storePath, QWidge
         connect(field, &QLineEdit::returnPressed, this, &FamilyDatesPage::trySave);
     m_form->installEventFilter(this);
 
+    // The buttons and the form above the list, so that both stay in view however long it is.
     column()->addWidget(m_message);
-    column()->addWidget(m_empty);
-    column()->addWidget(m_list, 1);
     column()->addLayout(buttons);
     column()->addWidget(m_form);
-    column()->addStretch(0);
+    column()->addWidget(m_empty);
+    column()->addWidget(m_list, 1);
 
-    setTabOrder(titleBar()->backButton(), m_list);
-    setTabOrder(m_list, m_add);
+    setTabOrder(titleBar()->backButton(), m_add);
     setTabOrder(m_add, m_edit);
     setTabOrder(m_edit, m_remove);
     setTabOrder(m_remove, m_undo);
@@ -178,6 +181,7 @@ FamilyDatesPage::FamilyDatesPage(AppState& app, const QString& storePath, QWidge
     setTabOrder(m_year, m_keep);
     setTabOrder(m_keep, m_save);
     setTabOrder(m_save, m_cancel);
+    setTabOrder(m_cancel, m_list);
 
     connect(&m_state, &ScreenState::changed, this, &FamilyDatesPage::render);
     render();
@@ -197,20 +201,22 @@ void FamilyDatesPage::render()
     const qint64 current = currentId();
     const QSignalBlocker block(m_list);
     m_list->clear();
+    // A middle dot would read as the Persian and Arabic zero: those languages take their comma.
+    const QString separator =
+        m_state.readsRightToLeft() ? QStringLiteral("، ") : QStringLiteral(" · ");
     int currentRow = -1;
     for (const FamilyRow& row : m_state.rows()) {
         QStringList second{row.kind};
         if (!row.anniversary.isEmpty())
             second.append(row.anniversary);
-        QStringList lines{row.date.name, second.join(QStringLiteral(" · "))};
+        QStringList lines{row.date.name, second.join(separator)};
         if (!row.dates.isEmpty())
-            lines.append(row.dates.join(QStringLiteral(" · ")));
+            lines.append(row.dates.join(separator));
         lines.append(row.daysToGo);
         auto* item = new QListWidgetItem(lines.join(u'\n'));
         item->setData(Qt::UserRole, row.date.id);
         item->setData(Qt::AccessibleTextRole, row.spoken);
-        item->setTextAlignment(MyAlignment::textAlig(lang()).value_or(Qt::AlignLeft) |
-                               Qt::AlignVCenter);
+        item->setTextAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         m_list->addItem(item);
         if (row.date.id == current)
             currentRow = m_list->count() - 1;
