@@ -1385,27 +1385,38 @@ bool instructionFigures(const Programs& programs, const char* self, const std::s
                       ours / reference, ratioBudget(3), ours / reference <= 3);
     }
     if (only.isEmpty() || only == u"count-month-family") {
-        // A month change while 1,000 family dates are held: the tables mark their anniversaries.
+        // A month change while 1,000 family dates are held (the tables mark their
+        // anniversaries), beside a bare frame as the other month changes are, and beside the
+        // same change with none, counted in the same run.
         for (const Size& size : kSizes) {
-            const std::string name =
-                std::string("month change, 1,000 family dates, English, ") + size.name + ", instr";
-            const Program child{{self, "--count", "en_US", std::to_string(size.size.width()),
-                                 std::to_string(size.size.height()), "month-family"},
-                                programs.bare.config,
-                                {}};
-            const auto counts = underCallgrind(
-                child, tmp, "en_US-month-family-" + std::to_string(size.size.width()),
-                {"--collect-atstart=no"});
-            if (!counts.count("ours") || !counts.count("reference")) {
+            const std::string width = std::to_string(size.size.width());
+            const auto count = [&](const char* kind) {
+                const Program child{
+                    {self, "--count", "en_US", width, std::to_string(size.size.height()), kind},
+                    programs.bare.config,
+                    {}};
+                return underCallgrind(child, tmp, std::string("en_US-") + kind + "-" + width,
+                                      {"--collect-atstart=no"});
+            };
+            const auto family = count("month-family");
+            const auto none = count("month");
+            if (!family.count("ours") || !family.count("reference") || !none.count("ours")) {
                 ok = false;
                 continue;
             }
-            const double ours = counts.at("ours") / kCountedChanges;
-            const double reference = counts.at("reference") / kCountedChanges;
-            std::fprintf(stderr, "%s: %.0f instructions each, bare frame %.0f\n", name.c_str(),
-                         ours, reference);
+            const double ours = family.at("ours") / kCountedChanges;
+            const double reference = family.at("reference") / kCountedChanges;
+            const double without = none.at("ours") / kCountedChanges;
+            const std::string name =
+                std::string("month change, 1,000 family dates, English, ") + size.name + ", instr";
+            std::fprintf(stderr, "%s: %.0f instructions each, bare frame %.0f, none stored %.0f\n",
+                         name.c_str(), ours, reference, without);
             printBenchRow(name, millions(ours), "bare window frame " + millions(reference),
                           ours / reference, ratioBudget(3), ours / reference <= 3);
+            printBenchRow(std::string("month change, 1,000 family dates beside none, ") +
+                              size.name + ", instr",
+                          millions(ours), "none stored " + millions(without), ours / without, "-",
+                          std::nullopt);
         }
     }
     return ok;

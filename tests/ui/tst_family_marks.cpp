@@ -143,15 +143,21 @@ private Q_SLOTS:
             const QList<EventLine*> lines = home->eventsList()->lines();
             const qsizetype occasions = s.home()->state().selectedEvents().size();
             QCOMPARE(lines.size(), occasions + core.size());
+            // The name is set apart for the bidirectional algorithm; the rest is the core's.
+            const auto plain = [](QString text) {
+                return text.remove(QChar(0x2068)).remove(QChar(0x2069)).trimmed();
+            };
             for (qsizetype k = 0; k < core.size(); ++k) {
                 EventLine* line = lines.at(occasions + k);
                 QCOMPARE(line->iconKind(), EventIconKind::Family);
-                QCOMPARE(line->text().trimmed(), core.at(k).textIn(lang));
+                QCOMPARE(plain(line->text()), core.at(k).textIn(lang));
+                QVERIFY(
+                    line->text().contains(QChar(0x2068) + core.at(k).family.name + QChar(0x2069)));
             }
             // The long press's documents end with the same lines.
             std::optional<QString> doc = s.home()->state().onDayLongPressed(day);
             QVERIFY(doc);
-            QVERIFY(doc->endsWith(core.last().textIn(lang)));
+            QVERIFY(plain(*doc).endsWith(core.last().textIn(lang)));
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "family/family_texts.h"
 #include "screens/layout_metrics.h"
 #include "screens/my_functions.h"
 #include "screens/orvel_scrolling_text.h"
@@ -356,24 +357,72 @@ std::optional<QString> MyHomePageState::onDayLongPressed(QDate date) const
     // a line.
     QStringList lines;
     for (const FamilyAnniversary& item : family)
-        lines.append(item.textIn(lang()));
+        lines.append(familyLine(item, lang()));
     doc += lines.join(u'\n');
     return doc;
+}
+
+QString MyHomePageState::familyLine(const FamilyAnniversary& item, QStringView lang)
+{
+    const QString name = QChar(0x2068) + item.family.name + QChar(0x2069);
+    return FamilyTexts::line(name, item.anniversary.count, item.family.kind, lang);
+}
+
+namespace {
+int familyDayKey(CalendarId calendar, int month, int day)
+{
+    return (int(calendar) << 16) | (month << 8) | day;
+}
+} // namespace
+
+void MyHomePageState::indexFamilyDates() const
+{
+    m_familyByOrvelRest.clear();
+    m_familyByDay.clear();
+    const QList<FamilyDate>& dates = m_app.familyDates;
+    for (int i = 0; i < dates.size(); ++i) {
+        const FamilyDate& date = dates.at(i);
+        if (!FamilyCalendar::supports(date.date))
+            continue;
+        if (date.keep == CalendarId::Orvel) {
+            m_familyByOrvelRest[int(date.date.toJulianDay() % 365)].append(i);
+        } else {
+            const CalendarDate day = FamilyCalendar::toCalendar(date.keep, date.date);
+            m_familyByDay[familyDayKey(date.keep, day.month, day.day)].append(i);
+        }
+    }
+    m_familyRevision = m_app.familyRevision;
 }
 
 QList<FamilyAnniversary> MyHomePageState::familyOn(QDate date) const
 {
     if (m_app.familyDates.isEmpty() || !FamilyCalendar::supports(date))
         return {};
-    if (m_familyRevision != m_app.familyRevision || date < m_familyFirst || date > m_familyLast) {
-        // Half a year to each side: the three tables, their neighbours and the day list are
-        // in it, and paging month by month works it out again twice a year.
-        m_familyFirst = qMax(FamilyCalendar::firstDate(), date.addDays(-190));
-        m_familyLast = qMin(FamilyCalendar::lastDate(), date.addDays(190));
-        m_familyDays = FamilyDays::between(m_app.familyDates, m_familyFirst, m_familyLast);
-        m_familyRevision = m_app.familyRevision;
+    if (m_familyRevision != m_app.familyRevision)
+        indexFamilyDates();
+    QList<int> candidates = m_familyByOrvelRest.value(int(date.toJulianDay() % 365));
+    if (!m_familyByDay.isEmpty()) {
+        for (CalendarId calendar : {CalendarId::Shamsi, CalendarId::Greg}) {
+            const CalendarDate day = FamilyCalendar::toCalendar(calendar, date);
+            candidates += m_familyByDay.value(familyDayKey(calendar, day.month, day.day));
+            // The last day of a month also takes the days this year's month lacks (30 Esfand
+            // in a common year, 29 February).
+            const QDate next = date.addDays(1);
+            if (FamilyCalendar::supports(next) &&
+                FamilyCalendar::toCalendar(calendar, next).month != day.month) {
+                for (int later = day.day + 1; later <= 31; ++later)
+                    candidates += m_familyByDay.value(familyDayKey(calendar, day.month, later));
+            }
+        }
     }
-    return m_familyDays.value(date);
+    if (candidates.isEmpty())
+        return {};
+    // In the order of the dates, as FamilyDays::on lists them; it decides each one.
+    std::sort(candidates.begin(), candidates.end());
+    QList<FamilyDate> offered;
+    for (int i : candidates)
+        offered.append(m_app.familyDates.at(i));
+    return FamilyDays::on(offered, date);
 }
 
 // --- keyboard ---------------------------------------------------------------------------------

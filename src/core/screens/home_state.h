@@ -12,6 +12,7 @@
 #include "state/setter_getter.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -89,9 +90,14 @@ public:
     QList<LangText> _todayHoliday(QDate date) const;
     QList<LangText> _todayEvents(QDate date) const;
     // The family anniversaries on `date` (FamilyDays::on over the application's copy of the
-    // store), listed after the day's occasions. Worked out for the months around `date` at
-    // once and kept until the copy changes: a month table asks for every cell.
+    // store), listed after the day's occasions. A month table asks for every cell: the dates
+    // are indexed by their day in the calendar they follow, and only those the index offers
+    // are asked Anniversaries::on.
     QList<FamilyAnniversary> familyOn(QDate date) const;
+    // The line the day list and the long press show for `item`: its line in the language with
+    // the name set apart as a first-strong isolate (U+2068 .. U+2069), so that a Farsi name in
+    // an English line, or a Latin one in a Farsi line, keeps its place before the count.
+    static QString familyLine(const FamilyAnniversary& item, QStringView lang);
     // Whether any family date is stored (the legend then explains the family mark).
     bool hasFamilyDates() const { return !m_app.familyDates.isEmpty(); }
 
@@ -140,9 +146,11 @@ private:
     LangText m_listOfEventsForYear;
     LanguageStore m_storeLanguage;
     std::optional<QDate> m_outsideRange;
-    // familyOn's days: every anniversary from m_familyFirst to m_familyLast, as of the revision.
+    // familyOn's index of the application's copy as of its revision: the positions of the dates
+    // kept by the Orvel calendar by their Julian day modulo 365 (an Orvel year has 365 days),
+    // and of the others by calendar, month and day.
+    void indexFamilyDates() const;
     mutable int m_familyRevision = -1;
-    mutable QDate m_familyFirst;
-    mutable QDate m_familyLast;
-    mutable QMap<QDate, QList<FamilyAnniversary>> m_familyDays;
+    mutable QHash<int, QList<int>> m_familyByOrvelRest;
+    mutable QHash<int, QList<int>> m_familyByDay;
 };

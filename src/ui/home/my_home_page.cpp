@@ -441,7 +441,7 @@ void MyHomePage::render()
     }
     QStringList family;
     for (const FamilyAnniversary& item : m_state.familyOn(m_state.selectedDate()))
-        family.append(item.textIn(lang));
+        family.append(MyHomePageState::familyLine(item, lang));
     m_events->eventList(m_state.selectedEvents(), family, mainSize, lang);
     m_legend->footerLine(panelSizing, lang, MyFontSize::s21(panelSizing), m_state.hasFamilyDates());
     m_ticker->setVisible(m_state.tickerVisible());
