@@ -368,61 +368,23 @@ QString MyHomePageState::familyLine(const FamilyAnniversary& item, QStringView l
     return FamilyTexts::line(name, item.anniversary.count, item.family.kind, lang);
 }
 
-namespace {
-int familyDayKey(CalendarId calendar, int month, int day)
-{
-    return (int(calendar) << 16) | (month << 8) | day;
-}
-} // namespace
-
-void MyHomePageState::indexFamilyDates() const
-{
-    m_familyByOrvelRest.clear();
-    m_familyByDay.clear();
-    const QList<FamilyDate>& dates = m_app.familyDates;
-    for (int i = 0; i < dates.size(); ++i) {
-        const FamilyDate& date = dates.at(i);
-        if (!FamilyCalendar::supports(date.date))
-            continue;
-        if (date.keep == CalendarId::Orvel) {
-            m_familyByOrvelRest[int(date.date.toJulianDay() % 365)].append(i);
-        } else {
-            const CalendarDate day = FamilyCalendar::toCalendar(date.keep, date.date);
-            m_familyByDay[familyDayKey(date.keep, day.month, day.day)].append(i);
-        }
-    }
-    m_familyRevision = m_app.familyRevision;
-}
-
 QList<FamilyAnniversary> MyHomePageState::familyOn(QDate date) const
 {
     if (m_app.familyDates.isEmpty() || !FamilyCalendar::supports(date))
         return {};
-    if (m_familyRevision != m_app.familyRevision)
-        indexFamilyDates();
-    QList<int> candidates = m_familyByOrvelRest.value(int(date.toJulianDay() % 365));
-    if (!m_familyByDay.isEmpty()) {
-        for (CalendarId calendar : {CalendarId::Shamsi, CalendarId::Greg}) {
-            const CalendarDate day = FamilyCalendar::toCalendar(calendar, date);
-            candidates += m_familyByDay.value(familyDayKey(calendar, day.month, day.day));
-            // The last day of a month also takes the days this year's month lacks (30 Esfand
-            // in a common year, 29 February).
-            const QDate next = date.addDays(1);
-            if (FamilyCalendar::supports(next) &&
-                FamilyCalendar::toCalendar(calendar, next).month != day.month) {
-                for (int later = day.day + 1; later <= 31; ++later)
-                    candidates += m_familyByDay.value(familyDayKey(calendar, day.month, later));
-            }
-        }
+    if (m_familyRevision != m_app.familyRevision || date < m_familyFirst || date > m_familyLast) {
+        // A year back and two ahead: paging through the months works it out again once every
+        // two years, not at every change.
+        m_familyFirst = qMax(FamilyCalendar::firstDate(), date.addDays(-400));
+        m_familyLast = qMin(FamilyCalendar::lastDate(), date.addDays(800));
+        m_familyDays.clear();
+        const QMap<QDate, QList<FamilyAnniversary>> days =
+            FamilyDays::between(m_app.familyDates, m_familyFirst, m_familyLast);
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            m_familyDays.insert(it.key(), it.value());
+        m_familyRevision = m_app.familyRevision;
     }
-    if (candidates.isEmpty())
-        return {};
-    // In the order of the dates, as FamilyDays::on lists them; it decides each one.
-    std::sort(candidates.begin(), candidates.end());
-    QList<FamilyDate> offered;
-    for (int i : candidates)
-        offered.append(m_app.familyDates.at(i));
-    return FamilyDays::on(offered, date);
+    return m_familyDays.value(date);
 }
 
 // --- keyboard ---------------------------------------------------------------------------------

@@ -90,9 +90,9 @@ public:
     QList<LangText> _todayHoliday(QDate date) const;
     QList<LangText> _todayEvents(QDate date) const;
     // The family anniversaries on `date` (FamilyDays::on over the application's copy of the
-    // store), listed after the day's occasions. A month table asks for every cell: the dates
-    // are indexed by their day in the calendar they follow, and only those the index offers
-    // are asked Anniversaries::on.
+    // store), listed after the day's occasions. A month table asks for every cell: every
+    // anniversary from a year before `date` to two years after it is worked out at once
+    // (FamilyDays::between) and kept until the tables leave that span or the copy changes.
     QList<FamilyAnniversary> familyOn(QDate date) const;
     // The line the day list and the long press show for `item`: its line in the language with
     // the name set apart as a first-strong isolate (U+2068 .. U+2069), so that a Farsi name in
@@ -146,11 +146,9 @@ private:
     LangText m_listOfEventsForYear;
     LanguageStore m_storeLanguage;
     std::optional<QDate> m_outsideRange;
-    // familyOn's index of the application's copy as of its revision: the positions of the dates
-    // kept by the Orvel calendar by their Julian day modulo 365 (an Orvel year has 365 days),
-    // and of the others by calendar, month and day.
-    void indexFamilyDates() const;
+    // familyOn's days: every anniversary from m_familyFirst to m_familyLast, as of the revision.
     mutable int m_familyRevision = -1;
-    mutable QHash<int, QList<int>> m_familyByOrvelRest;
-    mutable QHash<int, QList<int>> m_familyByDay;
+    mutable QDate m_familyFirst;
+    mutable QDate m_familyLast;
+    mutable QHash<QDate, QList<FamilyAnniversary>> m_familyDays;
 };
