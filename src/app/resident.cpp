@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resident.h"
 
+#include "calendars/calendar_registry.h"
+#include "indicator/panel_indicator.h"
 #include "orvel_calendar_window.h"
 #include "settings/lunar_adjustment.h"
 #include "settings/reminder_autostart.h"
@@ -42,6 +44,11 @@ QIcon applicationIcon()
 
 Resident::Resident(QObject* parent) : QObject(parent), m_check([this] { return language(); })
 {
+    // A day the indicator's midnight timer missed (a suspend) is caught on the minute.
+    connect(&m_check, &ReminderCheck::checking, this, [this] {
+        if (m_indicator)
+            m_indicator->checkDay();
+    });
     connect(&m_check, &ReminderCheck::dayRequested, this, [this](QDate day) { showWindow(day); });
     // Each minute, before the reminders: the end of the part once nothing wants it.
     connect(&m_check, &ReminderCheck::checking, this, &Resident::endIfUnwanted);
@@ -114,8 +121,8 @@ std::optional<int> Resident::start(const LaunchRequest& request)
             ReminderAutostart::program(QCoreApplication::applicationDirPath()));
     // The process outlives its window while the resident part is wanted.
     QApplication::setQuitOnLastWindowClosed(false);
-    attachIndicator();
     if (request.background) {
+        attachIndicator();
         // The font database, read once the start is over: a window asked for later is shown
         // without reading every font configuration file first (about half of a window's start,
         // bench_resident), for a few hundred kilobytes kept.
@@ -136,8 +143,18 @@ std::optional<int> Resident::start(const LaunchRequest& request)
 
 void Resident::attachIndicator()
 {
-    // The panel indicator is constructed here, with this object as its owner, once the
-    // application has one.
+    if (m_window || m_indicator || !SettingsService::app().indicatorOn() ||
+        !PanelIndicator::hostPresent())
+        return;
+    m_calendars = std::make_unique<CalendarRegistry>(LunarAdjustment::read());
+    m_indicator = std::make_unique<PanelIndicator>(SettingsService::app(), *m_calendars,
+                                                   [this] { return language(); });
+    connect(m_indicator.get(), &PanelIndicator::openRequested, this,
+            [this] { showWindow(std::nullopt); });
+    connect(m_indicator.get(), &PanelIndicator::dayRequested, this,
+            [this](QDate day) { showWindow(day); });
+    connect(m_indicator.get(), &PanelIndicator::quitRequested, qApp, &QCoreApplication::quit);
+    m_indicator->show();
 }
 
 void Resident::showWindow(std::optional<QDate> day)
@@ -153,6 +170,9 @@ void Resident::showWindow(std::optional<QDate> day)
         UserSetting::getCalendar(m_state->calenderKind);
         UserSetting::getDefaultLanguage(m_state->lang);
         m_state->calendars.setLunarAdjustment(LunarAdjustment::read());
+        // The window shows its own indicator (a second after its start); until then the panel
+        // would hold two.
+        m_indicator.reset();
         m_window = new OrvelCalendarWindow(*m_state);
         m_window->useReminderCheck(&m_check);
         connect(m_window, &OrvelCalendarWindow::closed, this, &Resident::endIfUnwanted,

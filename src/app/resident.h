@@ -19,6 +19,8 @@
 
 class AppState;
 class ApplicationService;
+class CalendarRegistry;
+class PanelIndicator;
 
 class Resident : public QObject
 {
@@ -40,6 +42,8 @@ public:
     // The window, on `day` when there is one; made when none is open.
     void showWindow(std::optional<QDate> day);
     OrvelCalendarWindow* window() const { return m_window; }
+    // The indicator of the resident part without a window; none once a window is made.
+    PanelIndicator* indicator() const { return m_indicator.get(); }
     ReminderCheck& reminderCheck() { return m_check; }
 
     // Ends the process unless a window is open or the resident part is wanted. Called when the
@@ -51,13 +55,16 @@ Q_SIGNALS:
     void ended();
 
 private:
-    // The place of the panel indicator (PanelIndicator), made here beside the reminder check
-    // when the application has one; [indicator] on already keeps this part running (wanted()).
+    // The panel indicator while no window is made ([indicator] on and a panel host present): a
+    // --background start at login shows it. A window shows its own, which follows its language
+    // and its drawer's switch, and this one gives way to it (never two icons).
     void attachIndicator();
     // The language of notices: the open window's, else the stored one.
     QString language() const;
 
     ReminderCheck m_check;
+    std::unique_ptr<CalendarRegistry> m_calendars; // the indicator's, without a window
+    std::unique_ptr<PanelIndicator> m_indicator;
     ApplicationService* m_service = nullptr;
     bool m_owner = false;
     bool m_saidPaused = false;
