@@ -14,6 +14,7 @@
 #include "occasions/occasions.h"
 #include "orvel_calendar.h"
 #include "orvel_calendar_window.h"
+#include "resident.h"
 #include "settings/reminder_autostart.h"
 #include "settings/settings_service.h"
 #include "settings/user_set.h"
@@ -486,6 +487,32 @@ private Q_SLOTS:
         QTRY_VERIFY(window.indicator());
         window.indicator()->quitRequested();
         QVERIFY(!window.isVisible());
+    }
+
+    // A --background start (the login's autostart) has no window: the resident part shows the
+    // indicator itself. Open makes the window, which shows its own, and the resident's gives
+    // way: one icon in the panel at any time.
+    void residentWithoutWindow()
+    {
+        writeStore("[indicator]\non=true\n");
+        Resident resident;
+        LaunchRequest request;
+        request.background = true;
+        const qsizetype before = m_watcher->items().size();
+        QCOMPARE(resident.start(request), std::nullopt);
+        QVERIFY(!resident.window());
+        QVERIFY(resident.indicator());
+        QTRY_COMPARE(m_watcher->items().size(), before + 1);
+        QVERIFY(resident.indicator()->trayIcon()->isVisible());
+
+        Q_EMIT resident.indicator()->dayRequested(QDate(2027, 7, 21));
+        QVERIFY(resident.window());
+        QVERIFY(!resident.indicator());
+        QTRY_VERIFY(resident.window()->indicator());
+        auto* root = qobject_cast<OrvelCalendar*>(resident.window()->pages()->currentWidget());
+        QVERIFY(root);
+        QCOMPARE(root->home()->state().selectedDate(), QDate(2027, 7, 21));
+        writeStore({});
     }
 };
 
