@@ -75,6 +75,66 @@ private Q_SLOTS:
         QVERIFY(l.panelSizing <= l.panelWidth);
     }
 
+    // Given the body's height too, the row fills it: the tables take at least `fill` of the
+    // height, their cells no taller than wide, and the row with the panel below it (or beside
+    // it) still fits; a body too short to grow the cells lays the row out as by width alone.
+    void sideBySideFillsTheHeight_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("tables");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<double>("fill");
+        QTest::newRow("1920x1080, three") << QSize(1920, 1080) << 3 << false << 0.6;
+        QTest::newRow("1280x800, three") << QSize(1280, 800) << 3 << false << 0.45;
+        QTest::newRow("1280x800, two") << QSize(1280, 800) << 2 << false << 0.45;
+        QTest::newRow("1920x1080, two") << QSize(1920, 1080) << 2 << true << 0.6;
+        QTest::newRow("1920x1080, one") << QSize(1920, 1080) << 1 << true << 0.65;
+        QTest::newRow("2560x1440, three") << QSize(2560, 1440) << 3 << false << 0.5;
+        QTest::newRow("1920x600, three") << QSize(1920, 600) << 3 << true << 0.0;
+    }
+    void sideBySideFillsTheHeight()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, tables);
+        QFETCH(bool, beside);
+        QFETCH(double, fill);
+        const double body = window.height() - MainSize(window.width()).appBarHeight;
+        const SideBySideLayout l(window.width(), tables, body);
+        const SideBySideLayout byWidth(window.width(), tables);
+        QCOMPARE(l.panelBeside, beside);
+        const double row = tables * l.tableWidth + (tables - 1) * SideBySideLayout::kGap +
+                           (beside ? SideBySideLayout::kGap + l.panelWidth : 0);
+        QVERIFY2(row + 2 * SideBySideLayout::kMargin <= window.width() + 1e-9,
+                 qPrintable(QString::number(row)));
+        QVERIFY(l.tableWidth >= SideBySideLayout::kMinTableWidth);
+        QVERIFY(l.tableWidth <= SideBySideLayout::kMaxTallTableWidth);
+        QVERIFY(l.tableWidth >= byWidth.tableWidth);
+        QVERIFY(l.panelWidth >= SideBySideLayout::kPanelWidth);
+        for (const QString& lang : {en, fa, ar}) {
+            const TableSize t(l.tableWidth, lang);
+            QVERIFY(!isWide(l.tableWidth));
+            QVERIFY(qAbs(7 * t.cellWidth - l.tableWidth) < 1e-9);
+            QVERIFY(l.cellHeight <= t.cellWidth + 1e-9);
+            const double boxes = tables == 1 ? 2 * (t.chevronSize + 16) : 0;
+            const double table =
+                SideBySideLayout::tableChrome(t) + 6 * (l.cellHeight + 2 * t.cellMargin);
+            const double under = beside
+                                     ? SideBySideLayout::kMargin
+                                     : SideBySideLayout::kGap + SideBySideLayout::kPanelBelowHeight;
+            if (l.cellHeight > t.cellMinHeight) {
+                QVERIFY2(SideBySideLayout::kMargin + table + boxes + under <= body + 1e-9,
+                         qPrintable(QString::number(table)));
+            }
+            QVERIFY2(table >= fill * body,
+                     qPrintable(QStringLiteral("%1 of %2").arg(table).arg(body)));
+        }
+        if (fill == 0) {
+            QCOMPARE(l.panelBeside, byWidth.panelBeside);
+            QCOMPARE(l.tableWidth, byWidth.tableWidth);
+            QCOMPARE(l.panelWidth, byWidth.panelWidth);
+        }
+    }
+
     // 700 is not wide (strict comparison); 320 and below shrink the weekday names only.
     void tableSize_data()
     {

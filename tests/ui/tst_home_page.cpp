@@ -1208,21 +1208,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("sideBySide");
+        // The least share of the window's height the tables take.
+        QTest::addColumn<double>("fill");
         for (const QString& lang : {LangCode::enUS, LangCode::faIR, LangCode::ar}) {
-            for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)})
-                QTest::addRow("%s %dx%d", qPrintable(lang), size.width(), size.height())
-                    << lang << size << true;
+            QTest::addRow("%s 1280x800", qPrintable(lang))
+                << lang << QSize(1280, 800) << true << 0.45;
+            QTest::addRow("%s 1920x1080", qPrintable(lang))
+                << lang << QSize(1920, 1080) << true << 0.55;
         }
         const int least = qCeil(SideBySideLayout::minimumWindowWidth(3));
-        QTest::newRow("fa at the least width") << LangCode::faIR << QSize(least, 800) << true;
-        QTest::newRow("en below it") << LangCode::enUS << QSize(least - 1, 800) << false;
-        QTest::newRow("ar at 800") << LangCode::ar << QSize(800, 800) << false;
+        QTest::newRow("fa at the least width")
+            << LangCode::faIR << QSize(least, 800) << true << 0.45;
+        QTest::newRow("en below it") << LangCode::enUS << QSize(least - 1, 800) << false << 0.0;
+        QTest::newRow("ar at 800") << LangCode::ar << QSize(800, 800) << false << 0.0;
     }
     void sideBySideGeometry()
     {
         QFETCH(QString, lang);
         QFETCH(QSize, size);
         QFETCH(bool, sideBySide);
+        QFETCH(double, fill);
         QSettings().setValue(HomeLayoutSetting::kKey, u"side-by-side"_qs);
         // The Orvel year's last month holds the Panja's feasts: the longest lists of items.
         Screen s(d(2024, 7, 16), lang, {CalendarId::Orvel, CalendarId::Shamsi, CalendarId::Greg},
@@ -1230,6 +1235,8 @@ private Q_SLOTS:
         s.window->resize(size);
         QTRY_COMPARE(s.home()->width(), size.width());
         MyHomePage* home = s.home();
+        // The row is laid out again for the new height when the event loop runs.
+        QTRY_COMPARE(home->tables().first()->height(), home->tables().first()->sizeHint().height());
         QCOMPARE(home->chosenLayout(), HomeLayout::SideBySide);
         QCOMPARE(home->showsSideBySide(), sideBySide);
         QCOMPARE(home->titleBar()->layoutButton()->isVisible(), sideBySide);
@@ -1250,6 +1257,15 @@ private Q_SLOTS:
             QVERIFY2(window.contains(r), qPrintable(QStringLiteral("table %1").arg(i)));
             QVERIFY(r.width() >= SideBySideLayout::kMinTableWidth);
             QCOMPARE(r.height(), tables.at(i)->sizeHint().height());
+            // The row keeps the height of six week rows (a month of five leaves the sixth empty).
+            const int rowHeight = tables.at(i)->heightForWeeks(6);
+            QVERIFY2(rowHeight >= fill * size.height(), qPrintable(QString::number(rowHeight)));
+            // Cells no taller than wide (with their margins of 2): the row fills the height by
+            // growing its tables, not by stretching their cells. The narrowest cells (46 wide)
+            // keep the height their day number and icons need.
+            const QRectF cell = tables.at(i)->cellRect(7);
+            QVERIFY2(cell.width() < 50 || cell.height() <= cell.width() + 2 * 2 + 2,
+                     qPrintable(QString::number(cell.height())));
             if (i > 0) {
                 const QRect before = inWindow(tables.at(i - 1));
                 QCOMPARE(r.top(), before.top());

@@ -46,19 +46,72 @@ bool SideBySideLayout::fits(double width, int tables)
     return width >= minimumWindowWidth(tables);
 }
 
-SideBySideLayout::SideBySideLayout(double width, int tables)
+namespace {
+// One way to lay the row out: the width of each table and the height of its cells.
+struct RowFit
+{
+    double tableWidth = 0;
+    double cellHeight = 0;
+};
+
+// Six week rows under the title and weekday rows in `budget` pixels of height, each table no
+// wider than `each`: the cells as tall as they may be and no taller than wide.
+RowFit fitRow(double each, double budget, bool single, QStringView lang)
+{
+    const double widest =
+        qBound(SideBySideLayout::kMinTableWidth, each, SideBySideLayout::kMaxTallTableWidth);
+    const TableSize size(widest, lang);
+    // The equivalent boxes of a single table stand under it: a chevron and their margins each.
+    const double boxes = single ? 2 * (size.chevronSize + 16) : 0;
+    const double tallest =
+        (budget - boxes - SideBySideLayout::tableChrome(size)) / 6 - 2 * size.cellMargin;
+    RowFit fit;
+    // Wider than the old bound only where the cells can be as tall as wide.
+    fit.tableWidth = qBound(SideBySideLayout::kMinTableWidth, each,
+                            qMax(SideBySideLayout::kMaxTableWidth, qMin(widest, 7 * tallest)));
+    fit.cellHeight = qMax(0.0, qMin(fit.tableWidth / 7, tallest));
+    return fit;
+}
+} // namespace
+
+double SideBySideLayout::tableChrome(const TableSize& size)
+{
+    // Gaps of 4 around the title row, the row as tall as a chevron with its padding (taller
+    // than a line of the title's font at these sizes), then the weekday row.
+    return 4 + (size.chevronSize + 8) + 4 + size.cellMinHeight;
+}
+
+SideBySideLayout::SideBySideLayout(double width, int tables, double height)
 {
     const int n = qBound(1, tables, 3);
     const double inner = width - 2 * kMargin;
     // Beside: every table at least kBesideTableWidth wide next to a panel of kPanelWidth (one
     // table always stands beside its panel).
     const double besideEach = (inner - kPanelWidth - n * kGap) / n;
+    const double belowEach = (inner - (n - 1) * kGap) / n;
     panelBeside = n == 1 || besideEach >= kBesideTableWidth;
+    if (height > 0) {
+        // The weekday names are the longest in Farsi; a cell's fonts do not depend on it.
+        const QStringView lang = LangCode::faIR;
+        const RowFit beside = fitRow(besideEach, height - 2 * kMargin, n == 1, lang);
+        const RowFit below =
+            fitRow(belowEach, height - kMargin - kGap - kPanelBelowHeight, n == 1, lang);
+        // The panel goes below where the tables get larger cells for it (their area).
+        if (panelBeside && n > 1 &&
+            below.tableWidth * qMax(below.cellHeight, 1.0) >
+                beside.tableWidth * qMax(beside.cellHeight, 1.0))
+            panelBeside = false;
+        const RowFit& fit = panelBeside ? beside : below;
+        tableWidth =
+            qMin(fit.tableWidth, panelBeside ? qMax(besideEach, kMinTableWidth) : belowEach);
+        cellHeight = fit.cellHeight;
+    } else {
+        tableWidth = panelBeside ? qBound(kMinTableWidth, besideEach, kMaxTableWidth)
+                                 : qMin(kMaxTableWidth, belowEach);
+    }
     if (panelBeside) {
-        tableWidth = qBound(kMinTableWidth, besideEach, kMaxTableWidth);
         panelWidth = inner - n * (tableWidth + kGap);
     } else {
-        tableWidth = qMin(kMaxTableWidth, (inner - (n - 1) * kGap) / n);
         // Centred under the row, no wider than the stacked layout's column: the legend scales
         // its first line to its box, and a line of items across the whole screen is hard to
         // read.

@@ -55,6 +55,9 @@ struct MainSize
 // takes the sizes TableSize gives a window of that width; the selected day's items, the legend
 // and the ticker stand beside the row when a panel of readable width is left over, else below
 // it. A window too narrow for every table at its least readable width shows the stacked layout.
+// Given the body's height too, the tables also grow to fill it: their cells take the smaller of
+// the width and the height the window leaves them (never less than their own height), and the
+// panel goes where it leaves the tables the larger cells.
 struct SideBySideLayout
 {
     // The least width of one table: seven cells of 46, so that a day's three 15-pixel icons
@@ -62,6 +65,13 @@ struct SideBySideLayout
     static constexpr double kMinTableWidth = 322;
     // A table wider than this only spreads its cells: the fonts stop growing at 700 (isWide).
     static constexpr double kMaxTableWidth = 560;
+    // Where the window is tall enough for square cells that wide, a table may grow to the
+    // widest a window's table is laid out at without the wide sizes: cells of 100.
+    static constexpr double kMaxTallTableWidth = kWideThreshold;
+    // Kept under the row for the day's items, the legend and the ticker when they stand below
+    // it: four lines of items (the most a day of the supported calendars holds), the legend's
+    // two lines and the ticker.
+    static constexpr double kPanelBelowHeight = 300;
     // The width below which a table beside a panel would be smaller than one below it needs.
     static constexpr double kBesideTableWidth = 420;
     // The items' panel beside the row: a phone's width, for which the items are laid out.
@@ -75,12 +85,16 @@ struct SideBySideLayout
     // Whether a window `width` wide shows `tables` tables side by side.
     static bool fits(double width, int tables);
 
-    SideBySideLayout(double width, int tables);
+    // `height` is the body's height under the title bar; 0 lays the row out by width alone.
+    SideBySideLayout(double width, int tables, double height = 0);
+    // The height of a table's title and weekday rows above its weeks, as TableSize sizes them.
+    static double tableChrome(const TableSize& size);
 
-    bool panelBeside;   // the items' panel right of the row (left of it in Farsi and Arabic)
-    double tableWidth;  // the width each table is laid out and sized for
-    double panelWidth;  // the items' panel, beside or centred below
-    double panelSizing; // the window width the panel's texts and icons are sized for
+    bool panelBeside;      // the items' panel right of the row (left of it in Farsi and Arabic)
+    double tableWidth;     // the width each table is laid out and sized for
+    double panelWidth;     // the items' panel, beside or centred below
+    double panelSizing;    // the window width the panel's texts and icons are sized for
+    double cellHeight = 0; // the height of a table's date cells; 0: their own
 };
 
 namespace MyFontSize {

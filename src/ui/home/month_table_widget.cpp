@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <algorithm>
 
 namespace {
 constexpr double kGap = 4;
@@ -235,7 +236,8 @@ void MonthTableWidget::measure()
             m_numberTexts.append(sharedText(text, m_numberFont, m_numberFontKey));
         }
     }
-    m_cellHeight = qMax(m_size.cellMinHeight, m_numberHeight + 15 * m_size.iconScale);
+    m_cellHeight = std::max(
+        {m_size.cellMinHeight, m_numberHeight + 15 * m_size.iconScale, m_cellHeightAtLeast});
     m_rowsTop = kGap + m_titleRow + kGap + m_size.cellMinHeight;
 }
 

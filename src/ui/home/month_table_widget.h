@@ -28,6 +28,9 @@ public:
     // The width the table's sizes are taken for (TableSize): the window's width when there is
     // none, as in the stacked layout; a table in a row of tables has its own share.
     void setSizingWidth(std::optional<double> width) { m_sizingWidth = width; }
+    // The least height of a date cell, for a row of tables that fills the window's height;
+    // a cell is never lower than its day number and icons need.
+    void setCellHeight(double height) { m_cellHeightAtLeast = height; }
     // Re-reads the state (language, width, grids) and repaints once.
     void render();
 
@@ -128,4 +131,5 @@ private:
     int m_pressIndex = -1;
     bool m_longPressed = false;
     std::optional<double> m_sizingWidth;
+    double m_cellHeightAtLeast = 0;
 };

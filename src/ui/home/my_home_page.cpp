@@ -355,7 +355,11 @@ void MyHomePage::render()
     // Side by side where every table can be read in one row; stacked otherwise, and silently.
     const bool fitsSideBySide = SideBySideLayout::fits(width, count);
     const bool sideBySide = m_layout == HomeLayout::SideBySide && fitsSideBySide;
-    const SideBySideLayout side(width, count);
+    // Side by side the row also fills the height under the title bar; stacked, the page scrolls.
+    m_renderedHeight = height();
+    const double bodyHeight =
+        m_layout == HomeLayout::SideBySide ? height() - MainSize(width).appBarHeight : 0;
+    const SideBySideLayout side(width, count, bodyHeight);
     m_titleBar->showLayout(fitsSideBySide, m_layout == HomeLayout::SideBySide);
     bool tablesChanged = false;
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
@@ -398,6 +402,7 @@ void MyHomePage::render()
         if (MonthTableWidget* table = m_tables[i]) {
             fixWidth(table, tableFixed);
             table->setSizingWidth(sideBySide ? std::optional<double>(tableWidth) : std::nullopt);
+            table->setCellHeight(sideBySide ? side.cellHeight : 0);
             table->setCalendar(display.at(qsizetype(i)));
             table->render();
         }
@@ -499,8 +504,10 @@ void MyHomePage::resizeEvent(QResizeEvent* event)
     m_overlayBar->raise();
     if (m_drawer->isOpen())
         m_drawer->setGeometry(rect());
-    // The sizes follow the window's width; a change takes effect at once.
-    if (m_state.data().divec.width != double(width())) {
+    // The sizes follow the window's width, and side by side its height; a change takes effect
+    // at once.
+    if (m_state.data().divec.width != double(width()) ||
+        (m_layout == HomeLayout::SideBySide && m_renderedHeight != height())) {
         m_state.data().divec.width = width();
         render();
     }

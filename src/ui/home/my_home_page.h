@@ -148,6 +148,7 @@ private:
     QString m_tabOrderLang; // the language the tab order was set for
     HomeLayout m_layout = HomeLayout::Stacked;
     Arrangement m_arranged;
+    int m_renderedHeight = -1; // the page's height at the last render
     // Side by side: holds the row of tables at the height of six week rows (none stacked).
     QSpacerItem* m_rowStrut = nullptr;
     EquivalentBox* m_yearBox;
