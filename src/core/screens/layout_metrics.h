@@ -71,7 +71,7 @@ struct SideBySideLayout
     // Kept under the row for the day's items, the legend and the ticker when they stand below
     // it: four lines of items (the most a day of the supported calendars holds), the legend's
     // two lines and the ticker.
-    static constexpr double kPanelBelowHeight = 300;
+    static constexpr double kPanelBelowHeight = 270;
     // The width below which a table beside a panel would be smaller than one below it needs.
     static constexpr double kBesideTableWidth = 420;
     // The items' panel beside the row: a phone's width, for which the items are laid out.
