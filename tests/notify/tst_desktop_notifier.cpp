@@ -7,6 +7,7 @@
 #include "settings/reminder_lock.h"
 #include "settings/reminder_settings.h"
 #include "settings/user_set.h"
+#include "wedged_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -22,9 +23,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -407,23 +405,16 @@ private Q_SLOTS:
     // nothing remembered.
     void wedgedBusIsBounded()
     {
-        const QByteArray socketPath = QFile::encodeName(m_config.filePath(u"wedged"_qs));
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QVERIFY(listener >= 0);
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::memcpy(where.sun_path, socketPath.constData(), size_t(socketPath.size()));
-        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
-        QVERIFY(::listen(listener, 8) == 0); // and never accepts
+        const WedgedBus wedged(m_config.filePath(u"wedged"_qs));
+        QVERIFY(wedged.listening());
         const QByteArray store = "[reminders]\non=true\n";
         const QString home = newConfigHome(store);
         QElapsedTimer clock;
         clock.start();
         QByteArray output;
-        const int status = runRemind(home, u"unix:path="_qs + QFile::decodeName(socketPath),
-                                     {QStringLiteral("--verbose")}, &output);
+        const int status =
+            runRemind(home, wedged.address(), {QStringLiteral("--verbose")}, &output);
         const qint64 elapsed = clock.elapsed();
-        ::close(listener);
         QCOMPARE(status, 0);
         QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
         QVERIFY2(output.contains("no notification service answered"), output.constData());

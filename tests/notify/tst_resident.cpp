@@ -11,6 +11,7 @@
 #include "resident.h"
 #include "settings/user_set.h"
 #include "single_instance.h"
+#include "wedged_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,10 +24,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 // The evening before 17 May 2027 (the first day of an Orvel month and Dehva ed Daima).
@@ -342,18 +339,11 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QByteArray socketPath = QFile::encodeName(folder.filePath(u"wedged"_qs));
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QVERIFY(listener >= 0);
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::memcpy(where.sun_path, socketPath.constData(), size_t(socketPath.size()));
-        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0);
-        QVERIFY(::listen(listener, 8) == 0); // and never accepts
+        const WedgedBus wedged(folder.filePath(u"wedged"_qs));
+        QVERIFY(wedged.listening());
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs,
-                   u"unix:path="_qs + QFile::decodeName(socketPath));
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_qs, wedged.address());
         env.insert(u"ORVEL_QUIT_AFTER_FIRST_FRAME"_qs, u"1"_qs);
         process.setProcessEnvironment(env);
         QElapsedTimer clock;
@@ -361,7 +351,6 @@ private Q_SLOTS:
         process.start(QStringLiteral(ORVEL_CALENDAR_PATH), {u"2024-07-16"_qs});
         const bool finished = process.waitForFinished(30000);
         const qint64 elapsed = clock.elapsed();
-        ::close(listener);
         if (!finished)
             stop(process);
         QVERIFY2(finished, "the launch waited on the wedged bus");
