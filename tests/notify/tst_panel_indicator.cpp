@@ -6,6 +6,7 @@
 // panel and takes it away.
 #include "calendars/calendar_registry.h"
 #include "fake_status_watcher.h"
+#include "family/family_store.h"
 #include "home/drawer_entry.h"
 #include "home/drawer_panel.h"
 #include "home/my_home_page.h"
@@ -36,6 +37,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <csignal>
@@ -342,6 +344,56 @@ private Q_SLOTS:
         QCOMPARE(opened.count(tomorrow),
                  1 + Occasions::on(tomorrow).size() + (nextFeast == tomorrow ? 1 : 0));
         QCOMPARE(opened.last(), nextFeast);
+    }
+
+    // The next family anniversary stored (the store the family screen and orvelcal write) is
+    // the menu's line after the next feast, with its count, and opens its day. None stored: none.
+    void nextFamilyDate_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << QString(LangCode::enUS)
+                            << u"Next family date: Mina: 3rd birthday"_qs;
+        QTest::newRow("fa") << QString(LangCode::faIR) << u"روز خانوادگی بعدی: Mina"_qs;
+        QTest::newRow("ar") << QString(LangCode::ar) << u"المناسبة العائلية القادمة: Mina"_qs;
+    }
+    void nextFamilyDate()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QDate today(2027, 7, 16);
+        const QDate birthday(2024, 7, 20); // kept by the Gregorian calendar: 20 July 2027
+        {
+            FamilyStore store(FamilyStore::defaultPath(), FamilyStore::Mode::ReadWrite);
+            QVERIFY2(store.isOpen(), qPrintable(store.error()));
+            QVERIFY(store.add(
+                {0, u"Mina"_qs, FamilyKind::Birth, birthday, CalendarId::Greg, CalendarId::Greg}));
+        }
+        PanelIndicator indicator(SettingsService::app(), m_calendars, [lang] { return lang; });
+        indicator.setClock([today] { return QDateTime(today, QTime(10, 0)); });
+        qputenv("XDG_DATA_HOME", before);
+        QVERIFY(indicator.day().nextFamily);
+        QCOMPARE(indicator.day().nextFamily->day, QDate(2027, 7, 20));
+        QVERIFY2(indicator.day().nextFamily->text.startsWith(expected),
+                 qPrintable(indicator.day().nextFamily->text));
+        QAction* line = nullptr;
+        for (QAction* action : indicator.menu()->actions())
+            if (action->text() == indicator.day().nextFamily->text)
+                line = action;
+        QVERIFY(line);
+        QSignalSpy opened(&indicator, &PanelIndicator::dayRequested);
+        line->trigger();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toDate(), QDate(2027, 7, 20));
+
+        // The store of another user (none here): no family line.
+        PanelIndicator without(SettingsService::app(), m_calendars, [lang] { return lang; });
+        without.setClock([today] { return QDateTime(today, QTime(10, 0)); });
+        QVERIFY(!without.day().nextFamily);
     }
 
     void openAndQuitAreSaid()

@@ -5,6 +5,7 @@
 #include "calendars/solar_hijri.h"
 #include "companion/calendar_names.h"
 #include "companion/day_report.h"
+#include "family/family_day.h"
 #include "occasions/occasions.h"
 #include "occasions/reminders.h"
 #include "screens/indicator_texts.h"
@@ -42,7 +43,7 @@ QString IndicatorDay::shortDate(QDate date, QStringView code)
 }
 
 IndicatorDay IndicatorDay::of(QDate date, QStringView code, const QList<CalendarId>& shown,
-                              const CalendarRegistry& calendars)
+                              const CalendarRegistry& calendars, const QList<FamilyDate>& family)
 {
     using namespace CalendarNames;
     const DayFacts facts = DayFacts::of(date, calendars);
@@ -100,6 +101,14 @@ IndicatorDay IndicatorDay::of(QDate date, QStringView code, const QList<Calendar
                 break;
             }
         }
+    }
+    if (!family.isEmpty()) {
+        const QMap<QDate, QList<FamilyAnniversary>> coming =
+            FamilyDays::between(family, date, last);
+        if (!coming.isEmpty() && !coming.first().isEmpty())
+            day.nextFamily = Line{coming.firstKey(), textOf(IndicatorTexts::nextFamily(), code)
+                                                         .arg(coming.first().first().textIn(code),
+                                                              shortDate(coming.firstKey(), code))};
     }
     return day;
 }

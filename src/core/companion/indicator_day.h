@@ -7,6 +7,7 @@
 
 #include "calendars/calendar_id.h"
 #include "calendars/calendar_registry.h"
+#include "family/family_date.h"
 
 #include <QDate>
 #include <QList>
@@ -35,11 +36,15 @@ struct IndicatorDay
     // "Next feast: NAME, DATE", the first feast after the day within an Orvel year; none near the
     // end of the supported dates.
     std::optional<Line> nextFeast;
+    // "Next family date: NAME: 41st birthday, DATE", the first anniversary of `family` on the day
+    // or within a year after it; none without one.
+    std::optional<Line> nextFamily;
 
     // `shown`: the calendars the window shows, first first; the Orvel date is always the title.
     // Preconditions: LangCode::isKnown(code), JalaliDate::supports(date).
     static IndicatorDay of(QDate date, QStringView code, const QList<CalendarId>& shown,
-                           const CalendarRegistry& calendars = CalendarRegistry::standard());
+                           const CalendarRegistry& calendars = CalendarRegistry::standard(),
+                           const QList<FamilyDate>& family = {});
     // "3 Taura (24 July)": an Orvel day and month with the Gregorian day and month.
     static QString shortDate(QDate date, QStringView code);
 };

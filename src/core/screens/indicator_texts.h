@@ -43,6 +43,11 @@ inline LangText nextFeast()
     return {QStringLiteral("Next feast: %1, %2"), QStringLiteral("جشن بعدی: %1، %2"),
             QStringLiteral("العيد القادم: %1، %2")};
 }
+inline LangText nextFamily()
+{
+    return {QStringLiteral("Next family date: %1, %2"), QStringLiteral("روز خانوادگی بعدی: %1، %2"),
+            QStringLiteral("المناسبة العائلية القادمة: %1، %2")};
+}
 inline LangText quit()
 {
     return {QStringLiteral("Quit"), QStringLiteral("خروج"), QStringLiteral("خروج")};

@@ -3,6 +3,7 @@
 
 #include "calendars/calendar_registry.h"
 #include "calendars/solar_hijri.h"
+#include "family/family_store.h"
 #include "screens/indicator_texts.h"
 #include "screens/reminder_texts.h"
 #include "settings/reminder_autostart.h"
@@ -107,7 +108,10 @@ void PanelIndicator::refresh()
     // a wrong one computed from no date.
     today = std::clamp(today, JalaliDate::firstGregorian(), JalaliDate::lastGregorian());
     m_language = currentLanguage();
-    m_day = IndicatorDay::of(today, m_language, shownCalendars(m_settings), m_calendars);
+    // The family dates as stored now: read once a day (and at a language switch), never written.
+    const FamilyStore family(FamilyStore::defaultPath(), FamilyStore::Mode::ReadOnly);
+    m_day = IndicatorDay::of(today, m_language, shownCalendars(m_settings), m_calendars,
+                             family.isOpen() ? family.all() : QList<FamilyDate>{});
     // Drawing six pictures once a day is nothing; a host re-reads the icon only when it changes.
     if (m_iconNumber != m_day.dayNumber) {
         m_iconNumber = m_day.dayNumber;
@@ -171,10 +175,13 @@ void PanelIndicator::buildMenu()
     addDay(m_day.todayHeading, m_day.today);
     if (JalaliDate::supports(m_day.tomorrowHeading.day))
         addDay(m_day.tomorrowHeading, m_day.tomorrow);
-    if (m_day.nextFeast) {
+    if (m_day.nextFeast || m_day.nextFamily)
         m_menu->addSeparator();
-        const QDate day = m_day.nextFeast->day;
-        connect(m_menu->addAction(m_day.nextFeast->text), &QAction::triggered, this,
+    for (const std::optional<IndicatorDay::Line>& next : {m_day.nextFeast, m_day.nextFamily}) {
+        if (!next)
+            continue;
+        const QDate day = next->day;
+        connect(m_menu->addAction(next->text), &QAction::triggered, this,
                 [this, day] { Q_EMIT dayRequested(day); });
     }
     m_menu->addSeparator();
