@@ -19,10 +19,17 @@ install(TARGETS orvel-calendar orvelcal RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 
 install(FILES data/${ORVEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The session bus starts the application by its name from this file (D-Bus activation); its Exec
-# must be an absolute path.
-set(ORVEL_FULL_BINDIR ${CMAKE_INSTALL_FULL_BINDIR})
-configure_file(data/${ORVEL_APP_ID}.service.in ${generated}/${ORVEL_APP_ID}.service @ONLY)
-install(FILES ${generated}/${ORVEL_APP_ID}.service
+# must be an absolute path. It is written when installing, from the prefix of that install
+# (`cmake --install --prefix`, the package's /usr), not the one configured.
+install(CODE "
+    set(ORVEL_FULL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    if(NOT IS_ABSOLUTE \"\${ORVEL_FULL_BINDIR}\")
+        set(ORVEL_FULL_BINDIR \"\${CMAKE_INSTALL_PREFIX}/\${ORVEL_FULL_BINDIR}\")
+    endif()
+    configure_file(\"${PROJECT_SOURCE_DIR}/data/${ORVEL_APP_ID}.service.in\"
+                   \"${generated}/dbus/${ORVEL_APP_ID}.service\" @ONLY)
+")
+install(FILES ${generated}/dbus/${ORVEL_APP_ID}.service
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
 configure_file(data/${ORVEL_APP_ID}.metainfo.xml.in ${generated}/${ORVEL_APP_ID}.metainfo.xml
                @ONLY)
