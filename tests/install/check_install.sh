@@ -225,6 +225,11 @@ else
   [[ $recommends == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $recommends"
   # The programs are stripped of the compiler's .comment section too, as dh_strip does.
   dpkg-deb -x "$deb" "$scratch/unpacked"
+  # The bus starts the packaged program, whatever prefix the tree was configured with.
+  packaged_exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' \
+    "$scratch/unpacked/usr/share/dbus-1/services/$id.service" 2>/dev/null)
+  [[ $packaged_exec == /usr/bin/orvel-calendar ]] ||
+    fail "package's D-Bus service file: Exec=$packaged_exec is not /usr/bin/orvel-calendar"
   for file in usr/bin/orvel-calendar usr/bin/orvelcal "usr/$libdir/orvel-calendar/orvelcal-pdf.so"; do
     if ! sections=$(readelf -S -W "$scratch/unpacked/$file" 2>&1); then
       fail "readelf /$file: $sections"
