@@ -2,6 +2,7 @@
 // The remembered calendar order and language: defaults per system locale, stored values, and
 // stores holding values the application never wrote.
 #include "hostile_store.h"
+#include "settings/reminder_settings.h"
 #include "settings/user_set.h"
 
 #include <QCoreApplication>
@@ -278,6 +279,26 @@ private Q_SLOTS:
         const QByteArray written = file.readAll();
         QVERIFY2(written.contains("language=ar"), written.constData());
         QVERIFY2(written.contains("greg=greg"), written.constData());
+    }
+
+    // A broken section header beside a second one of nearly the same name hid the reminders'
+    // section from QSettings' lookup of a key, while the next write kept every key: choosing a
+    // language turned reminders on. Each read now sees what a write keeps (found by fuzzing).
+    void writeKeepsWhatADamagedFileReads()
+    {
+        const QString path = storeWith("[reminders\non=true\n[reminders\\");
+        ReminderChoice before;
+        {
+            const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+            QVERIFY(store);
+            before = ReminderSetting::read(*store);
+            QVERIFY(UserSetting::setLanguage(u"fa_IR"_qs, *store));
+        }
+        const std::unique_ptr<QSettings> store = UserSetting::openStore(path);
+        QVERIFY(store);
+        QCOMPARE(UserSetting::storedLanguage(*store), u"fa_IR"_qs);
+        QCOMPARE(ReminderSetting::read(*store).on, before.on);
+        QVERIFY(ReminderSetting::read(*store) == before);
     }
 
     // Hostile and damaged settings, each read the way start-up reads them (the user's file under

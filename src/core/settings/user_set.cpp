@@ -102,8 +102,15 @@ std::unique_ptr<QSettings> UserSetting::openStore(const QString& path)
     // QSettings parses a file once per process and hands later objects its cached keys with
     // status() NoError: what the first parse found is kept here for readCleanly().
     store->contains(_kLanguageCode);
-    if (store->status() != QSettings::NoError)
+    if (store->status() != QSettings::NoError) {
         uncleanStores().insert(QFileInfo(path).absoluteFilePath());
+        // QSettings parses an INI file's sections only when a key of theirs is asked for, and
+        // finds the section of a key by its name; a malformed header ("[reminders" without its
+        // bracket beside "[reminders\") can hide a section from that search while every key
+        // is still written back at the next write, so that writing the language turned
+        // reminders on. Parsing every section now makes each read what a write keeps.
+        store->allKeys();
+    }
     return store;
 }
 
