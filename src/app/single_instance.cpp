@@ -17,9 +17,9 @@ namespace {
 // QtDBus's 25 s default.
 constexpr int kHandOverTimeoutMs = 5000;
 
-// The platform data a launcher passes on (the Desktop Entry Specification's "D-Bus
-// Activation"): the start-up notification's id, so that the desktop may let the running
-// program's window take the focus.
+// The platform data a launcher passes on with a D-Bus activation (freedesktop.org desktop
+// entries, section "D-Bus Activation"): the start-up notification's id, so that the desktop may
+// let the running program's window take the focus.
 QVariantMap platformData()
 {
     QVariantMap data;

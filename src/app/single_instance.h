@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One application a user: the process that owns the session-bus name org.orvel.Calendar serves
-// org.freedesktop.Application at /org/orvel/Calendar (the freedesktop.org Desktop Entry
-// Specification's "D-Bus Activation"), which desktops call when they start the application from
+// org.freedesktop.Application at /org/orvel/Calendar (freedesktop.org desktop entries, section
+// "D-Bus Activation"), which desktops call when they start the application from
 // its desktop entry (DBusActivatable=true) and a second launch calls to hand over what it asks.
 //
 //   Activate(a{sv} platform_data)                     the window, brought to the front
