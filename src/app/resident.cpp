@@ -21,9 +21,6 @@
 #include <malloc.h>
 
 namespace {
-// The indicator's switch, written by the drawer as the reminders' is: [indicator] on.
-const QString kIndicatorOn = QStringLiteral("indicator/on");
-
 // How long a --background start that nothing keeps running waits for the call that made the bus
 // start it (D-Bus activation: a launcher's Activate reaches the name once it is owned).
 constexpr int kActivationWaitMs = 1500;
@@ -72,9 +69,8 @@ Resident::~Resident()
 
 bool Resident::wanted()
 {
-    const std::unique_ptr<QSettings> store = UserSetting::openStore(SettingsService::app().path());
-    return store &&
-           (ReminderSetting::read(*store).on || store->value(kIndicatorOn, false).toBool());
+    const SettingsService& settings = SettingsService::app();
+    return settings.reminders().on || settings.indicatorOn();
 }
 
 QString Resident::language() const
